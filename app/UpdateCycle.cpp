@@ -1,0 +1,142 @@
+#include "app/UpdateCycle.h"
+
+#include <QTimer>
+#include <QUrl>
+
+#include "app/LocaleInfo.h"
+#include "app/QtText.h"
+#include "app/TrayStatus.h"
+#include "engine/Admission.h"
+#include "engine/Classifier.h"
+#include "engine/DocumentCutter.h"
+#include "engine/FeedAddress.h"
+#include "engine/FeedBody.h"
+#include "engine/PatternError.h"
+#include "platform/ConnectionProbe.h"
+#include "platform/FullScreenProbe.h"
+
+namespace tekvino {
+
+UpdateCycle::UpdateCycle(Services services, State state, std::function<int()> barWidth,
+                         QObject* parent)
+    : QObject(parent), services_(services), state_(state), barWidth_(std::move(barWidth)) {
+  connect(&services_.downloader, &FeedDownloader::Finished, this, &UpdateCycle::FeedArrived);
+}
+
+UpdateCycle::~UpdateCycle() = default;
+
+void UpdateCycle::StartUpdate() {
+  if (state_.feeds.feedAddresses.empty()) return;
+  if (running_) {
+    restartRequested_ = true;
+    return;
+  }
+  if (!services_.connection.IsInternetConnected()) {
+    services_.tray.Set(TrayStatus::kNoConnection, QStringLiteral("Tekvino\nProblem z Internetem!"));
+    return;
+  }
+  BeginCycle();
+}
+
+void UpdateCycle::Tim_AktualizujTimer() {
+  if (running_) return;
+  if (state_.settings.pelnyEkran && services_.fullScreen.IsForegroundFullScreen()) return;
+  StartUpdate();
+}
+
+void UpdateCycle::BeginCycle() {
+  running_ = true;
+  anyFailed_ = false;
+  anyQueued_ = false;
+  // The walk uses the list as it stood at the start, whatever the editor does meanwhile.
+  cycleFeeds_ = state_.feeds.feedAddresses;
+  arrived_.assign(cycleFeeds_.size(), std::nullopt);
+  nextToProcess_ = 0;
+  fetches_.clear();
+  classifier_ = std::make_unique<Classifier>(state_.feeds);
+  cutter_ = std::make_unique<DocumentCutter>();
+  services_.tray.Set(TrayStatus::kDownloading,
+                     QStringLiteral("Tekvino\nTrwa pobieranie wiadomości..."));
+  for (std::size_t index = 0; index < cycleFeeds_.size(); ++index) {
+    const QUrl url(FromWin1250(FeedUrl(cycleFeeds_[index])));
+    fetches_.insert(services_.downloader.Fetch(url), index);
+  }
+}
+
+void UpdateCycle::FeedArrived(FeedDownloader::FetchId id, const FetchResult& result) {
+  const auto found = fetches_.find(id);
+  if (found == fetches_.end()) return;
+  arrived_[found.value()] = result;
+  fetches_.erase(found);
+  ProcessArrivedFeeds();
+}
+
+void UpdateCycle::ProcessArrivedFeeds() {
+  // A message box shown while an item is processed runs a nested event loop; a feed arriving
+  // then waits here instead of being processed inside the item before it.
+  if (processing_) return;
+  processing_ = true;
+  try {
+    while (running_ && nextToProcess_ < arrived_.size() && arrived_[nextToProcess_]) {
+      ProcessFeed(nextToProcess_);
+      arrived_[nextToProcess_].reset();
+      ++nextToProcess_;
+    }
+  } catch (const PatternError& error) {
+    processing_ = false;
+    EndCycle(false);
+    emit patternFailed(FromWin1250(error.what()));
+    return;
+  }
+  processing_ = false;
+  if (running_ && nextToProcess_ == arrived_.size()) EndCycle(true);
+}
+
+void UpdateCycle::ProcessFeed(std::size_t index) {
+  const std::string& entry = cycleFeeds_[index];
+  const std::string downloadUrl = FeedUrl(entry);
+  const FetchResult& result = *arrived_[index];
+  std::optional<std::string> document;
+  if (result.ok) {
+    document = FeedDocumentFromBody(
+        std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
+  }
+  if (!document) {
+    anyFailed_ = true;
+    emit feedFailed(FromWin1250(downloadUrl));
+    return;
+  }
+  AdmissionContext context{
+      *classifier_,    state_.seen,         state_.queue, state_.settings,
+      services_.clock, state_.locale.names, barWidth_(),  state_.locale.timeSeparator};
+  for (const FeedItem& item : cutter_->Cut(std::move(*document))) {
+    const Admission admission = AdmitItem(item, entry, downloadUrl, context);
+    if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
+    if (admission.unrecognisedDate) emit dateUnrecognised(FromWin1250(*admission.unrecognisedDate));
+  }
+}
+
+void UpdateCycle::EndCycle(bool completed) {
+  services_.downloader.AbortAll();
+  fetches_.clear();
+  classifier_.reset();
+  cutter_.reset();
+  running_ = false;
+  if (completed) {
+    if (anyFailed_) {
+      services_.tray.Set(TrayStatus::kFeedFailed,
+                         QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!"));
+    } else {
+      services_.tray.Set(TrayStatus::kFetched, QStringLiteral("Tekvino\nWiadomości pobrane o: ") +
+                                                   LongTimeText(QTime::currentTime()));
+    }
+    if (anyQueued_) emit presentRequested();
+  }
+  emit finished();
+  if (restartRequested_) {
+    restartRequested_ = false;
+    QTimer::singleShot(0, this, &UpdateCycle::StartUpdate);
+  }
+}
+
+}  // namespace tekvino

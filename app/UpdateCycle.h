@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Settings.h"
+#include "net/FeedDownloader.h"
+#include "net/FetchResult.h"
+
+namespace tekvino {
+
+class AlertQueue;
+class Classifier;
+class ConnectionProbe;
+class DocumentCutter;
+class FullScreenProbe;
+class SeenItems;
+class TrayStatus;
+struct LocaleInfo;
+
+// The update cycle: every feed is downloaded at once and asynchronously, while the items are
+// processed strictly in feed order and item order on this thread, one feed at a time. A start
+// that arrives while a cycle runs never nests a second cycle inside the first.
+class UpdateCycle : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Services {
+    FeedDownloader& downloader;
+    ConnectionProbe& connection;
+    FullScreenProbe& fullScreen;
+    TrayStatus& tray;
+    const Clock& clock;
+  };
+  struct State {
+    const Settings& settings;
+    const FeedConfig& feeds;
+    SeenItems& seen;
+    AlertQueue& queue;
+    LocaleInfo& locale;
+  };
+
+  UpdateCycle(Services services, State state, std::function<int()> barWidth,
+              QObject* parent = nullptr);
+  ~UpdateCycle() override;
+
+  // Starts a cycle if there are feeds and a connection. A start during a cycle runs one more
+  // cycle right after it.
+  void StartUpdate();
+  // The update timer's tick: skipped during a cycle and while a full-screen program is in
+  // front (when the user asked for that pause).
+  void Tim_AktualizujTimer();
+  bool IsRunning() const { return running_; }
+
+ signals:
+  // Something was queued: the bar should present it if it is hidden and still.
+  void presentRequested();
+  void feedFailed(const QString& address);
+  // A publication date no layout matched; the item was taken as brand new.
+  void dateUnrecognised(const QString& text);
+  // A keyword or exclusion pattern could not be used; the cycle ended at that item.
+  void patternFailed(const QString& message);
+  void finished();
+
+ private:
+  void BeginCycle();
+  void FeedArrived(FeedDownloader::FetchId id, const FetchResult& result);
+  void ProcessArrivedFeeds();
+  void ProcessFeed(std::size_t index);
+  void EndCycle(bool completed);
+
+  Services services_;
+  State state_;
+  std::function<int()> barWidth_;
+
+  bool running_ = false;
+  bool restartRequested_ = false;
+  bool processing_ = false;
+  bool anyFailed_ = false;
+  bool anyQueued_ = false;
+  std::vector<std::string> cycleFeeds_;
+  std::vector<std::optional<FetchResult>> arrived_;
+  QHash<FeedDownloader::FetchId, std::size_t> fetches_;
+  std::size_t nextToProcess_ = 0;
+  std::unique_ptr<Classifier> classifier_;
+  std::unique_ptr<DocumentCutter> cutter_;
+};
+
+}  // namespace tekvino

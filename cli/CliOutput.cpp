@@ -1,0 +1,28 @@
+#include "cli/CliOutput.h"
+
+#include <iostream>
+
+#include "engine/Win1250.h"
+
+namespace tekvino::cli {
+
+std::string FromArgument(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
+
+void PrintLine(std::string_view win1250) { std::cout << Win1250ToUtf8(win1250) << '\n'; }
+
+void PrintError(std::string_view win1250) { std::cerr << Win1250ToUtf8(win1250) << '\n'; }
+
+int UsageError(std::string_view message) {
+  std::cerr
+      << "tekvino-cli: " << message << "\n"
+      << "usage:\n"
+         "  tekvino-cli date [--one-hour] TEXT\n"
+         "  tekvino-cli date-format FORMAT TEXT [--one-hour]\n"
+         "  tekvino-cli age MINUTES\n"
+         "  tekvino-cli label URL\n"
+         "  tekvino-cli classify [--config FILE] [--show-excluded] TITLE...\n"
+         "  tekvino-cli cycle [--config FILE] [--now \"YYYY-MM-DD HH:MM\"] [--width PIXELS]\n";
+  return kUsage;
+}
+
+}  // namespace tekvino::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tekvino::cli {
+
+// Exit codes of tekvino-cli.
+inline constexpr int kOk = 0;
+inline constexpr int kUsage = 1;
+inline constexpr int kConfigUnreadable = 2;
+inline constexpr int kDateUnrecognised = 3;
+
+// Command-line text is UTF-8; the engine's is Windows-1250.
+std::string FromArgument(std::string_view utf8);
+void PrintLine(std::string_view win1250);
+void PrintError(std::string_view win1250);
+int UsageError(std::string_view message);
+
+}  // namespace tekvino::cli

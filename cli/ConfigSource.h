@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ConfigFile.h"
+
+namespace tekvino::cli {
+
+// The configuration named by --config, or config.ini beside the executable. Empty (with a
+// message on stderr) when the file cannot be read.
+std::optional<LoadedConfig> LoadConfigFrom(const std::optional<std::string>& path,
+                                           char decimalSeparator);
+
+}  // namespace tekvino::cli

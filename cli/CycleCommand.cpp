@@ -1,0 +1,110 @@
+#include "cli/CycleCommand.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <charconv>
+#include <cstdio>
+
+#include "app/LocaleInfo.h"
+#include "app/QtText.h"
+#include "app/TrayStatus.h"
+#include "app/UpdateCycle.h"
+#include "cli/Arguments.h"
+#include "cli/CliOutput.h"
+#include "cli/ConfigSource.h"
+#include "engine/AlertQueue.h"
+#include "engine/SeenItems.h"
+#include "platform/ConnectionProbe.h"
+#include "platform/FullScreenProbe.h"
+
+namespace tekvino::cli {
+namespace {
+
+// Someone who runs a cycle by hand wants it run: no connection test, no full-screen pause.
+class AssumeConnected final : public ConnectionProbe {
+ public:
+  bool IsInternetConnected() const override { return true; }
+};
+
+class NeverFullScreen final : public FullScreenProbe {
+ public:
+  bool IsForegroundFullScreen() const override { return false; }
+};
+
+std::optional<DateTime> ParseNow(const std::string& text) {
+  DateTimeFields fields;
+  if (text.size() != 16 ||
+      std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d", &fields.year, &fields.month, &fields.day,
+                  &fields.hour, &fields.minute) != 5) {
+    return std::nullopt;
+  }
+  return EncodeDateTime(fields);
+}
+
+std::optional<int> ParseWidth(const std::string& text) {
+  int width = 0;
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), width);
+  if (status != std::errc() || end != text.data() + text.size() || width <= 0) {
+    return std::nullopt;
+  }
+  return width;
+}
+
+}  // namespace
+
+int RunCycle(const std::vector<std::string>& words) {
+  std::string error;
+  const auto arguments = ParseArguments(words, {}, {"--config", "--now", "--width"}, error);
+  if (!arguments) return UsageError(error);
+  if (!arguments->positional.empty()) return UsageError("cycle takes no TITLE or URL");
+
+  std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
+  if (const auto now = arguments->Option("--now")) {
+    const auto parsed = ParseNow(*now);
+    if (!parsed) return UsageError("--now wants \"YYYY-MM-DD HH:MM\"");
+    clock = std::make_unique<FixedClock>(*parsed);
+  }
+  int width = 1920;
+  if (const auto text = arguments->Option("--width")) {
+    const auto parsed = ParseWidth(*text);
+    if (!parsed) return UsageError("--width wants a number of pixels");
+    width = *parsed;
+  }
+  LocaleInfo locale = SystemLocaleInfo();
+  locale.timeSeparator = ':';
+  const auto config = LoadConfigFrom(arguments->Option("--config"), locale.decimalSeparator);
+  if (!config) return kConfigUnreadable;
+
+  FeedDownloader downloader;
+  AssumeConnected connection;
+  NeverFullScreen fullScreen;
+  TrayStatus tray;
+  SeenItems seen;
+  AlertQueue queue;
+  UpdateCycle cycle({downloader, connection, fullScreen, tray, *clock},
+                    {config->settings, config->feeds, seen, queue, locale},
+                    [width] { return width; });
+  int exitCode = kOk;
+  QObject::connect(&cycle, &UpdateCycle::feedFailed,
+                   [](const QString& address) { PrintError("failed: " + ToWin1250(address)); });
+  QObject::connect(&cycle, &UpdateCycle::dateUnrecognised,
+                   [](const QString& text) { PrintError("error: " + ToWin1250(text)); });
+  QObject::connect(&cycle, &UpdateCycle::patternFailed, [&exitCode](const QString& message) {
+    PrintError(ToWin1250(message));
+    exitCode = kConfigUnreadable;
+  });
+  QObject::connect(&cycle, &UpdateCycle::finished, QCoreApplication::instance(),
+                   &QCoreApplication::quit, Qt::QueuedConnection);
+
+  cycle.StartUpdate();
+  if (cycle.IsRunning()) QCoreApplication::exec();
+  if (exitCode != kOk) return exitCode;
+
+  while (const auto alert = queue.TakeNext()) {
+    PrintLine(std::to_string(alert->level) + '\t' + alert->dateText + '\t' + alert->DisplayText() +
+              '\t' + alert->link);
+  }
+  return kOk;
+}
+
+}  // namespace tekvino::cli

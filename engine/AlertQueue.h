@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/Alert.h"
+
+namespace tekvino {
+
+enum class QueueOrder { kImportanceFirst, kNewestFirst, kArrival };
+
+struct Settings;
+
+// The order the menu's radio items ask for; read at every insertion.
+QueueOrder QueueOrderOf(const Settings& settings);
+
+// Alerts waiting for the bar. The next alert to show is the one at the back.
+class AlertQueue {
+ public:
+  // Inserts where the order puts it; an alert with an empty display text is not queued.
+  void Insert(Alert alert, QueueOrder order);
+  std::optional<Alert> TakeNext();
+  std::size_t Size() const { return alerts_.size(); }
+  bool Empty() const { return alerts_.empty(); }
+  void Clear() { alerts_.clear(); }
+  // Index 0 is the far end; the last entry is shown next.
+  const std::vector<Alert>& Entries() const { return alerts_; }
+
+ private:
+  std::vector<Alert> alerts_;
+};
+
+}  // namespace tekvino

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tekvino {
+
+// Links the user put aside; all of them are opened together when the queue runs dry.
+class ReadLater {
+ public:
+  void Add(std::string link) { links_.push_back(std::move(link)); }
+  bool Empty() const { return links_.empty(); }
+  std::size_t Size() const { return links_.size(); }
+  // Every link, last added first, and the list emptied.
+  std::vector<std::string> TakeAllNewestFirst();
+
+ private:
+  std::vector<std::string> links_;
+};
+
+}  // namespace tekvino

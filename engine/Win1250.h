@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tekvino {
+
+// Text inside the engine is Windows-1250 bytes. These helpers convert at the edges and
+// fold case the way the rest of the program expects.
+
+struct Utf8Conversion {
+  std::string text;   // Windows-1250; characters the code page lacks become "?"
+  bool valid = true;  // false when the input was not well-formed UTF-8 (text is then empty)
+};
+
+bool IsValidUtf8(std::string_view bytes);
+Utf8Conversion Utf8ToWin1250(std::string_view utf8);
+std::string Win1250ToUtf8(std::string_view win1250);
+
+// The Unicode code points of bytes 0x80..0xFF; bytes the code page leaves undefined map to
+// the C1 control of the same value. Qt widgets convert through this table.
+const std::array<char16_t, 128>& Win1250UpperHalf();
+
+// The locale's casing: ASCII letters and the code page's own letters (Ą, Ś, Ż, ...).
+std::string UpperWin1250(std::string_view text);
+std::string LowerWin1250(std::string_view text);
+// Only the letters a to z and A to Z.
+std::string UpperAscii(std::string_view text);
+std::string LowerAscii(std::string_view text);
+
+}  // namespace tekvino

@@ -1,0 +1,50 @@
+"""Writes every picture and sound cue of assets/ (the folder given as the only argument)."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+import cues
+import images
+
+TRAY_SIZES = {"": 16, "@2x": 32, "@4x": 64}
+
+
+def write_images(folder):
+    folder.mkdir(parents=True, exist_ok=True)
+    pictures = {
+        "img_background.png": images.bar_band(),
+        "img_left.png": images.bar_left(),
+        "img_right1.png": images.bar_clock(),
+        "img_right2.png": images.bar_arrows(),
+        "checkboxes.png": images.check_strip(),
+    }
+    for level, draw in images.LEVEL_ICONS.items():
+        pictures[f"alert_{level}.png"] = draw()
+    for status in range(4):
+        for suffix, size in TRAY_SIZES.items():
+            pictures[f"tray_{status}{suffix}.png"] = images.tray_picture(status, size)
+    for name, picture in pictures.items():
+        picture.save(folder / name, optimize=True)
+
+
+def write_cues(folder):
+    with tempfile.TemporaryDirectory() as scratch:
+        for name, make in cues.CUES.items():
+            wave_path = pathlib.Path(scratch) / f"{name}.wav"
+            cues.write_wave(wave_path, make())
+            subprocess.run(["lame", "--quiet", "-q", "2", "-b", "160", "--noreplaygain",
+                            str(wave_path), str(folder / f"{name}.mp3")], check=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_assets.py ASSETS_FOLDER")
+    assets = pathlib.Path(sys.argv[1])
+    write_images(assets / "Images")
+    write_cues(assets)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,115 @@
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/Program.h"
+#include "app/UpdateCycle.h"
+#include "bar/TFormTK.h"
+#include "tests/support/HttpTestServer.h"
+
+namespace tekvino {
+namespace {
+
+QByteArray Feed(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks) {
+  QByteArray feed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><title>Test</title>";
+  const QByteArray date =
+      QDateTime::currentDateTime().addSecs(-600).toString("ddd, dd MMM yyyy HH:mm:ss").toLatin1();
+  for (const auto& [title, link] : titlesAndLinks) {
+    feed += "<item><title>" + title + "</title><link>" + link + "</link><pubDate>" + date +
+            " +0100</pubDate></item>";
+  }
+  return feed + "</channel></rss>";
+}
+
+// A program folder of its own for each test: config.ini beside where the executable would be.
+class ProgramFolder {
+ public:
+  void WriteConfig(const QByteArray& text) {
+    QFile file(folder_.filePath("config.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QString Path() const { return folder_.path(); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
+  HttpTestServer server;
+  const quint16 port = server.Listen();
+  server.Route(
+      "/news.xml",
+      TestResponse::Ok(Feed({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
+                             {"Zwykła wiadomość o pogodzie na jutro", "http://example.org/2"}})));
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
+                     server.Url(port, "/news.xml").toString().toUtf8() + "\n[alert3]\n0=pożar\n");
+
+  Program program(folder.Path());
+  program.FormCreate();
+  TFormTK& bar = program.Bar();
+  EXPECT_TRUE(program.UpdateTimer().isActive());
+
+  QTRY_VERIFY_WITH_TIMEOUT(bar.CurrentAlert().has_value(), 10000);
+  EXPECT_EQ(bar.CurrentAlert()->level, 3);
+  EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
+  QTRY_COMPARE_WITH_TIMEOUT(bar.y(), bar.ShownTop(), 5000);
+  EXPECT_EQ(program.Tray().ImageIndex(), TrayStatus::kFetched);
+
+  bar.AlertClick();
+  QTRY_COMPARE_WITH_TIMEOUT(bar.CurrentAlert()->link, std::string("http://example.org/2"), 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(bar.y(), bar.ShownTop(), 5000);
+  EXPECT_EQ(bar.CurrentAlert()->level, 0);
+}
+
+TEST(ProgramTest, WithoutFeedsNoCycleRunsAndTheTimerStaysOff) {
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nOpoznij=0\n");
+  Program program(folder.Path());
+  program.FormCreate();
+  EXPECT_FALSE(program.UpdateTimer().isActive());
+  EXPECT_FALSE(program.Cycle().IsRunning());
+  EXPECT_EQ(program.Tray().Hint(), "Tekvino");
+}
+
+TEST(ProgramTest, DelayedUpdateWaitsForTheTimerAtTheConfiguredInterval) {
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nCzas=2,5\n[adres]\n0=http://127.0.0.1:9/feed.xml\n");
+  Program program(folder.Path());
+  program.FormCreate();
+  EXPECT_FALSE(program.Cycle().IsRunning());
+  EXPECT_TRUE(program.UpdateTimer().isActive());
+  // Without a Polish locale "2,5" is no number: the default of 5 minutes holds.
+  const int expected = QLocale::system().decimalPoint() == "," ? 150000 : 300000;
+  EXPECT_EQ(program.UpdateTimer().interval(), expected);
+}
+
+TEST(ProgramTest, ASecondCopyEndsAtOnceWithStatusZeroWhileTheFirstRuns) {
+  QTemporaryDir runtime;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  QProcess first;
+  first.setProcessEnvironment(environment);
+  first.start(TEKVINO_PROGRAM, {});
+  ASSERT_TRUE(first.waitForStarted());
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath("TEKVINO_MUTEX")), 5000);
+
+  QProcess second;
+  second.setProcessEnvironment(environment);
+  second.start(TEKVINO_PROGRAM, {});
+  ASSERT_TRUE(second.waitForFinished(5000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(first.state(), QProcess::Running);
+
+  first.terminate();
+  first.waitForFinished(5000);
+}
+
+}  // namespace
+}  // namespace tekvino

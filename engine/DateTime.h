@@ -21,7 +21,7 @@ struct DateTimeFields {
 // Empty when a field is out of range (year 1..9999, real calendar day, 24-hour clock).
 std::optional<DateTime> EncodeDateTime(const DateTimeFields& fields);
 // Rounds to the nearest millisecond, so 10:00 never reads as 09:59:59. A value outside
-// 0001-01-01..9999-12-31 reads as the nearer end of that range.
+// 0001-01-01..9999-12-31 reads as the nearer end of that range, NaN as 1899-12-30 00:00.
 DateTimeFields DecodeDateTime(DateTime value);
 // The same fields an hour on, 23:xx moving to 00:xx of the next day. Empty when the fields
 // given, or the moment an hour later, lie outside what EncodeDateTime accepts.

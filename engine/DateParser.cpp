@@ -1,0 +1,326 @@
+#include "engine/DateParser.h"
+
+#include <pcre2.h>
+
+#include <charconv>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/TextOps.h"
+#include "engine/Win1250.h"
+
+namespace tekvino {
+namespace {
+
+struct DateLayout {
+  const char* pattern;
+  std::string_view format;
+  // A one-digit day gets a leading zero so that the two-digit format reads it.
+  bool padDay = false;
+};
+
+// Tried in this order; the first match decides, so "11-03-15 10:00" reads day first.
+constexpr std::array<DateLayout, 17> kLayouts{{
+    {R"(^[0-3]\d.[01]\d.20\d\d\s[0-2]\d:[0-5]\d$)", "DD-MM-YYYY HH:NN"},
+    {R"(^[0-3]\d.[01]\d.\d\d\s[0-2]\d:[0-5]\d$)", "DD-MM-YY HH:NN"},
+    {R"(^[0-3]\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).\d\d\s[0-2]\d:[0-5]\d$)",
+     "DD-MMMM-YY HH:NN"},
+    {R"(^[0-3]\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).20\d\d\s[0-2]\d:[0-5]\d$)",
+     "DD-MMMM-YYYY HH:NN"},
+    {R"(^20\d\d.[01]\d.[0-3]\d\s[0-2]\d:[0-5]\d$)", "YYYY-MM-DD HH:NN"},
+    {R"(^\d\d.[01]\d.[0-3]\d\s[0-2]\d:[0-5]\d$)", "YY-MM-DD HH:NN"},
+    {R"(^\d\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).[0-3]\d\s[0-2]\d:[0-5]\d$)",
+     "YY-MMMM-DD HH:NN"},
+    {R"(^20\d\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).[0-3]\d\s[0-2]\d:[0-5]\d$)",
+     "YYYY-MMMM-DD HH:NN"},
+    {R"(^[0-3]\d.[01]\d.20\d\d$)", "DD-MM-YYYY"},
+    {R"(^[0-3]\d.[01]\d.\d\d$)", "DD-MM-YY"},
+    {R"(^[0-3]\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).\d\d$)", "DD-MMMM-YY"},
+    {R"(^[0-3]\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).20\d\d$)", "DD-MMMM-YYYY"},
+    {R"(^20\d\d.[01]\d.[0-3]\d$)", "YYYY-MM-DD"},
+    {R"(^\d\d.[01]\d.[0-3]\d$)", "YY-MM-DD"},
+    {R"(^\d\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).[0-3]\d$)", "YY-MMMM-DD"},
+    {R"(^20\d\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).[0-3]\d$)", "YYYY-MMMM-DD"},
+    {R"(^\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).20\d\d\s[0-2]\d:[0-5]\d$)",
+     "DD-MMMM-YYYY HH:NN", true},
+}};
+
+// The date layouts, compiled once for the whole process. Caseless with PCRE2's built-in
+// tables, which fold only A to Z; any line break ends a line, so "$" allows one at the end.
+class CompiledLayouts {
+ public:
+  CompiledLayouts() {
+    const std::unique_ptr<pcre2_compile_context, decltype(&pcre2_compile_context_free)> context{
+        pcre2_compile_context_create(nullptr), &pcre2_compile_context_free};
+    pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANY);
+    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+      int error = 0;
+      PCRE2_SIZE errorOffset = 0;
+      codes_[i].reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kLayouts[i].pattern),
+                                    PCRE2_ZERO_TERMINATED, PCRE2_CASELESS, &error, &errorOffset,
+                                    context.get()));
+      if (!codes_[i]) {
+        throw std::logic_error(std::string("date layout does not compile: ") + kLayouts[i].pattern);
+      }
+    }
+  }
+
+  const DateLayout* FirstMatching(std::string_view text) const {
+    const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> matchData{
+        pcre2_match_data_create(1, nullptr), &pcre2_match_data_free};
+    // PCRE2 refuses a null subject even when it is empty.
+    const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
+    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+      if (pcre2_match(codes_[i].get(), subject, text.size(), 0, PCRE2_NOTEMPTY, matchData.get(),
+                      nullptr) >= 0) {
+        return &kLayouts[i];
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  struct CodeDeleter {
+    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
+  };
+  std::array<std::unique_ptr<pcre2_code, CodeDeleter>, kLayouts.size()> codes_;
+};
+
+const CompiledLayouts& Layouts() {
+  static const CompiledLayouts layouts;
+  return layouts;
+}
+
+std::string Win1250(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
+
+// Month names in the genitive, as Polish dates write them ("15 marca 2011").
+const std::array<std::string, 12>& PolishMonthNames() {
+  static const std::array<std::string, 12> names{
+      "STYCZNIA",  "LUTEGO", "MARCA",    "KWIETNIA",          "MAJA",
+      "CZERWCA",   "LIPCA",  "SIERPNIA", Win1250("WRZEŚNIA"), Win1250("PAŹDZIERNIKA"),
+      "LISTOPADA", "GRUDNIA"};
+  return names;
+}
+
+constexpr std::array<std::string_view, 12> kEnglishMonthNames{
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+enum class Token {
+  kDay,
+  kWeekdayAbbreviation,
+  kWeekdayName,
+  kMonth,
+  kMonthName,
+  kShortYear,
+  kYear,
+  kHour,
+  kMinute,
+  kSecond,
+  kIgnored,
+};
+
+constexpr std::array<std::pair<std::string_view, Token>, 12> kTokens{{
+    {"DD", Token::kDay},
+    {"DDD", Token::kWeekdayAbbreviation},
+    {"DDDD", Token::kWeekdayName},
+    {"MM", Token::kMonth},
+    {"MMM", Token::kMonthName},
+    {"MMMM", Token::kMonthName},
+    {"YY", Token::kShortYear},
+    {"YYY", Token::kIgnored},
+    {"YYYY", Token::kYear},
+    {"HH", Token::kHour},
+    {"NN", Token::kMinute},
+    {"SS", Token::kSecond},
+}};
+
+constexpr std::string_view kTokenLetters = "DHMNSY";
+// Longer formats are read only this far.
+constexpr int kMaxFormatElements = 49;
+
+const Token* FindToken(std::string_view name) {
+  for (const auto& [tokenName, token] : kTokens) {
+    if (tokenName == name) {
+      return &token;
+    }
+  }
+  return nullptr;
+}
+
+// The token that begins at position: its letter, extended while the longer name is still a
+// token. Empty when the character there is a separator.
+std::string_view TokenAt(std::string_view format, std::size_t position) {
+  if (kTokenLetters.find(format[position]) == std::string_view::npos) {
+    return {};
+  }
+  std::size_t length = 1;
+  while (position + length < format.size() && FindToken(format.substr(position, length + 1))) {
+    ++length;
+  }
+  return format.substr(position, length);
+}
+
+// Decimal value of the characters; anything that is not an integer counts as 0.
+int NumberOf(std::string_view characters) {
+  if (characters.starts_with('+')) {
+    characters.remove_prefix(1);
+    if (characters.starts_with('-')) {
+      return 0;
+    }
+  }
+  int value = 0;
+  const char* end = characters.data() + characters.size();
+  const auto [stop, error] = std::from_chars(characters.data(), end, value);
+  return error == std::errc{} && stop == end ? value : 0;
+}
+
+// Consumes an upper-cased date text from its front, token by token, into the fields.
+class FieldReader {
+ public:
+  FieldReader(std::string_view text, LocaleNames& names, int century)
+      : text_(text), names_(names), century_(century) {}
+
+  bool Done() const { return text_.empty(); }
+  const DateTimeFields& Fields() const { return fields_; }
+
+  // A separator stands for whatever character is there, but never takes the last one.
+  void SkipSeparator() {
+    if (text_.size() > 1) {
+      text_.remove_prefix(1);
+    }
+  }
+
+  void Read(Token token) {
+    switch (token) {
+      case Token::kDay:
+        fields_.day = NumberOf(Trim(Take(2)));
+        break;
+      case Token::kWeekdayAbbreviation:
+        Take(3);
+        break;
+      case Token::kWeekdayName:
+        SkipWeekdayName();
+        break;
+      case Token::kMonth:
+        fields_.month = NumberOf(Trim(Take(2)));
+        break;
+      case Token::kMonthName:
+        ReadMonthName();
+        break;
+      case Token::kShortYear:
+        fields_.year = NumberOf(Take(2)) + century_;
+        break;
+      case Token::kYear:
+        // A four-digit year slot also takes a two-digit year at the end of the text.
+        fields_.year = text_.size() <= 2 ? NumberOf(Take(2)) + century_ : NumberOf(Take(4));
+        break;
+      case Token::kHour:
+        fields_.hour = NumberOf(Trim(Take(2)));
+        break;
+      case Token::kMinute:
+        fields_.minute = NumberOf(Trim(Take(2)));
+        break;
+      case Token::kSecond:
+        fields_.second = NumberOf(Trim(Take(2)));
+        break;
+      case Token::kIgnored:
+        break;
+    }
+  }
+
+ private:
+  std::string_view Take(std::size_t count) {
+    const std::string_view front = text_.substr(0, count);
+    text_.remove_prefix(front.size());
+    return front;
+  }
+
+  bool StartsLike(std::string_view name) const {
+    return UpperWin1250(name.substr(0, 3)) == text_.substr(0, 3);
+  }
+
+  void SkipWeekdayName() {
+    for (const std::string& weekday : names_.weekdays) {
+      if (StartsLike(weekday)) {
+        Take(weekday.size());
+        return;
+      }
+    }
+  }
+
+  // A Polish genitive or English abbreviation found anywhere in the text replaces the
+  // remembered name of its month, so that the month named in the text is the one found.
+  void ReadMonthName() {
+    for (std::size_t k = 0; k < names_.months.size(); ++k) {
+      const std::string& polish = PolishMonthNames()[k];
+      if (text_.find(polish) != std::string_view::npos) {
+        names_.months[k] = polish;
+      } else if (text_.find(kEnglishMonthNames[k]) != std::string_view::npos) {
+        names_.months[k] = kEnglishMonthNames[k];
+      }
+      if (StartsLike(names_.months[k])) {
+        fields_.month = static_cast<int>(k) + 1;
+        Take(names_.months[k].size());
+        return;
+      }
+    }
+  }
+
+  std::string_view text_;
+  LocaleNames& names_;
+  int century_;
+  DateTimeFields fields_;
+};
+
+}  // namespace
+
+LocaleNames PolishLocaleNames() {
+  return LocaleNames{
+      .months = {Win1250("styczeń"), "luty", "marzec", Win1250("kwiecień"), "maj", "czerwiec",
+                 "lipiec", Win1250("sierpień"), Win1250("wrzesień"), Win1250("październik"),
+                 "listopad", Win1250("grudzień")},
+      .weekdays = {"niedziela", Win1250("poniedziałek"), "wtorek", Win1250("środa"), "czwartek",
+                   Win1250("piątek"), "sobota"},
+  };
+}
+
+std::optional<DateTime> ParsePubDate(std::string_view text, bool oneHour, LocaleNames& names,
+                                     int currentYear) {
+  const DateLayout* layout = Layouts().FirstMatching(text);
+  if (layout == nullptr) {
+    return std::nullopt;
+  }
+  if (layout->padDay) {
+    return ParseDateByFormat(layout->format, "0" + std::string(text), oneHour, names, currentYear);
+  }
+  return ParseDateByFormat(layout->format, text, oneHour, names, currentYear);
+}
+
+DateTime ParseDateByFormat(std::string_view format, std::string_view text, bool oneHour,
+                           LocaleNames& names, int currentYear) {
+  const std::string upperFormat = UpperAscii(format);
+  const std::string upperText = UpperWin1250(text);
+  FieldReader reader(upperText, names, currentYear / 100 * 100);
+  std::size_t position = 0;
+  // An element that would begin at the format's last character is not read.
+  for (int element = 0;
+       element < kMaxFormatElements && position + 1 < upperFormat.size() && !reader.Done();
+       ++element) {
+    const std::string_view tokenName = TokenAt(upperFormat, position);
+    if (tokenName.empty()) {
+      reader.SkipSeparator();
+      ++position;
+      continue;
+    }
+    const Token* token = FindToken(tokenName);
+    reader.Read(token == nullptr ? Token::kIgnored : *token);
+    position += tokenName.size();
+  }
+  const std::optional<DateTimeFields> fields =
+      oneHour ? OneHourLater(reader.Fields()) : std::optional(reader.Fields());
+  return fields ? EncodeDateTime(*fields).value_or(0.0) : 0.0;
+}
+
+}  // namespace tekvino

@@ -1,0 +1,61 @@
+#include "engine/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace tekvino {
+namespace {
+
+// Sets the process time zone for one test and puts the old one back.
+class TimeZoneOverride {
+ public:
+  explicit TimeZoneOverride(const char* zone) {
+    if (const char* old = std::getenv("TZ")) {
+      old_ = old;
+    }
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TimeZoneOverride() {
+    if (old_) {
+      setenv("TZ", old_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+DateTime UtcPlus(std::time_t moment, int offsetMinutes) {
+  std::tm utc{};
+  gmtime_r(&moment, &utc);
+  const DateTime value = *EncodeDateTime(
+      {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec});
+  return value + offsetMinutes / 1440.0;
+}
+
+TEST(ClockTest, SystemClockReadsTheLocalWallClock) {
+  struct ZoneCase {
+    const char* zone;
+    int offsetMinutes;  // local time minus UTC
+  };
+  const ZoneCase cases[] = {{"UTC0", 0}, {"XYZ-5:30", 330}, {"ABC+8", -480}};
+  for (const ZoneCase& row : cases) {
+    TimeZoneOverride zone(row.zone);
+    const std::time_t before = std::time(nullptr);
+    const DateTime now = SystemClock().Now();
+    const std::time_t after = std::time(nullptr);
+    EXPECT_GE(now, UtcPlus(before, row.offsetMinutes)) << row.zone;
+    EXPECT_LT(now, UtcPlus(after + 1, row.offsetMinutes)) << row.zone;
+  }
+}
+
+}  // namespace
+}  // namespace tekvino

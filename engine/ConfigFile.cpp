@@ -1,0 +1,141 @@
+#include "engine/ConfigFile.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/NumberText.h"
+#include "engine/PolishCollation.h"
+
+namespace tekvino {
+namespace {
+
+constexpr std::string_view kConfig = "config";
+constexpr std::string_view kFeeds = "adres";
+constexpr std::string_view kExclusions = "wyjatki";
+constexpr std::string_view kAlertSections[] = {"alert1", "alert2", "alert3", "alert4"};
+
+constexpr int kLastFeedKey = 50;
+constexpr int kLastPatternKey = 200;
+// Shorter values cannot be a usable feed address.
+constexpr std::size_t kShortestFeedEntry = 11;
+
+constexpr float kDefaultCzas = 5.0F;
+constexpr float kShortestCzas = 0.2F;
+constexpr int kDefaultStarsze = 12;
+constexpr double kMillisecondsPerMinute = 60000.0;
+
+constexpr int kCzasItems[] = {1, 2, 5, 10, 25};
+constexpr int kStarszeItems[] = {3, 6, 12, 18, 99};
+
+// The radio item that stands for the value, or 0 for "Ustawienie własne".
+template <std::size_t N>
+int TickedItem(double value, const int (&items)[N]) {
+  const auto* item = std::find(std::begin(items), std::end(items), value);
+  return item == std::end(items) ? 0 : *item;
+}
+
+int ReadInteger(const IniFile& ini, std::string_view key, int fallback) {
+  return ParseInteger(ini.Value(kConfig, key).value_or("")).value_or(fallback);
+}
+
+bool ReadBool(const IniFile& ini, std::string_view key, bool fallback) {
+  return ReadInteger(ini, key, fallback ? 1 : 0) != 0;
+}
+
+void ReadCzas(const IniFile& ini, char decimalSeparator, Settings& settings) {
+  float minutes = ParseDecimal(ini.Value(kConfig, "Czas").value_or(""), decimalSeparator)
+                      .value_or(kDefaultCzas);
+  if (minutes < kShortestCzas) {
+    minutes = kDefaultCzas;
+  }
+  settings.czasMinutes = minutes;
+
+  // Halfway values go to the even neighbour (the default rounding mode): 2.5 ticks "2 minuty".
+  const double nearest = std::nearbyint(static_cast<double>(minutes));
+  settings.czasItem = TickedItem(nearest, kCzasItems);
+  // A timer takes no more than INT_MAX milliseconds (about 24 days).
+  const double milliseconds = std::nearbyint(static_cast<double>(minutes) * kMillisecondsPerMinute);
+  settings.updateIntervalMs = milliseconds >= INT_MAX ? INT_MAX : static_cast<int>(milliseconds);
+}
+
+void ReadStarsze(const IniFile& ini, Settings& settings) {
+  settings.maxAgeHours = static_cast<std::uint8_t>(ReadInteger(ini, "Starsze", kDefaultStarsze));
+  settings.starszeItem = TickedItem(settings.maxAgeHours, kStarszeItems);
+}
+
+std::vector<std::string> ReadFeedAddresses(const IniFile& ini) {
+  std::vector<std::string> entries;
+  for (int key = 0; key <= kLastFeedKey; ++key) {
+    std::optional<std::string> entry = ini.Value(kFeeds, std::to_string(key));
+    if (entry && entry->size() >= kShortestFeedEntry) {
+      entries.push_back(std::move(*entry));
+    }
+  }
+  return entries;
+}
+
+std::vector<std::string> ReadPatterns(const IniFile& ini, std::string_view section) {
+  std::vector<std::string> patterns;
+  for (int key = 0; key <= kLastPatternKey; ++key) {
+    if (std::optional<std::string> pattern = ini.Value(section, std::to_string(key))) {
+      patterns.push_back(std::move(*pattern));
+    }
+  }
+  SortPolish(patterns);
+  return patterns;
+}
+
+std::string Flag(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator) {
+  LoadedConfig config;
+  Settings& settings = config.settings;
+  const Settings defaults;
+
+  // One radio group: ticking "newest first" clears "importance first", so the later key wins.
+  const bool wazne = ReadBool(ini, "NajpierwWazne", defaults.najpierwWazne);
+  settings.najpierwNowe = ReadBool(ini, "NajpierwNowe", defaults.najpierwNowe);
+  settings.najpierwWazne = wazne && !settings.najpierwNowe;
+  settings.pokazPomijane = ReadBool(ini, "PokazPomijane", defaults.pokazPomijane);
+  settings.opoznij = ReadBool(ini, "Opoznij", defaults.opoznij);
+  settings.dzwiek = ReadBool(ini, "Dzwiek", defaults.dzwiek);
+  settings.podpowiedzi = ReadBool(ini, "Podpowiedzi", defaults.podpowiedzi);
+  settings.pelnyEkran = ReadBool(ini, "PelnyEkran", defaults.pelnyEkran);
+  ReadCzas(ini, decimalSeparator, settings);
+  ReadStarsze(ini, settings);
+
+  FeedConfig& feeds = config.feeds;
+  feeds.feedAddresses = ReadFeedAddresses(ini);
+  feeds.hasFeeds = !feeds.feedAddresses.empty();
+  feeds.exclusions = ReadPatterns(ini, kExclusions);
+  for (std::size_t level = 0; level < feeds.alertPatterns.size(); ++level) {
+    feeds.alertPatterns[level] = ReadPatterns(ini, kAlertSections[level]);
+  }
+  return config;
+}
+
+void SaveConfig(IniFile& ini, const Settings& settings, char decimalSeparator) {
+  ini.SetValue(kConfig, "NajpierwNowe", Flag(settings.najpierwNowe));
+  ini.SetValue(kConfig, "NajpierwWazne", Flag(settings.najpierwWazne));
+  ini.SetValue(kConfig, "PokazPomijane", Flag(settings.pokazPomijane));
+  ini.SetValue(kConfig, "Opoznij", Flag(settings.opoznij));
+  ini.SetValue(kConfig, "Dzwiek", Flag(settings.dzwiek));
+  ini.SetValue(kConfig, "Podpowiedzi", Flag(settings.podpowiedzi));
+  ini.SetValue(kConfig, "PelnyEkran", Flag(settings.pelnyEkran));
+  ini.SetValue(kConfig, "Czas",
+               TickedItem(settings.czasItem, kCzasItems) != 0
+                   ? std::to_string(settings.czasItem)
+                   : FormatDecimal(settings.czasMinutes, decimalSeparator));
+  ini.SetValue(
+      kConfig, "Starsze",
+      std::to_string(TickedItem(settings.starszeItem, kStarszeItems) != 0 ? settings.starszeItem
+                                                                          : settings.maxAgeHours));
+}
+
+}  // namespace tekvino

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/IniFile.h"
+#include "engine/Settings.h"
+
+namespace tekvino {
+
+struct LoadedConfig {
+  Settings settings;
+  FeedConfig feeds;
+};
+
+// Reads config.ini's settings, feed list and pattern lists. Every value that is missing or
+// cannot be read takes its default; nothing here fails. `Czas` is read with the user's
+// decimal separator.
+LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator);
+
+// Writes the nine keys of [config] from the menu's marks. Where "Ustawienie własne" is the
+// ticked item, the value in force is written, so a hand-written interval or age limit
+// survives an unrelated menu click.
+void SaveConfig(IniFile& ini, const Settings& settings, char decimalSeparator);
+
+}  // namespace tekvino

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tekvino {
+
+// A feed address entry is an optional prefix of level digits followed by the feed's URL:
+// "31http://example.pl/rss" wants every level but 1 and 3. The URL starts at the first
+// "http" (case-sensitive).
+
+// The text before the first "http"; empty when the entry holds none.
+std::string FeedPrefix(std::string_view entry);
+// The text from the first "http" on; the whole entry when it holds none.
+std::string FeedUrl(std::string_view entry);
+// Whether the entry's prefix turns the level's alerts away: the level's decimal text occurs
+// anywhere in the prefix.
+bool FeedSuppressesLevel(std::string_view entry, int level);
+
+}  // namespace tekvino

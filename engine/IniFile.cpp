@@ -1,0 +1,236 @@
+#include "engine/IniFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/AtomicWrite.h"
+#include "engine/TextOps.h"
+#include "engine/Win1250.h"
+
+namespace tekvino {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+std::string_view Unquote(std::string_view value) {
+  if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
+    value.remove_prefix(1);
+    value.remove_suffix(1);
+  }
+  return value;
+}
+
+// The value as it must stand in the file to read back as given.
+std::string Writable(std::string_view value) {
+  std::string text(value);
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  if (Trim(text) != text || Unquote(text) != text) {
+    return '"' + text + '"';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string IniSaveError::Message() const {
+  return "Nie można zapisać pliku " + file.string() + " (" + reason.message() + ")";
+}
+
+IniFile IniFile::Parse(std::string_view bytes) {
+  IniFile ini;
+  // ASCII reads the same either way; taking it as UTF-8 means a Polish letter written into it
+  // later comes out the way Linux editors expect.
+  ini.encoding_ = IsValidUtf8(bytes) ? IniEncoding::kUtf8 : IniEncoding::kWin1250;
+  if (ini.encoding_ == IniEncoding::kUtf8 && bytes.starts_with(kByteOrderMark)) {
+    ini.byteOrderMark_ = true;
+    bytes.remove_prefix(kByteOrderMark.size());
+  }
+
+  bool styleKnown = false;
+  while (!bytes.empty()) {
+    const std::size_t lineFeed = bytes.find('\n');
+    std::string_view text = bytes.substr(0, lineFeed);
+    std::string ending;
+    if (lineFeed == std::string_view::npos) {
+      bytes = {};
+    } else {
+      bytes.remove_prefix(lineFeed + 1);
+      ending = "\n";
+      if (text.ends_with('\r')) {
+        text.remove_suffix(1);
+        ending = "\r\n";
+      }
+      if (!styleKnown) {
+        ini.newLine_ = ending;
+        styleKnown = true;
+      }
+    }
+    ini.lines_.push_back(MakeLine(std::string(text), std::move(ending), ini.encoding_));
+  }
+  return ini;
+}
+
+IniFile IniFile::Load(const std::filesystem::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) {
+    return IniFile();
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(stream)),
+                          std::istreambuf_iterator<char>());
+  if (stream.bad()) {
+    return IniFile();
+  }
+  return Parse(bytes);
+}
+
+IniFile::Line IniFile::MakeLine(std::string text, std::string ending, IniEncoding encoding) {
+  Line line;
+  line.text = std::move(text);
+  line.ending = std::move(ending);
+  const std::string_view content = Trim(line.text);
+  std::string_view name;
+  if (content.starts_with('[')) {
+    line.kind = LineKind::kSection;
+    name = content.substr(1, content.find(']') - 1);
+  } else if (!content.starts_with(';') && content.find('=') != std::string_view::npos) {
+    line.kind = LineKind::kKey;
+    line.valueStart = line.text.find('=') + 1;
+    name = std::string_view(line.text).substr(0, line.valueStart - 1);
+  } else {
+    return line;
+  }
+  name = Trim(name);
+  line.name = LowerWin1250(encoding == IniEncoding::kUtf8 ? Utf8ToWin1250(name).text : name);
+  return line;
+}
+
+std::string IniFile::Decode(std::string_view fileText) const {
+  return encoding_ == IniEncoding::kUtf8 ? Utf8ToWin1250(fileText).text : std::string(fileText);
+}
+
+std::string IniFile::Encode(std::string_view win1250) const {
+  return encoding_ == IniEncoding::kUtf8 ? Win1250ToUtf8(win1250) : std::string(win1250);
+}
+
+std::optional<std::size_t> IniFile::FindSection(std::string_view foldedName,
+                                                std::size_t from) const {
+  for (std::size_t i = from; i < lines_.size(); ++i) {
+    if (lines_[i].kind == LineKind::kSection && lines_[i].name == foldedName) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::size_t IniFile::SectionEnd(std::size_t header) const {
+  std::size_t end = header + 1;
+  while (end < lines_.size() && lines_[end].kind != LineKind::kSection) {
+    ++end;
+  }
+  return end;
+}
+
+std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::string_view key) const {
+  const std::optional<std::size_t> header = FindSection(LowerWin1250(Trim(section)));
+  if (!header) {
+    return std::nullopt;
+  }
+  const std::string foldedKey = LowerWin1250(Trim(key));
+  for (std::size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i) {
+    if (lines_[i].kind == LineKind::kKey && lines_[i].name == foldedKey) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+  const std::optional<std::size_t> index = FindKey(section, key);
+  if (!index) {
+    return std::nullopt;
+  }
+  const Line& line = lines_[*index];
+  std::string value = Decode(Unquote(Trim(std::string_view(line.text).substr(line.valueStart))));
+  if (value.size() > kMaxValueLength) {
+    value.resize(kMaxValueLength);
+  }
+  return value;
+}
+
+bool IniFile::HasKey(std::string_view section, std::string_view key) const {
+  return FindKey(section, key).has_value();
+}
+
+void IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+  if (const std::optional<std::size_t> index = FindKey(section, key)) {
+    if (Value(section, key) == value) {
+      return;  // the line stays exactly as the user wrote it
+    }
+    Line& line = lines_[*index];
+    const std::size_t blanks = line.text.find_first_not_of(" \t", line.valueStart);
+    line.text.replace(blanks == std::string::npos ? line.text.size() : blanks, std::string::npos,
+                      Encode(Writable(value)));
+    return;
+  }
+
+  const std::string keyLine = Encode(key) + "=" + Encode(Writable(value));
+  const std::optional<std::size_t> header = FindSection(LowerWin1250(Trim(section)));
+  if (!header) {
+    if (!lines_.empty() && !Trim(lines_.back().text).empty()) {
+      AppendLine("");
+    }
+    AppendLine("[" + Encode(section) + "]");
+    AppendLine(keyLine);
+    return;
+  }
+
+  std::size_t after = *header;
+  for (std::size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i) {
+    if (lines_[i].kind == LineKind::kKey) {
+      after = i;
+    }
+  }
+  if (lines_[after].ending.empty()) {
+    lines_[after].ending = newLine_;
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after) + 1,
+                MakeLine(keyLine, newLine_, encoding_));
+}
+
+void IniFile::EraseSection(std::string_view section) {
+  const std::string folded = LowerWin1250(Trim(section));
+  for (std::optional<std::size_t> header = FindSection(folded); header;
+       header = FindSection(folded, *header)) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(*header)));
+  }
+}
+
+void IniFile::AppendLine(std::string text) {
+  if (!lines_.empty() && lines_.back().ending.empty()) {
+    lines_.back().ending = newLine_;
+  }
+  lines_.push_back(MakeLine(std::move(text), newLine_, encoding_));
+}
+
+std::string IniFile::Bytes() const {
+  std::string bytes(byteOrderMark_ ? kByteOrderMark : std::string_view());
+  for (const Line& line : lines_) {
+    bytes += line.text;
+    bytes += line.ending;
+  }
+  return bytes;
+}
+
+std::optional<IniSaveError> IniFile::Save(const std::filesystem::path& path) const {
+  if (const std::error_code reason = WriteFileAtomically(path, Bytes())) {
+    return IniSaveError{.file = path, .reason = reason};
+  }
+  return std::nullopt;
+}
+
+}  // namespace tekvino

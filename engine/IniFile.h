@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace tekvino {
+
+enum class IniEncoding { kUtf8, kWin1250 };
+
+// Why a save failed, naming the file.
+struct IniSaveError {
+  std::filesystem::path file;
+  std::error_code reason;
+
+  // For the user, in UTF-8: "Nie można zapisać pliku /x/config.ini (Permission denied)".
+  std::string Message() const;
+};
+
+// An INI file kept line by line, so that writing one value leaves every other section, key,
+// comment, blank line and line ending as it was.
+//
+// Names are matched without regard to case; a value is read trimmed, loses one pair of
+// enclosing matching quotes (' or ") and is cut to 2047 characters. When a section or key
+// occurs twice, the first one counts. Names and values are handed in and out in
+// Windows-1250; the file keeps its own encoding: UTF-8 when it is valid UTF-8 (plain ASCII
+// included), otherwise Windows-1250. A new or empty file is UTF-8.
+class IniFile {
+ public:
+  static constexpr std::size_t kMaxValueLength = 2047;
+
+  IniFile() = default;
+  static IniFile Parse(std::string_view bytes);
+  // A file that is missing or cannot be read gives an empty IniFile.
+  static IniFile Load(const std::filesystem::path& path);
+
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+  bool HasKey(std::string_view section, std::string_view key) const;
+
+  // Replaces the key's value where it stands, or adds the key at the end of the section's
+  // keys, or adds the section at the end of the file. A value that would not read back as
+  // given (blanks at its ends, enclosing quotes) is written inside double quotes; line breaks
+  // in it become blanks.
+  void SetValue(std::string_view section, std::string_view key, std::string_view value);
+  // Removes the section, every copy of it, with all its lines.
+  void EraseSection(std::string_view section);
+
+  IniEncoding Encoding() const { return encoding_; }
+  std::string Bytes() const;
+
+  // Replaces the file at path as a whole: a temporary file in the same folder, flushed to
+  // disk, then renamed over it. On failure the old file stays as it was.
+  std::optional<IniSaveError> Save(const std::filesystem::path& path) const;
+
+ private:
+  enum class LineKind { kSection, kKey, kOther };
+
+  struct Line {
+    std::string text;    // as in the file, without its line ending
+    std::string ending;  // "\n", "\r\n" or "" for a last line without one
+    LineKind kind = LineKind::kOther;
+    std::string name;            // section or key name, Windows-1250, lower case
+    std::size_t valueStart = 0;  // keys: the index just after "="
+  };
+
+  static Line MakeLine(std::string text, std::string ending, IniEncoding encoding);
+  std::string Decode(std::string_view fileText) const;
+  std::string Encode(std::string_view win1250) const;
+  std::optional<std::size_t> FindSection(std::string_view foldedName, std::size_t from = 0) const;
+  std::size_t SectionEnd(std::size_t header) const;
+  std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
+  void AppendLine(std::string text);
+
+  std::vector<Line> lines_;
+  IniEncoding encoding_ = IniEncoding::kUtf8;
+  bool byteOrderMark_ = false;
+  std::string newLine_ = "\n";
+};
+
+}  // namespace tekvino

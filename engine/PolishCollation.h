@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tekvino {
+
+// Polish alphabetical order for Windows-1250 text, without regard to case: blanks and
+// punctuation first, then digits, then the letters a ą b c ć d e ę f g h i j k l ł m n ń o ó p
+// q r s ś t u v w x y z ź ż. Foreign accented letters (á, č, ü, ...) sort with their base
+// letter and only after it when the texts are otherwise equal. Negative, zero or positive.
+int ComparePolish(std::string_view a, std::string_view b);
+
+// Sorts in that order, keeping texts that compare equal in the order they came.
+void SortPolish(std::vector<std::string>& texts);
+
+}  // namespace tekvino

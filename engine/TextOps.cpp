@@ -1,0 +1,113 @@
+#include "engine/TextOps.h"
+
+#include <algorithm>
+
+namespace tekvino {
+namespace {
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameChar(char a, char b, CaseSensitivity sensitivity) {
+  return sensitivity == CaseSensitivity::kSensitive ? a == b : FoldAscii(a) == FoldAscii(b);
+}
+
+// 0-based index of needle in text at or after from, npos when absent.
+std::size_t Find(std::string_view needle, std::string_view text, std::size_t from,
+                 CaseSensitivity sensitivity) {
+  if (from > text.size()) {
+    return std::string_view::npos;
+  }
+  const auto rest = text.substr(from);
+  const auto found =
+      std::search(rest.begin(), rest.end(), needle.begin(), needle.end(),
+                  [sensitivity](char a, char b) { return SameChar(a, b, sensitivity); });
+  if (found == rest.end() && !needle.empty()) {
+    return std::string_view::npos;
+  }
+  return from + static_cast<std::size_t>(found - rest.begin());
+}
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+}  // namespace
+
+std::size_t Pos(std::string_view needle, std::string_view text, CaseSensitivity sensitivity) {
+  if (needle.empty()) {
+    return 0;
+  }
+  const std::size_t index = Find(needle, text, 0, sensitivity);
+  return index == std::string_view::npos ? 0 : index + 1;
+}
+
+void CopyBetween(std::string_view s, std::size_t a, std::size_t b, std::string& result) {
+  if (a > s.size() || b > s.size()) {
+    return;
+  }
+  std::string_view between = s;
+  if (b > 0) {
+    between = between.substr(0, b - 1);
+  }
+  if (a > 1) {
+    between.remove_prefix(std::min(a, between.size()));
+  }
+  result.assign(between);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to,
+                       CaseSensitivity sensitivity) {
+  if (from.empty()) {
+    return std::string(text);
+  }
+  std::string result;
+  result.reserve(text.size());
+  std::size_t done = 0;
+  for (std::size_t found = Find(from, text, 0, sensitivity); found != std::string_view::npos;
+       found = Find(from, text, done, sensitivity)) {
+    result.append(text.substr(done, found - done));
+    result.append(to);
+    done = found + from.size();
+  }
+  result.append(text.substr(done));
+  return result;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlankOrControl(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && IsBlankOrControl(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+std::string Latin2ToWin1250(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0xA1:  // Ą
+        c = '\xA5';
+        break;
+      case 0xA6:  // Ś
+        c = '\x8C';
+        break;
+      case 0xAC:  // Ź
+        c = '\x8F';
+        break;
+      case 0xB1:  // ą
+        c = '\xB9';
+        break;
+      case 0xB6:  // ś
+        c = '\x9C';
+        break;
+      case 0xBC:  // ź
+        c = '\x9F';
+        break;
+      default:
+        break;
+    }
+  }
+  return result;
+}
+
+}  // namespace tekvino

@@ -1,0 +1,352 @@
+#include "engine/ConfigFile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Win1250.h"
+
+namespace tekvino {
+namespace {
+
+constexpr char kComma = ',';
+
+LoadedConfig Load(std::string_view file, char separator = kComma) {
+  return LoadConfig(IniFile::Parse(file), separator);
+}
+
+std::string Config(std::string_view key, std::string_view value) {
+  return "[config]\n" + std::string(key) + "=" + std::string(value) + "\n";
+}
+
+TEST(ConfigFileTest, NoFileGivesTheDefaults) {
+  const LoadedConfig config = LoadConfig(IniFile(), kComma);
+  const Settings& settings = config.settings;
+  EXPECT_TRUE(settings.najpierwWazne);
+  EXPECT_FALSE(settings.najpierwNowe);
+  EXPECT_FALSE(settings.pokazPomijane);
+  EXPECT_TRUE(settings.opoznij);
+  EXPECT_TRUE(settings.dzwiek);
+  EXPECT_TRUE(settings.podpowiedzi);
+  EXPECT_TRUE(settings.pelnyEkran);
+  EXPECT_EQ(settings.czasItem, 5);
+  EXPECT_EQ(settings.czasMinutes, 5.0F);
+  EXPECT_EQ(settings.updateIntervalMs, 300000);
+  EXPECT_EQ(settings.starszeItem, 12);
+  EXPECT_EQ(settings.maxAgeHours, 12);
+  EXPECT_FALSE(config.feeds.hasFeeds);
+  EXPECT_TRUE(config.feeds.feedAddresses.empty());
+  EXPECT_TRUE(config.feeds.exclusions.empty());
+  for (const auto& patterns : config.feeds.alertPatterns) {
+    EXPECT_TRUE(patterns.empty());
+  }
+}
+
+struct BooleanCase {
+  std::string_view value;
+  bool dzwiek;         // default on
+  bool pokazPomijane;  // default off
+};
+
+constexpr BooleanCase kBooleanCases[] = {
+    {"1", true, true},       {"0", false, false},
+    {"7", true, true},       {"-1", true, true},
+    {"0x0", false, false},   {"0x10", true, true},
+    {"0X0", false, false},   {" 0 ", false, false},
+    {"\"0\"", false, false}, {"yes", true, false},
+    {"", true, false},       {"1.0", true, false},
+    {"true", true, false},   {"99999999999", true, false},
+};
+
+TEST(ConfigFileTest, BooleansAreIntegersAndUnreadableOnesTakeTheDefault) {
+  for (const auto& row : kBooleanCases) {
+    const std::string file = "[config]\nDzwiek=" + std::string(row.value) +
+                             "\nPokazPomijane=" + std::string(row.value) + "\n";
+    const Settings settings = Load(file).settings;
+    EXPECT_EQ(settings.dzwiek, row.dzwiek) << row.value;
+    EXPECT_EQ(settings.pokazPomijane, row.pokazPomijane) << row.value;
+  }
+}
+
+TEST(ConfigFileTest, EveryBooleanKeyReachesItsSetting) {
+  const Settings settings = Load(
+                                "[config]\nNajpierwWazne=0\nPokazPomijane=1\nOpoznij=0\n"
+                                "Dzwiek=0\nPodpowiedzi=0\nPelnyEkran=0\n")
+                                .settings;
+  EXPECT_FALSE(settings.najpierwWazne);
+  EXPECT_TRUE(settings.pokazPomijane);
+  EXPECT_FALSE(settings.opoznij);
+  EXPECT_FALSE(settings.dzwiek);
+  EXPECT_FALSE(settings.podpowiedzi);
+  EXPECT_FALSE(settings.pelnyEkran);
+}
+
+struct OrderCase {
+  std::string_view file;
+  bool najpierwWazne;
+  bool najpierwNowe;
+};
+
+constexpr OrderCase kOrderCases[] = {
+    {"[config]\nNajpierwWazne=1\nNajpierwNowe=1\n", false, true},  // the later one wins
+    {"[config]\nNajpierwWazne=1\nNajpierwNowe=0\n", true, false},
+    {"[config]\nNajpierwWazne=0\nNajpierwNowe=1\n", false, true},
+    {"[config]\nNajpierwWazne=0\nNajpierwNowe=0\n", false, false},  // the third ordering
+    {"[config]\nNajpierwNowe=1\n", false, true},
+    {"", true, false},
+};
+
+TEST(ConfigFileTest, NewestFirstWinsTheOrderingGroup) {
+  for (const auto& row : kOrderCases) {
+    const Settings settings = Load(row.file).settings;
+    EXPECT_EQ(settings.najpierwWazne, row.najpierwWazne) << row.file;
+    EXPECT_EQ(settings.najpierwNowe, row.najpierwNowe) << row.file;
+  }
+}
+
+struct CzasCase {
+  std::string_view value;
+  char separator;
+  int item;
+  float minutes;
+  int intervalMs;
+};
+
+constexpr CzasCase kCzasCases[] = {
+    {"5", kComma, 5, 5.0F, 300000},
+    {"1", kComma, 1, 1.0F, 60000},
+    {"2", kComma, 2, 2.0F, 120000},
+    {"10", kComma, 10, 10.0F, 600000},
+    {"25", kComma, 25, 25.0F, 1500000},
+    {"3", kComma, 0, 3.0F, 180000},
+    {"0,1", kComma, 5, 5.0F, 300000},  // below 0.2: the default
+    {"0,2", kComma, 0, 0.2F, 12000},   // the shortest own value
+    {"0.5", kComma, 5, 5.0F, 300000},  // a point where the user writes a comma
+    {"0.5", '.', 0, 0.5F, 30000},      // 0.5 rounds to the even 0, which has no item
+    {"2,5", kComma, 2, 2.5F, 150000},  // halfway goes to the even neighbour
+    {"3,5", kComma, 0, 3.5F, 210000},  // 4 has no item
+    {"1,2", kComma, 1, 1.2F, 72000},   // the mark and the interval differ
+    {"1,5", kComma, 2, 1.5F, 90000},
+    {"24,5", kComma, 0, 24.5F, 1470000},
+    {"25,4", kComma, 25, 25.4F, 1524000},
+    {"0,0001", kComma, 5, 5.0F, 300000},
+    {"-3", kComma, 5, 5.0F, 300000},
+    {"1e1", kComma, 10, 10.0F, 600000},
+    {"abc", kComma, 5, 5.0F, 300000},
+    {"", kComma, 5, 5.0F, 300000},
+    {"1e39", kComma, 5, 5.0F, 300000},          // beyond float: unreadable
+    {"100000", kComma, 0, 100000.0F, INT_MAX},  // longer than a timer can wait
+};
+
+TEST(ConfigFileTest, CzasGivesTheTickedItemAndTheInterval) {
+  for (const auto& row : kCzasCases) {
+    const Settings settings = Load(Config("Czas", row.value), row.separator).settings;
+    EXPECT_EQ(settings.czasItem, row.item) << row.value;
+    EXPECT_EQ(settings.czasMinutes, row.minutes) << row.value;
+    EXPECT_EQ(settings.updateIntervalMs, row.intervalMs) << row.value;
+  }
+}
+
+struct StarszeCase {
+  std::string_view value;
+  int item;
+  int hours;
+};
+
+constexpr StarszeCase kStarszeCases[] = {
+    {"12", 12, 12}, {"3", 3, 3},      {"6", 6, 6},     {"18", 18, 18},
+    {"99", 99, 99},  // "Nie pomijaj" is a limit of 99 hours
+    {"0", 0, 0},    {"48", 0, 48},    {"256", 0, 0},   {"300", 0, 44},
+    {"-1", 0, 255}, {"0x0C", 12, 12}, {"267", 0, 11},  {"abc", 12, 12},
+    {"", 12, 12},   {"12,0", 12, 12}, {"1e1", 12, 12},
+};
+
+TEST(ConfigFileTest, StarszeKeepsItsLowEightBits) {
+  for (const auto& row : kStarszeCases) {
+    const Settings settings = Load(Config("Starsze", row.value)).settings;
+    EXPECT_EQ(settings.starszeItem, row.item) << row.value;
+    EXPECT_EQ(settings.maxAgeHours, row.hours) << row.value;
+  }
+}
+
+TEST(ConfigFileTest, FeedKeysZeroToFiftyAreReadInKeyOrder) {
+  const FeedConfig feeds = Load(
+                               "[adres]\n7=http://seven.example.pl/rss\n51=http://late.pl/rss\n"
+                               "0=http://zero.example.pl/rss\n50=http://fifty.pl/rss\n"
+                               "1=31http://one.example.pl/rss\n")
+                               .feeds;
+  EXPECT_TRUE(feeds.hasFeeds);
+  EXPECT_EQ(feeds.feedAddresses,
+            (std::vector<std::string>{"http://zero.example.pl/rss", "31http://one.example.pl/rss",
+                                      "http://seven.example.pl/rss", "http://fifty.pl/rss"}));
+}
+
+struct FeedLengthCase {
+  std::string_view value;
+  bool taken;
+};
+
+constexpr FeedLengthCase kFeedLengthCases[] = {
+    {"http://a.pl", true},  // 11 characters
+    {"http://a.p", false},  // 10 characters
+    {"", false},
+    {" http://a.p ", false},  // the blanks are trimmed first
+    {"\"http://a.pl\"", true},
+};
+
+TEST(ConfigFileTest, FeedEntriesOfTenCharactersOrFewerAreDropped) {
+  for (const auto& row : kFeedLengthCases) {
+    const FeedConfig feeds = Load("[adres]\n0=" + std::string(row.value) + "\n").feeds;
+    EXPECT_EQ(feeds.hasFeeds, row.taken) << row.value;
+    EXPECT_EQ(feeds.feedAddresses.size(), row.taken ? 1U : 0U) << row.value;
+  }
+}
+
+struct PatternCase {
+  std::string_view name;
+  std::string_view section;
+  std::vector<std::string> utf8;
+};
+
+const PatternCase kPatternCases[] = {
+    {"order of the patterns, not of the keys", "[alert2]\n0=Beta\n1=alfa\n", {"alfa", "Beta"}},
+    {"gaps allowed, key 200 read, 201 not", "[alert2]\n200=c\n5=a\n201=x\n", {"a", "c"}},
+    {"empty values taken", "[alert2]\n3=\n4=b\n", {"", "b"}},
+    {"invalid expressions taken unchanged", "[alert2]\n0=(a\n1=[\n", {"(a", "["}},
+    {"equal with case ignored: key order",
+     "[alert2]\n0=Kot\n1=KOT\n2=kot\n",
+     {"Kot", "KOT", "kot"}},
+    {"Polish letters in their places",
+     "[alert2]\n0=źle\n1=zero\n2=łza\n3=lato\n",
+     {"lato", "łza", "zero", "źle"}},
+    {"section without keys", "[alert2]\n", {}},
+    {"keys with letters ignored", "[alert2]\nx=a\n00=b\n", {}},
+};
+
+TEST(ConfigFileTest, PatternListsTakeEveryKeyAndAreSorted) {
+  for (const auto& row : kPatternCases) {
+    const FeedConfig feeds = Load(row.section).feeds;
+    std::vector<std::string> expected;
+    for (const std::string& pattern : row.utf8) {
+      expected.push_back(Utf8ToWin1250(pattern).text);
+    }
+    EXPECT_EQ(feeds.alertPatterns[1], expected) << row.name;
+  }
+}
+
+TEST(ConfigFileTest, EachPatternSectionFillsItsOwnList) {
+  const FeedConfig feeds =
+      Load("[wyjatki]\n0=w\n[alert1]\n0=a1\n[alert2]\n0=a2\n[alert3]\n0=a3\n[alert4]\n0=a4\n")
+          .feeds;
+  EXPECT_EQ(feeds.exclusions, std::vector<std::string>{"w"});
+  for (std::size_t level = 0; level < 4; ++level) {
+    EXPECT_EQ(feeds.alertPatterns[level],
+              std::vector<std::string>{"a" + std::to_string(level + 1)});
+  }
+  EXPECT_FALSE(feeds.hasFeeds);
+}
+
+TEST(ConfigFileTest, SaveWritesTheNineKeysInOrder) {
+  IniFile ini;
+  SaveConfig(ini, Settings(), kComma);
+  EXPECT_EQ(ini.Bytes(),
+            "[config]\nNajpierwNowe=0\nNajpierwWazne=1\nPokazPomijane=0\nOpoznij=1\nDzwiek=1\n"
+            "Podpowiedzi=1\nPelnyEkran=1\nCzas=5\nStarsze=12\n");
+}
+
+struct SavedValueCase {
+  int czasItem;
+  float czasMinutes;
+  int starszeItem;
+  int maxAgeHours;
+  char separator;
+  std::string_view czas;
+  std::string_view starsze;
+};
+
+constexpr SavedValueCase kSavedValueCases[] = {
+    {10, 3.0F, 99, 48, kComma, "10", "99"},  // a ticked item is written, not the value in force
+    {1, 1.2F, 3, 3, kComma, "1", "3"},
+    {0, 3.0F, 0, 48, kComma, "3", "48"},  // "Ustawienie własne": the value in force
+    {0, 0.5F, 0, 0, kComma, "0,5", "0"},
+    {0, 0.2F, 0, 255, '.', "0.2", "255"},
+};
+
+TEST(ConfigFileTest, SaveWritesTheValueInForceForAnOwnSetting) {
+  for (const auto& row : kSavedValueCases) {
+    Settings settings;
+    settings.czasItem = row.czasItem;
+    settings.czasMinutes = row.czasMinutes;
+    settings.starszeItem = row.starszeItem;
+    settings.maxAgeHours = static_cast<std::uint8_t>(row.maxAgeHours);
+    IniFile ini;
+    SaveConfig(ini, settings, row.separator);
+    EXPECT_EQ(ini.Value("config", "Czas"), row.czas) << row.czas;
+    EXPECT_EQ(ini.Value("config", "Starsze"), row.starsze) << row.starsze;
+  }
+}
+
+TEST(ConfigFileTest, AnUnrelatedMenuClickKeepsHandWrittenValues) {
+  IniFile ini = IniFile::Parse("[config]\nCzas=0,5\nStarsze=48\n");
+  LoadedConfig loaded = LoadConfig(ini, kComma);
+  ASSERT_EQ(loaded.settings.czasItem, 0);
+  ASSERT_EQ(loaded.settings.starszeItem, 0);
+  loaded.settings.dzwiek = false;
+  SaveConfig(ini, loaded.settings, kComma);
+
+  const Settings reloaded = LoadConfig(IniFile::Parse(ini.Bytes()), kComma).settings;
+  EXPECT_FALSE(reloaded.dzwiek);
+  EXPECT_EQ(reloaded.czasMinutes, 0.5F);
+  EXPECT_EQ(reloaded.updateIntervalMs, 30000);
+  EXPECT_EQ(reloaded.maxAgeHours, 48);
+}
+
+TEST(ConfigFileTest, CzasThreeStaysThreeAfterAMenuClick) {
+  IniFile ini = IniFile::Parse("[config]\nCzas=3\n");
+  LoadedConfig loaded = LoadConfig(ini, kComma);
+  loaded.settings.pokazPomijane = true;
+  SaveConfig(ini, loaded.settings, kComma);
+  EXPECT_EQ(ini.Value("config", "Czas"), "3");
+  EXPECT_EQ(LoadConfig(ini, kComma).settings.updateIntervalMs, 180000);
+}
+
+TEST(ConfigFileTest, SaveKeepsFeedsPatternsAndComments) {
+  const std::string before =
+      "; moje ustawienia\n[config]\nDzwiek=1\nCzas=5\n\n[adres]\n0=http://example.pl/rss\n\n"
+      "[alert1]\n; pilne\n0=(?i)pożar\n";
+  IniFile ini = IniFile::Parse(before);
+  Settings settings = LoadConfig(ini, kComma).settings;
+  settings.dzwiek = false;
+  SaveConfig(ini, settings, kComma);
+  EXPECT_EQ(ini.Bytes(),
+            "; moje ustawienia\n[config]\nDzwiek=0\nCzas=5\nNajpierwNowe=0\nNajpierwWazne=1\n"
+            "PokazPomijane=0\nOpoznij=1\nPodpowiedzi=1\nPelnyEkran=1\nStarsze=12\n\n[adres]\n"
+            "0=http://example.pl/rss\n\n[alert1]\n; pilne\n0=(?i)pożar\n");
+}
+
+TEST(ConfigFileTest, SavedSettingsLoadBackUnchanged) {
+  Settings settings;
+  settings.najpierwWazne = false;
+  settings.najpierwNowe = true;
+  settings.pokazPomijane = true;
+  settings.opoznij = false;
+  settings.czasItem = 25;
+  settings.starszeItem = 99;
+  IniFile ini;
+  SaveConfig(ini, settings, kComma);
+  const Settings loaded = LoadConfig(ini, kComma).settings;
+  EXPECT_FALSE(loaded.najpierwWazne);
+  EXPECT_TRUE(loaded.najpierwNowe);
+  EXPECT_TRUE(loaded.pokazPomijane);
+  EXPECT_FALSE(loaded.opoznij);
+  EXPECT_EQ(loaded.czasItem, 25);
+  EXPECT_EQ(loaded.updateIntervalMs, 1500000);
+  EXPECT_EQ(loaded.starszeItem, 99);
+  EXPECT_EQ(loaded.maxAgeHours, 99);
+}
+
+}  // namespace
+}  // namespace tekvino

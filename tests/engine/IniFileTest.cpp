@@ -1,0 +1,351 @@
+#include "engine/IniFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Win1250.h"
+
+namespace tekvino {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string W(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
+
+struct ValueCase {
+  std::string_view name;
+  std::string_view file;
+  std::string_view section;
+  std::string_view key;
+  std::optional<std::string_view> value;
+};
+
+const ValueCase kValueCases[] = {
+    {"plain", "[config]\nCzas=5\n", "config", "Czas", "5"},
+    {"names ignore case", "[CONFIG]\nczas=5\n", "Config", "CZAS", "5"},
+    {"blanks around name and value", "  [ config ]  \n  Czas  =  2,5  \n", "config", "Czas", "2,5"},
+    {"tabs trimmed", "[config]\nCzas=\t5\t\n", "config", "Czas", "5"},
+    {"double quotes removed", "[a]\nk=\"x y\"\n", "a", "k", "x y"},
+    {"single quotes removed", "[a]\nk='x y'\n", "a", "k", "x y"},
+    {"blanks inside quotes kept", "[a]\nk=\" x \"\n", "a", "k", " x "},
+    {"only one pair removed", "[a]\nk=\"\"x\"\"\n", "a", "k", "\"x\""},
+    {"mismatched quotes kept", "[a]\nk=\"x'\n", "a", "k", "\"x'"},
+    {"one double quote kept", "[a]\nk=\"\n", "a", "k", "\""},
+    {"two quotes give empty", "[a]\nk=\"\"\n", "a", "k", ""},
+    {"quote inside kept", "[a]\nk=a\"b\n", "a", "k", "a\"b"},
+    {"empty value", "[a]\nk=\n", "a", "k", ""},
+    {"equals sign in value", "[a]\nk=(?i)a=b\n", "a", "k", "(?i)a=b"},
+    {"missing key", "[a]\nk=1\n", "a", "other", std::nullopt},
+    {"missing section", "[a]\nk=1\n", "b", "k", std::nullopt},
+    {"key of another section", "[a]\n[b]\nk=1\n", "a", "k", std::nullopt},
+    {"key before every section", "k=1\n[a]\n", "a", "k", std::nullopt},
+    {"first key wins", "[a]\nk=1\nK=2\n", "a", "k", "1"},
+    {"first section wins", "[a]\nk=1\n[A]\nk=2\nx=3\n", "a", "x", std::nullopt},
+    {"comment is no key", "[a]\n;k=1\n", "a", "k", std::nullopt},
+    {"line without equals is no key", "[a]\nk\n", "a", "k", std::nullopt},
+    {"CRLF", "[a]\r\nk=1\r\n", "a", "k", "1"},
+    {"no final line break", "[a]\nk=1", "a", "k", "1"},
+    {"byte order mark", "\xEF\xBB\xBF[a]\nk=1\n", "a", "k", "1"},
+    {"header without closing bracket", "[a\nk=1\n", "a", "k", "1"},
+    {"digit key", "[adres]\n0=http://a.pl/rss\n10=x\n", "adres", "10", "x"},
+};
+
+TEST(IniFileTest, ReadsValuesByTheProfileConventions) {
+  for (const auto& row : kValueCases) {
+    const IniFile ini = IniFile::Parse(row.file);
+    const std::optional<std::string> value = ini.Value(row.section, row.key);
+    ASSERT_EQ(value.has_value(), row.value.has_value()) << row.name;
+    if (value) {
+      EXPECT_EQ(*value, *row.value) << row.name;
+    }
+    EXPECT_EQ(ini.HasKey(row.section, row.key), row.value.has_value()) << row.name;
+  }
+}
+
+TEST(IniFileTest, AtMost2047CharactersOfAValueArrive) {
+  const std::string longValue(3000, 'x');
+  const IniFile ini = IniFile::Parse("[a]\nk=" + longValue + "\nl=" + std::string(2047, 'y'));
+  EXPECT_EQ(ini.Value("a", "k"), std::string(2047, 'x'));
+  EXPECT_EQ(ini.Value("a", "l"), std::string(2047, 'y'));
+}
+
+struct EncodingCase {
+  std::string_view name;
+  std::string_view file;
+  IniEncoding encoding;
+  std::string_view valueUtf8;
+};
+
+const EncodingCase kEncodingCases[] = {
+    {"UTF-8 with Polish letters", "[a]\nk=zażółć\n", IniEncoding::kUtf8, "zażółć"},
+    {"Windows-1250 with Polish letters", "[a]\nk=za\xBF\xF3\xB3\xE6\n", IniEncoding::kWin1250,
+     "zażółć"},
+    {"ASCII only", "[a]\nk=abc\n", IniEncoding::kUtf8, "abc"},
+    {"empty", "", IniEncoding::kUtf8, ""},
+    {"byte order mark and ASCII", "\xEF\xBB\xBF[a]\nk=abc\n", IniEncoding::kUtf8, "abc"},
+    {"UTF-8 beyond the code page", "[a]\nk=a→b\n", IniEncoding::kUtf8, "a?b"},
+    {"UTF-8 name", "[ąę]\nk=1\n", IniEncoding::kUtf8, ""},
+};
+
+TEST(IniFileTest, ReadsUtf8AndWindows1250AndHandsOutWindows1250) {
+  for (const auto& row : kEncodingCases) {
+    const IniFile ini = IniFile::Parse(row.file);
+    EXPECT_EQ(ini.Encoding(), row.encoding) << row.name;
+    if (!row.valueUtf8.empty()) {
+      EXPECT_EQ(ini.Value("a", "k"), W(row.valueUtf8)) << row.name;
+    }
+  }
+  EXPECT_EQ(IniFile::Parse("[ąę]\nk=1\n").Value(W("ĄĘ"), "k"), "1");
+  EXPECT_EQ(IniFile::Parse("[\xB9\xEA]\nk=1\n").Value(W("ĄĘ"), "k"), "1");
+}
+
+// Files the program must give back unchanged when it has changed nothing.
+const std::string_view kRoundTripFiles[] = {
+    "",
+    "[config]\nCzas=5\n",
+    "\xEF\xBB\xBF; comment\r\n\r\n[config]\r\nCzas = 5 \r\n",
+    "[a]\nk=1\r\nl=2\n\n\n;end",
+    "  junk line\n[a]\n=no name\n[a]\nk=\"q\"\n",
+    "[a]\nk=za\xBF\xF3\xB3\xE6\n",
+    "[a]\nk=zażółć 😀\n",
+};
+
+TEST(IniFileTest, GivesBackEveryByteWhenNothingChanged) {
+  for (const std::string_view file : kRoundTripFiles) {
+    EXPECT_EQ(IniFile::Parse(file).Bytes(), file);
+  }
+}
+
+struct SetValueCase {
+  std::string_view name;
+  std::string_view before;
+  std::string_view section;
+  std::string_view key;
+  std::string_view valueUtf8;
+  std::string_view after;
+};
+
+const SetValueCase kSetValueCases[] = {
+    {"replaces in place", "; top\n[config]\nCzas=5\nStarsze=12\n\n[adres]\n0=x\n", "config", "Czas",
+     "10", "; top\n[config]\nCzas=10\nStarsze=12\n\n[adres]\n0=x\n"},
+    {"keeps the key's spelling and spacing", "[Config]\n  czas = 5 ; x\n", "config", "Czas", "10",
+     "[Config]\n  czas = 10\n"},
+    {"leaves an equal value as written", "[config]\nCzas = \"5\" \n", "config", "Czas", "5",
+     "[config]\nCzas = \"5\" \n"},
+    {"adds a key after the section's last key", "[config]\nCzas=5\n\n[adres]\n0=x\n", "config",
+     "Starsze", "12", "[config]\nCzas=5\nStarsze=12\n\n[adres]\n0=x\n"},
+    {"adds a key to an empty section", "[config]\n[adres]\n", "config", "Czas", "5",
+     "[config]\nCzas=5\n[adres]\n"},
+    {"adds a section at the end", "[adres]\n0=x\n", "config", "Czas", "5",
+     "[adres]\n0=x\n\n[config]\nCzas=5\n"},
+    {"adds a section to a file without a final line break", "[adres]\n0=x", "config", "Czas", "5",
+     "[adres]\n0=x\n\n[config]\nCzas=5\n"},
+    {"adds a key after a last line without line break", "[config]\nCzas=5", "config", "Dzwiek", "1",
+     "[config]\nCzas=5\nDzwiek=1\n"},
+    {"starts a new file", "", "config", "Czas", "5", "[config]\nCzas=5\n"},
+    {"keeps CRLF", "[adres]\r\n0=x\r\n", "config", "Czas", "5",
+     "[adres]\r\n0=x\r\n\r\n[config]\r\nCzas=5\r\n"},
+    {"writes UTF-8 into a UTF-8 file", "[a]\nk=ą\n", "a", "k", "źródło", "[a]\nk=źródło\n"},
+    {"writes Windows-1250 into a Windows-1250 file", "[a]\nk=\xB9\n", "a", "k", "źródło",
+     "[a]\nk=\x9Fr\xF3\x64\xB3o\n"},
+    {"writes UTF-8 into a new file", "", "a", "k", "źródło", "[a]\nk=źródło\n"},
+    {"writes UTF-8 into a file of plain ASCII", "[a]\nk=1\n", "a", "k", "źródło",
+     "[a]\nk=źródło\n"},
+    {"keeps the byte order mark", "\xEF\xBB\xBF[a]\nk=1\n", "a", "k", "2",
+     "\xEF\xBB\xBF[a]\nk=2\n"},
+    {"quotes blanks at the ends", "[a]\nk=1\n", "a", "k", " x ", "[a]\nk=\" x \"\n"},
+    {"quotes a quoted value", "[a]\nk=1\n", "a", "k", "'x'", "[a]\nk=\"'x'\"\n"},
+    {"changes only the first copy", "[a]\nk=1\n[a]\nk=1\n", "a", "k", "2", "[a]\nk=2\n[a]\nk=1\n"},
+};
+
+TEST(IniFileTest, SetValueChangesOnlyWhatItMust) {
+  for (const auto& row : kSetValueCases) {
+    IniFile ini = IniFile::Parse(row.before);
+    ini.SetValue(row.section, row.key, W(row.valueUtf8));
+    EXPECT_EQ(ini.Bytes(), row.after) << row.name;
+    EXPECT_EQ(ini.Value(row.section, row.key), W(row.valueUtf8)) << row.name;
+    EXPECT_EQ(IniFile::Parse(ini.Bytes()).Value(row.section, row.key),
+              ini.Value(row.section, row.key))
+        << row.name;
+  }
+}
+
+TEST(IniFileTest, SetValueTurnsLineBreaksIntoBlanks) {
+  IniFile ini = IniFile::Parse("[a]\nk=1\nl=2\n");
+  ini.SetValue("a", "k", "x\r\ny\nz");
+  EXPECT_EQ(ini.Bytes(), "[a]\nk=x  y z\nl=2\n");
+}
+
+TEST(IniFileTest, SetValueReadsBackEveryValue) {
+  for (const std::string_view value : {"", "\"", "\"\"", "'", " ", "a b", "\" x \"", ";x"}) {
+    IniFile ini;
+    ini.SetValue("a", "k", value);
+    EXPECT_EQ(IniFile::Parse(ini.Bytes()).Value("a", "k"), value) << value;
+  }
+}
+
+TEST(IniFileTest, EraseSectionRemovesEveryCopyAndKeepsTheRest) {
+  IniFile ini = IniFile::Parse(
+      "; feeds below\n[adres]\n0=a\n\n[config]\nCzas=5\n[ADRES]\n1=b\n;x\n[alert1]\n0=c");
+  ini.EraseSection("adres");
+  EXPECT_EQ(ini.Bytes(), "; feeds below\n[config]\nCzas=5\n[alert1]\n0=c");
+  EXPECT_FALSE(ini.HasKey("adres", "1"));
+  ini.SetValue("adres", "0", "http://example.pl/rss");
+  EXPECT_EQ(ini.Bytes(),
+            "; feeds below\n[config]\nCzas=5\n[alert1]\n0=c\n\n[adres]\n0=http://example.pl/rss\n");
+}
+
+// A folder of our own under the system's temporary folder, removed at the end.
+class IniFileDiskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tekvino-ini-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    path_ = folder_ / "config.ini";
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  }
+  static void Write(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::size_t EntriesInFolder() const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+  }
+
+  fs::path folder_;
+  fs::path path_;
+};
+
+// Root writes wherever it likes; to meet a refusal as a user does, the test acts as nobody.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser() : wasRoot_(::geteuid() == 0) {
+    if (wasRoot_) {
+      EXPECT_EQ(::seteuid(65534), 0);
+    }
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+  ~AsOrdinaryUser() {
+    if (wasRoot_) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+  }
+
+ private:
+  bool wasRoot_;
+};
+
+TEST_F(IniFileDiskTest, MissingFileReadsAsEmptyAndIsCreatedAsUtf8) {
+  IniFile ini = IniFile::Load(path_);
+  EXPECT_FALSE(ini.HasKey("config", "Czas"));
+  EXPECT_EQ(ini.Encoding(), IniEncoding::kUtf8);
+  ini.SetValue("adres", "0", W("http://example.pl/żółw"));
+  ASSERT_EQ(ini.Save(path_), std::nullopt);
+  EXPECT_EQ(Read(path_), "[adres]\n0=http://example.pl/żółw\n");
+}
+
+TEST_F(IniFileDiskTest, SaveKeepsCommentsOtherSectionsAndTheEncoding) {
+  const std::string original =
+      "; Tekvino\r\n[config]\r\nCzas=5\r\n\r\n[alert1]\r\n0=(?i)po\xBF\x61r\r\n; koniec\r\n";
+  Write(path_, original);
+  IniFile ini = IniFile::Load(path_);
+  ini.SetValue("config", "Czas", "10");
+  ASSERT_EQ(ini.Save(path_), std::nullopt);
+  EXPECT_EQ(Read(path_),
+            "; Tekvino\r\n[config]\r\nCzas=10\r\n\r\n[alert1]\r\n0=(?i)po\xBF\x61r\r\n; "
+            "koniec\r\n");
+  EXPECT_EQ(IniFile::Load(path_).Value("alert1", "0"), "(?i)po\xBF\x61r");
+  EXPECT_EQ(EntriesInFolder(), 1U) << "no temporary file is left behind";
+}
+
+TEST_F(IniFileDiskTest, SaveKeepsThePermissionsOfTheOldFile) {
+  Write(path_, "[config]\nCzas=5\n");
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  IniFile ini = IniFile::Load(path_);
+  ini.SetValue("config", "Czas", "2");
+  ASSERT_EQ(ini.Save(path_), std::nullopt);
+  EXPECT_EQ(fs::status(path_).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(IniFileDiskTest, SaveWritesThroughALinkToTheFileItNames) {
+  const fs::path real = folder_ / "real.ini";
+  Write(real, "[config]\nCzas=5\n");
+  fs::create_symlink(real, path_);
+  IniFile ini = IniFile::Load(path_);
+  ini.SetValue("config", "Czas", "2");
+  ASSERT_EQ(ini.Save(path_), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(Read(real), "[config]\nCzas=2\n");
+}
+
+TEST_F(IniFileDiskTest, RefusedWriteInReadOnlyFolderNamesTheFileAndLeavesItWhole) {
+  const std::string original = "[config]\nCzas=5\n; mine\n";
+  Write(path_, original);
+  // Only the folder refuses: the file itself may be written by anyone.
+  fs::permissions(path_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::add);
+  fs::permissions(folder_,
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  IniFile ini = IniFile::Load(path_);
+  ini.SetValue("config", "Czas", "10");
+  std::optional<IniSaveError> error;
+  {
+    const AsOrdinaryUser user;
+    error = ini.Save(path_);
+  }
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->file, path_);
+  EXPECT_NE(error->Message().find(path_.string()), std::string::npos) << error->Message();
+  EXPECT_EQ(Read(path_), original);
+  EXPECT_EQ(EntriesInFolder(), 1U);
+}
+
+TEST_F(IniFileDiskTest, RefusedWriteOfReadOnlyFileLeavesItWhole) {
+  const std::string original = "[config]\nCzas=5\n";
+  Write(path_, original);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder_, fs::perms::all);  // the folder alone would allow the rename
+  IniFile ini = IniFile::Load(path_);
+  ini.SetValue("config", "Czas", "10");
+  std::optional<IniSaveError> error;
+  {
+    const AsOrdinaryUser user;
+    error = ini.Save(path_);
+  }
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->file, path_);
+  EXPECT_EQ(Read(path_), original);
+  EXPECT_EQ(EntriesInFolder(), 1U);
+}
+
+TEST_F(IniFileDiskTest, SaveIntoAMissingFolderFails) {
+  const fs::path nowhere = folder_ / "missing" / "config.ini";
+  EXPECT_TRUE(IniFile::Parse("[a]\nk=1\n").Save(nowhere).has_value());
+  EXPECT_FALSE(fs::exists(nowhere));
+}
+
+}  // namespace
+}  // namespace tekvino

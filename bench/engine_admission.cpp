@@ -1,0 +1,262 @@
+// How fast an update cycle admits items, and what compiling each pattern once per cycle saves
+// over compiling it at every match: 50 feeds of 40 items against 0, 50 and 1,005 patterns.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Admission.h"
+#include "engine/Win1250.h"
+
+namespace tekvino {
+namespace {
+
+constexpr int kFeeds = 50;
+constexpr int kItemsPerFeed = 40;
+constexpr int kItems = kFeeds * kItemsPerFeed;
+
+std::string Cp1250(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
+
+// ---- titles -------------------------------------------------------------------------------
+
+const std::vector<std::string_view> kSubjects = {
+    "Premier",           "Prezydent",          "Minister finansów",  "Rzecznik rządu",
+    "Marszałek Sejmu",   "Prezes NBP",         "Prezydent Gdańska",  "Policja",
+    "Straż pożarna",     "Sąd Najwyższy",      "Komisja Europejska", "Związkowcy z Solidarności",
+    "Lekarze rezydenci", "Rolnicy z Podlasia", "Nauczyciele",        "Opozycja"};
+
+const std::vector<std::string_view> kPredicates = {
+    "zapowiada zmiany w podatkach od przyszłego roku",
+    "ostrzega przed podwyżkami cen prądu i gazu",
+    "spotkał się z przedstawicielami samorządów",
+    "komentuje wyniki sondażu poparcia dla partii",
+    "przedstawił projekt budżetu na 2013 rok",
+    "apeluje o spokój po zamieszkach w centrum miasta",
+    "chce zmian w ustawie o służbie zdrowia",
+    "zapowiada kontrolę w spółkach skarbu państwa",
+    "odpowiada na krytykę ze strony ekonomistów",
+    "nie wyklucza przyspieszonych wyborów"};
+
+const std::vector<std::string_view> kTails = {"",
+                                              " w Warszawie",
+                                              " w Krakowie",
+                                              ": \"To nie koniec\"",
+                                              " - relacja na żywo",
+                                              " we Wrocławiu",
+                                              ". Zobacz wideo"};
+
+const std::vector<std::string_view> kEvents = {
+    "Pożar kamienicy w Łodzi, ewakuowano 30 mieszkańców",
+    "Wypadek na autostradzie A4 pod Wrocławiem, trasa zablokowana",
+    "Trzęsienie ziemi w Japonii, ogłoszono alarm tsunami",
+    "Kurs franka szwajcarskiego najwyższy od roku",
+    "Wybuch gazu w bloku w Katowicach, są ranni",
+    "Powódź na południu kraju, stan alarmowy przekroczony w 12 miejscach",
+    "RPP pozostawiła stopy procentowe bez zmian",
+    "Legia przegrała z Lechem 1:2 w meczu na szczycie Ekstraklasy",
+    "Strajk w kopalni Wujek trwa trzeci dzień",
+    "Huragan nad Pomorzem zerwał dachy w kilkunastu miejscowościach"};
+
+std::string Title(int item) {
+  if (item % 8 == 0) return Cp1250(kEvents[(item / 8) % kEvents.size()]);
+  const std::size_t s = item % kSubjects.size();
+  const std::size_t p = (item / kSubjects.size()) % kPredicates.size();
+  const std::size_t t = (item / 7) % kTails.size();
+  return Cp1250(std::string(kSubjects[s]) + " " + std::string(kPredicates[p]) +
+                std::string(kTails[t]));
+}
+
+// ---- patterns -----------------------------------------------------------------------------
+
+constexpr std::size_t kPatternsPerList = 201;
+
+const std::vector<std::string_view> kPlaces = {
+    "Warszaw",    "Krak(ów|owie)", "(Łódź|Łodzi)", "Wrocław",     "Pozna(ń|niu)", "Gda(ń|n)sk",
+    "Szczecin",   "Bydgoszcz",     "Lublin",       "Katowic",     "Białymstoku",  "Gdyni",
+    "Częstochow", "Radom",         "Sosnowc",      "Toru(ń|niu)", "Kielc",        "Rzesz(ów|owie)",
+    "Gliwic",     "Zabrz",         "Olsztyn",      "Opol"};
+
+const std::vector<std::vector<std::string_view>> kStems = {
+    // level 1: people and institutions
+    {"\\bTusk\\w*", "Kaczy(ń|n)sk\\w+", "\\bpremier\\w*", "\\bprezydent\\w*", "\\bSejm\\w*",
+     "\\bSenat\\w*", "\\bminist(er|r)\\w*", "Komisj\\w+ Europejsk\\w+", "\\bNATO\\b",
+     "\\bTrybuna(ł|l)\\w*"},
+    // level 2: economy
+    {"kurs (franka|euro|dolara)", "stop(y|a) procentow\\w+", "\\bRPP\\b", "\\bNBP\\b",
+     "inflacj\\w+", "podwy(ż|z)k\\w+ cen", "\\bstrajk\\w*", "\\bbezrobo\\w+", "\\bGPW\\b",
+     "\\bVAT\\b"},
+    // level 3: accidents and disasters
+    {"\\bpo(ż|z)ar\\w*", "\\bpowod(ź|z|zi)\\w*", "\\bewakuo?w?\\w+", "stan alarmow\\w+",
+     "\\bhuragan\\w*", "wypad(ek|ku) (autobusu|pociągu)", "\\bkatastrof\\w+", "\\bwichur\\w*",
+     "\\bpodtopi\\w+", "\\bzawali\\w+"},
+    // level 4: critical
+    {"\\bzamach\\w*", "\\bwybuch\\w*", "trz(ę|e)sieni[ae] ziemi", "\\btsunami\\b",
+     "\\bzestrzel\\w+", "atak terrorystyczn\\w+", "\\bzakładni\\w+", "stan wojenn\\w+",
+     "\\bofiar(a|y) śmierteln\\w+", "\\bskażeni\\w+"},
+    // exclusions
+    {"\"", "\\bmecz\\w*", "\\bpiłk\\w+", "Ekstraklas\\w+", "\\bLegi[aię]\\b", "\\bhoroskop\\w*",
+     "\\bserial\\w*", "\\bplotk\\w+", "\\bćwicze(ń|nia)\\b", "\\bgr(a|y) komputerow\\w+"}};
+
+// Each list: its stems, then the stems narrowed to a city, up to 201 patterns.
+std::vector<std::string> KeywordPatterns(std::size_t list, std::size_t count) {
+  const auto& stems = kStems[list];
+  std::vector<std::string> patterns;
+  for (std::size_t i = 0; patterns.size() < count; ++i) {
+    if (i < stems.size()) {
+      patterns.push_back(Cp1250(stems[i]));
+    } else {
+      const std::size_t k = i - stems.size();
+      patterns.push_back(Cp1250(std::string(stems[k % stems.size()]) + ".{0,40}\\b" +
+                                std::string(kPlaces[(k / stems.size()) % kPlaces.size()]) +
+                                "\\w*"));
+    }
+  }
+  return patterns;
+}
+
+FeedConfig Patterns(std::size_t perList) {
+  FeedConfig config;
+  for (std::size_t level = 0; level < 4; ++level) {
+    config.alertPatterns[level] = KeywordPatterns(level, perList);
+  }
+  config.exclusions = KeywordPatterns(4, perList);
+  return config;
+}
+
+// ---- one cycle ----------------------------------------------------------------------------
+
+struct Feed {
+  std::string entry;
+  std::vector<FeedItem> items;
+};
+
+const DateTime kNow = *EncodeDateTime({2012, 3, 5, 12, 0, 0});
+
+std::vector<Feed> Feeds() {
+  std::vector<Feed> feeds;
+  for (int f = 0; f < kFeeds; ++f) {
+    Feed feed{"http://www.wiadomosci" + std::to_string(f) + ".pl/rss.xml", {}};
+    for (int i = 0; i < kItemsPerFeed; ++i) {
+      const int item = f * kItemsPerFeed + i;
+      const int minutesAgo = (item * 7) % 660;
+      char date[32];
+      std::snprintf(date, sizeof date, "05 Mar 2012 %02d:%02d", 11 - minutesAgo / 60,
+                    59 - minutesAgo % 60);
+      feed.items.push_back({Title(item),
+                            "http://www.wiadomosci" + std::to_string(f) + ".pl/kraj/artykul," +
+                                std::to_string(item) + ".html",
+                            date, false});
+    }
+    feeds.push_back(std::move(feed));
+  }
+  return feeds;
+}
+
+enum class Compiling { kOncePerCycle, kAtEveryMatch };
+
+void AdmitAll(benchmark::State& state, const FeedConfig& config, Compiling compiling) {
+  const std::vector<Feed> feeds = Feeds();
+  const Settings settings;
+  const FixedClock clock(kNow);
+  for (auto _ : state) {
+    SeenItems seen;
+    AlertQueue queue;
+    LocaleNames names = PolishLocaleNames();
+    int queued = 0;
+    auto admit = [&](Classifier& classifier, const Feed& feed, const FeedItem& item) {
+      AdmissionContext context{classifier, seen, queue, settings, clock, names, 1920, ':'};
+      queued +=
+          AdmitItem(item, feed.entry, feed.entry, context).outcome == Admission::Outcome::kQueued;
+    };
+    if (compiling == Compiling::kOncePerCycle) {
+      Classifier classifier(config);
+      for (const Feed& feed : feeds) {
+        for (const FeedItem& item : feed.items) admit(classifier, feed, item);
+      }
+    } else {
+      // A fresh classifier compiles every pattern it tries: what compiling at every match does.
+      for (const Feed& feed : feeds) {
+        for (const FeedItem& item : feed.items) {
+          Classifier classifier(config);
+          admit(classifier, feed, item);
+        }
+      }
+    }
+    if (queued != kItems) state.SkipWithError("not every item was admitted");
+    benchmark::DoNotOptimize(queue.Size());
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+// ---- the side-by-side table ---------------------------------------------------------------
+
+struct Row {
+  double oncePerCycle = 0;
+  double atEveryMatch = 0;
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit RatioReporter(std::map<std::string, std::pair<std::size_t, Compiling>> names)
+      : names_(std::move(names)) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const auto name = names_.find(run.run_name.function_name);
+      const auto rate = run.counters.find("items_per_second");
+      if (run.run_type != Run::RT_Iteration || run.error_occurred || name == names_.end() ||
+          rate == run.counters.end()) {
+        continue;
+      }
+      Row& row = rows_[name->second.first];
+      (name->second.second == Compiling::kOncePerCycle ? row.oncePerCycle : row.atEveryMatch) =
+          rate->second.value;
+    }
+  }
+
+  void PrintTable() const {
+    std::printf("\n%10s  %26s  %26s  %8s\n", "patterns", "compiled once per cycle",
+                "compiled at every match", "ratio");
+    for (const auto& [patterns, row] : rows_) {
+      std::printf("%10zu  %18.0f items/s  %18.0f items/s  %7.1fx\n", patterns, row.oncePerCycle,
+                  row.atEveryMatch, row.atEveryMatch > 0 ? row.oncePerCycle / row.atEveryMatch : 0);
+    }
+  }
+
+ private:
+  std::map<std::string, std::pair<std::size_t, Compiling>> names_;
+  std::map<std::size_t, Row> rows_;
+};
+
+}  // namespace
+}  // namespace tekvino
+
+int main(int argc, char** argv) {
+  using namespace tekvino;
+  benchmark::Initialize(&argc, argv);
+  std::map<std::string, std::pair<std::size_t, Compiling>> names;
+  for (const std::size_t perList : {std::size_t{0}, std::size_t{10}, kPatternsPerList}) {
+    const std::size_t total = perList * 5;
+    for (const Compiling compiling : {Compiling::kOncePerCycle, Compiling::kAtEveryMatch}) {
+      const std::string name = "Admission/" + std::to_string(total) + "_patterns/" +
+                               (compiling == Compiling::kOncePerCycle ? "compiled_once_per_cycle"
+                                                                      : "compiled_at_every_match");
+      names[name] = {total, compiling};
+      benchmark::RegisterBenchmark(name.c_str(), [config = Patterns(perList),
+                                                  compiling](benchmark::State& state) {
+        AdmitAll(state, config, compiling);
+      })->Unit(benchmark::kMillisecond);
+    }
+  }
+  RatioReporter reporter(names);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintTable();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,72 @@
+#include "engine/Admission.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/AgeText.h"
+#include "engine/DateTime.h"
+#include "engine/FeedAddress.h"
+#include "engine/FeedLabel.h"
+
+namespace tekvino {
+
+namespace {
+
+constexpr std::int64_t kCharacterWidth = 11;  // pixels the bar allows per character
+constexpr std::int64_t kBarFurniture = 340;   // pixels of the bar that the text cannot use
+constexpr std::size_t kLongestTitle = 85;
+constexpr std::size_t kShortenedTitle = 80;
+
+std::string ShortenedTitle(const std::string& title, std::size_t displayLength, int barWidth) {
+  const auto needed = static_cast<std::int64_t>(displayLength) * kCharacterWidth;
+  if (needed > barWidth - kBarFurniture && title.size() > kLongestTitle) {
+    return title.substr(0, kShortenedTitle) + "...";
+  }
+  return title;
+}
+
+}  // namespace
+
+Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::string_view downloadUrl,
+                    AdmissionContext& context) {
+  Admission admission{Admission::Outcome::kSeen, std::nullopt};
+  if (context.seen.Contains(item.link)) return admission;
+
+  const std::uint8_t level =
+      context.classifier.Classify(item.title, context.settings.pokazPomijane);
+  if (FeedSuppressesLevel(feedEntry, level)) {
+    admission.outcome = Admission::Outcome::kLevelNotWanted;
+    return admission;
+  }
+
+  // ISO 8601 dates read as a date and a time once the "T" between them is a blank.
+  std::string dateText = item.pubDateText;
+  std::ranges::replace(dateText, 'T', ' ');
+  const DateTime now = context.clock.Now();
+  std::optional<DateTime> published =
+      ParsePubDate(dateText, item.oneHour, context.names, DecodeDateTime(now).year);
+  if (!published) {
+    published = now;
+    admission.unrecognisedDate = dateText;
+  }
+
+  const std::int64_t age = ElapsedMinutes(*published, now);
+  if (age / 60 >= context.settings.maxAgeHours) {
+    admission.outcome = Admission::Outcome::kTooOld;
+    return admission;
+  }
+
+  context.seen.Add(item.title, item.link);
+  const std::string label = FeedLabel(downloadUrl);
+  // Young enough means at most 255 hours: the minutes fit easily.
+  std::string ageText = AgeText(static_cast<std::int32_t>(age));
+  std::string title = ShortenedTitle(item.title, label.size() + item.title.size() + ageText.size(),
+                                     context.barWidth);
+  context.queue.Insert(Alert{*published, FormatAlertDate(*published, context.timeSeparator), label,
+                             std::move(title), std::move(ageText), level, item.link},
+                       QueueOrderOf(context.settings));
+  admission.outcome = Admission::Outcome::kQueued;
+  return admission;
+}
+
+}  // namespace tekvino

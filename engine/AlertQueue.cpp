@@ -1,0 +1,69 @@
+#include "engine/AlertQueue.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/Settings.h"
+
+namespace tekvino {
+
+namespace {
+
+// The minute an alert shows, as one number that grows with time, year included, so that
+// alerts compare across a month's or a year's end. Seconds are left out: feeds give minutes.
+std::int64_t MinuteKey(DateTime value) {
+  const DateTimeFields fields = DecodeDateTime(value);
+  std::int64_t key = fields.year;
+  key = key * 12 + (fields.month - 1);
+  key = key * 31 + (fields.day - 1);
+  key = key * 24 + fields.hour;
+  return key * 60 + fields.minute;
+}
+
+std::size_t ImportancePosition(const std::vector<Alert>& alerts, std::uint8_t level) {
+  for (std::size_t i = alerts.size(); i > 0; --i) {
+    if (alerts[i - 1].level <= level) return i;
+  }
+  return 0;
+}
+
+std::size_t NewestPosition(const std::vector<Alert>& alerts, DateTime published) {
+  const std::int64_t key = MinuteKey(published);
+  for (std::size_t i = alerts.size(); i > 0; --i) {
+    if (MinuteKey(alerts[i - 1].published) < key) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+QueueOrder QueueOrderOf(const Settings& settings) {
+  if (settings.najpierwWazne) return QueueOrder::kImportanceFirst;
+  if (settings.najpierwNowe) return QueueOrder::kNewestFirst;
+  return QueueOrder::kArrival;
+}
+
+void AlertQueue::Insert(Alert alert, QueueOrder order) {
+  if (alert.DisplayText().empty()) return;
+  std::size_t position = 0;
+  switch (order) {
+    case QueueOrder::kImportanceFirst:
+      position = ImportancePosition(alerts_, alert.level);
+      break;
+    case QueueOrder::kNewestFirst:
+      position = NewestPosition(alerts_, alert.published);
+      break;
+    case QueueOrder::kArrival:
+      break;
+  }
+  alerts_.insert(alerts_.begin() + static_cast<std::ptrdiff_t>(position), std::move(alert));
+}
+
+std::optional<Alert> AlertQueue::TakeNext() {
+  if (alerts_.empty()) return std::nullopt;
+  Alert next = std::move(alerts_.back());
+  alerts_.pop_back();
+  return next;
+}
+
+}  // namespace tekvino

@@ -1,0 +1,26 @@
+#include "engine/PatternError.h"
+
+#include <utility>
+
+namespace tekvino {
+
+namespace {
+
+std::string Describe(const std::string& pattern, std::optional<std::size_t> offset,
+                     const std::string& message) {
+  if (pattern.empty()) return message;
+  std::string text = "Pattern \"" + pattern + "\"";
+  if (offset) text += ", offset " + std::to_string(*offset);
+  return text + ": " + message;
+}
+
+}  // namespace
+
+PatternError::PatternError(std::string pattern, std::optional<std::size_t> offset,
+                           std::string message)
+    : std::runtime_error(Describe(pattern, offset, message)),
+      pattern_(std::move(pattern)),
+      offset_(offset),
+      message_(std::move(message)) {}
+
+}  // namespace tekvino

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <pcre2.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tekvino {
+
+// An ordered list of keyword or exclusion patterns, matched against Windows-1250 titles
+// byte by byte. Only ASCII letters fold case (PCRE2's own C-locale tables), any line break
+// counts as a newline, and an empty match does not count. Each pattern is compiled the first
+// time it is tried and kept for the life of the list (one update cycle); a pattern never
+// tried is never compiled, so a broken one far down the list stays silent until it is reached.
+// A pattern tried often in one cycle (the first cycle after start-up meets every item of
+// every feed) is also JIT-compiled; for a handful of new items that would cost more than it
+// saves.
+class PatternList {
+ public:
+  explicit PatternList(std::vector<std::string> patterns);
+
+  // The index of the first pattern, in list order, found anywhere in the subject. Throws
+  // PatternError for an empty or invalid pattern when it is reached.
+  std::optional<std::size_t> FirstMatch(std::string_view subject);
+
+  const std::string& Pattern(std::size_t index) const { return patterns_[index]; }
+
+ private:
+  struct CodeDeleter {
+    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
+  };
+  struct MatchDataDeleter {
+    void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
+  };
+  struct CompileContextDeleter {
+    void operator()(pcre2_compile_context* context) const { pcre2_compile_context_free(context); }
+  };
+  struct Compiled {
+    std::unique_ptr<pcre2_code, CodeDeleter> code;  // empty until the pattern is first tried
+    unsigned attempts = 0;
+  };
+
+  const pcre2_code* Prepared(std::size_t index);
+  bool Matches(std::size_t index, std::string_view subject);
+
+  std::vector<std::string> patterns_;
+  std::vector<Compiled> compiled_;
+  std::unique_ptr<pcre2_compile_context, CompileContextDeleter> compileContext_;
+  std::unique_ptr<pcre2_match_data, MatchDataDeleter> matchData_;
+};
+
+}  // namespace tekvino

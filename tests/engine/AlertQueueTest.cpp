@@ -1,0 +1,203 @@
+#include "engine/AlertQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Settings.h"
+
+namespace tekvino {
+namespace {
+
+DateTime At(int year, int month, int day, int hour, int minute, int second = 0) {
+  return *EncodeDateTime({year, month, day, hour, minute, second});
+}
+
+Alert MakeAlert(std::string title, std::uint8_t level,
+                DateTime published = At(2012, 12, 14, 9, 0)) {
+  Alert alert;
+  alert.published = published;
+  alert.dateText = FormatAlertDate(published);
+  alert.label = "example: ";
+  alert.title = std::move(title);
+  alert.ageText = "   (teraz)";
+  alert.level = level;
+  alert.link = "http://example.pl/" + alert.title;
+  return alert;
+}
+
+std::vector<std::string> TitlesByIndex(const AlertQueue& queue) {
+  std::vector<std::string> titles;
+  for (const Alert& alert : queue.Entries()) titles.push_back(alert.title);
+  return titles;
+}
+
+std::vector<std::string> TitlesAsShown(AlertQueue& queue) {
+  std::vector<std::string> titles;
+  while (auto alert = queue.TakeNext()) titles.push_back(alert->title);
+  return titles;
+}
+
+struct LevelCase {
+  const char* behaviour;
+  std::vector<std::uint8_t> waiting;  // inserted in this order, importance first
+  std::uint8_t inserted;
+  std::vector<std::string> expectedByIndex;  // titles are "L<level>", the new one "new"
+};
+
+class ImportanceFirstTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(ImportanceFirstTest, InsertsAboveEveryLowerOrEqualLevel) {
+  const LevelCase& row = GetParam();
+  AlertQueue queue;
+  for (std::uint8_t level : row.waiting) {
+    queue.Insert(MakeAlert("L" + std::to_string(level), level), QueueOrder::kImportanceFirst);
+  }
+  queue.Insert(MakeAlert("new", row.inserted), QueueOrder::kImportanceFirst);
+  EXPECT_EQ(TitlesByIndex(queue), row.expectedByIndex) << row.behaviour;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ImportanceFirstTest,
+    ::testing::Values(
+        LevelCase{"into an empty queue", {}, 2, {"new"}},
+        LevelCase{"between a lower and a higher level", {1, 3}, 2, {"L1", "new", "L3"}},
+        LevelCase{"equal level goes above the waiting one", {1, 3}, 3, {"L1", "L3", "new"}},
+        LevelCase{"lowest level goes to the far end", {1, 3}, 0, {"new", "L1", "L3"}},
+        LevelCase{"below every higher level", {3, 4}, 1, {"new", "L3", "L4"}},
+        LevelCase{"level 9 ranks above 4", {0, 4, 2}, 9, {"L0", "L2", "L4", "new"}},
+        LevelCase{"level 4 ranks below a waiting 9", {9}, 4, {"new", "L9"}}));
+
+struct DateCase {
+  const char* behaviour;
+  std::vector<DateTime> waiting;  // inserted in this order, newest first
+  DateTime inserted;
+  std::vector<std::string> expectedByIndex;  // titles are "w<i>" by waiting order, "new"
+};
+
+class NewestFirstTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(NewestFirstTest, InsertsAboveEveryOlderMinute) {
+  const DateCase& row = GetParam();
+  AlertQueue queue;
+  for (std::size_t i = 0; i < row.waiting.size(); ++i) {
+    queue.Insert(MakeAlert("w" + std::to_string(i), 0, row.waiting[i]), QueueOrder::kNewestFirst);
+  }
+  queue.Insert(MakeAlert("new", 0, row.inserted), QueueOrder::kNewestFirst);
+  EXPECT_EQ(TitlesByIndex(queue), row.expectedByIndex) << row.behaviour;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, NewestFirstTest,
+    ::testing::Values(DateCase{"into an empty queue", {}, At(2012, 12, 14, 9, 30), {"new"}},
+                      DateCase{"between an older and a newer alert",
+                               {At(2012, 12, 14, 9, 5), At(2012, 12, 14, 10, 0)},
+                               At(2012, 12, 14, 9, 30),
+                               {"w0", "new", "w1"}},
+                      DateCase{"same minute goes below the waiting one, which is shown first",
+                               {At(2012, 12, 14, 9, 5), At(2012, 12, 14, 10, 0)},
+                               At(2012, 12, 14, 10, 0),
+                               {"w0", "new", "w1"}},
+                      DateCase{"seconds do not make a minute newer",
+                               {At(2012, 12, 14, 10, 0, 10)},
+                               At(2012, 12, 14, 10, 0, 50),
+                               {"new", "w0"}},
+                      DateCase{"older than every waiting alert goes to the far end",
+                               {At(2012, 12, 14, 9, 5), At(2012, 12, 14, 10, 0)},
+                               At(2012, 12, 14, 8, 0),
+                               {"new", "w0", "w1"}},
+                      DateCase{"1 December is newer than 30 November",
+                               {At(2012, 11, 30, 10, 0)},
+                               At(2012, 12, 1, 9, 0),
+                               {"w0", "new"}},
+                      DateCase{"30 November is older than a waiting 1 December",
+                               {At(2012, 12, 1, 9, 0)},
+                               At(2012, 11, 30, 10, 0),
+                               {"new", "w0"}},
+                      DateCase{"New Year's morning is newer than New Year's Eve",
+                               {At(2012, 12, 31, 23, 59)},
+                               At(2013, 1, 1, 0, 1),
+                               {"w0", "new"}},
+                      DateCase{"the same day a year later is newer",
+                               {At(2012, 3, 5, 10, 0)},
+                               At(2013, 3, 5, 9, 0),
+                               {"w0", "new"}}));
+
+TEST(ArrivalOrderTest, ShowsAlertsInTheOrderTheyCame) {
+  AlertQueue queue;
+  queue.Insert(MakeAlert("A", 1, At(2012, 12, 14, 10, 0)), QueueOrder::kArrival);
+  queue.Insert(MakeAlert("B", 4, At(2012, 12, 14, 8, 0)), QueueOrder::kArrival);
+  queue.Insert(MakeAlert("C", 0, At(2012, 12, 14, 12, 0)), QueueOrder::kArrival);
+  EXPECT_EQ(TitlesAsShown(queue), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST(AlertQueueTest, ShowsHighestLevelFirstAndEqualLevelsLastInsertedFirst) {
+  AlertQueue queue;
+  for (const char* title : {"a1", "b3", "c2", "d3", "e9", "f0"}) {
+    const auto level = static_cast<std::uint8_t>(title[1] - '0');
+    queue.Insert(MakeAlert(title, level), QueueOrder::kImportanceFirst);
+  }
+  EXPECT_EQ(TitlesAsShown(queue), (std::vector<std::string>{"e9", "d3", "b3", "c2", "a1", "f0"}));
+}
+
+TEST(AlertQueueTest, ChangingTheOrderKeepsWaitingAlertsWhereTheyAre) {
+  AlertQueue queue;
+  queue.Insert(MakeAlert("old", 4, At(2012, 12, 14, 8, 0)), QueueOrder::kNewestFirst);
+  queue.Insert(MakeAlert("new", 0, At(2012, 12, 14, 9, 0)), QueueOrder::kNewestFirst);
+  queue.Insert(MakeAlert("mid", 2, At(2012, 12, 14, 8, 30)), QueueOrder::kImportanceFirst);
+  EXPECT_EQ(TitlesByIndex(queue), (std::vector<std::string>{"old", "new", "mid"}));
+}
+
+TEST(AlertQueueTest, DoesNotQueueAnAlertWithoutDisplayText) {
+  AlertQueue queue;
+  Alert empty = MakeAlert("", 3);
+  empty.label.clear();
+  empty.ageText.clear();
+  queue.Insert(empty, QueueOrder::kImportanceFirst);
+  EXPECT_TRUE(queue.Empty());
+}
+
+TEST(AlertQueueTest, TakesNothingFromAnEmptyQueue) {
+  AlertQueue queue;
+  EXPECT_FALSE(queue.TakeNext().has_value());
+}
+
+TEST(AlertQueueTest, GivesBackTitleWithBrokenBarAndBlanksWholeWithItsLevel) {
+  AlertQueue queue;
+  const std::string title =
+      "Kurs \xA6 dolara   spada \xA6"
+      "4";
+  queue.Insert(MakeAlert(title, 2), QueueOrder::kImportanceFirst);
+  const auto alert = queue.TakeNext();
+  ASSERT_TRUE(alert.has_value());
+  EXPECT_EQ(alert->title, title);
+  EXPECT_EQ(alert->level, 2);
+  EXPECT_EQ(alert->link, "http://example.pl/" + title);
+  EXPECT_EQ(queue.Size(), 0U);
+}
+
+struct OrderCase {
+  bool najpierwWazne;
+  bool najpierwNowe;
+  QueueOrder expected;
+};
+
+class QueueOrderOfTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(QueueOrderOfTest, FollowsTheMenuRadioItems) {
+  Settings settings;
+  settings.najpierwWazne = GetParam().najpierwWazne;
+  settings.najpierwNowe = GetParam().najpierwNowe;
+  EXPECT_EQ(QueueOrderOf(settings), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, QueueOrderOfTest,
+                         ::testing::Values(OrderCase{true, false, QueueOrder::kImportanceFirst},
+                                           OrderCase{true, true, QueueOrder::kImportanceFirst},
+                                           OrderCase{false, true, QueueOrder::kNewestFirst},
+                                           OrderCase{false, false, QueueOrder::kArrival}));
+
+}  // namespace
+}  // namespace tekvino

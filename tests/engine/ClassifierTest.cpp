@@ -1,0 +1,280 @@
+#include "engine/Classifier.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/PatternError.h"
+
+namespace tekvino {
+namespace {
+
+struct Lists {
+  std::vector<std::string> level1 = {};
+  std::vector<std::string> level2 = {};
+  std::vector<std::string> level3 = {};
+  std::vector<std::string> level4 = {};
+  std::vector<std::string> exclusions = {};
+};
+
+FeedConfig Config(const Lists& lists) {
+  FeedConfig config;
+  config.alertPatterns = {lists.level1, lists.level2, lists.level3, lists.level4};
+  config.exclusions = lists.exclusions;
+  return config;
+}
+
+struct LevelCase {
+  const char* behaviour;
+  Lists lists;
+  std::string title;
+  bool showExcluded;
+  int expected;
+};
+
+class ClassifierLevelTest : public ::testing::TestWithParam<LevelCase> {};
+
+// A pattern tried often within one cycle is matched by other machinery (JIT) from then on;
+// its answers must not change.
+constexpr int kAttemptsInALongCycle = 150;
+
+TEST_P(ClassifierLevelTest, GivesTheTitleItsLevelEveryTime) {
+  const LevelCase& row = GetParam();
+  Classifier classifier(Config(row.lists));
+  std::vector<int> levels;
+  for (int attempt = 0; attempt < kAttemptsInALongCycle; ++attempt) {
+    levels.push_back(classifier.Classify(row.title, row.showExcluded));
+  }
+  EXPECT_EQ(levels, std::vector<int>(kAttemptsInALongCycle, row.expected)) << row.behaviour;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, ClassifierLevelTest,
+    ::testing::Values(
+        LevelCase{"no lists at all", {}, "Pozar hali w Lodzi", false, 0},
+        LevelCase{
+            "no pattern matches", {{"wybuch"}, {"powodz"}, {}, {"zamach"}}, "Pozar hali", false, 0},
+        LevelCase{"a level 1 keyword", {{"wybuch", "pozar"}}, "Pozar hali", false, 1},
+        LevelCase{"levels 1 and 3 match: the higher wins",
+                  {{"hali"}, {}, {"pozar"}},
+                  "Pozar hali",
+                  false,
+                  3},
+        LevelCase{"level 4 wins over every other",
+                  {{"a"}, {"l"}, {"h"}, {"pozar"}},
+                  "Pozar hali",
+                  false,
+                  4},
+        LevelCase{"a pattern is found anywhere in the title",
+                  {{}, {"hal"}},
+                  "Pozar hali w Lodzi",
+                  false,
+                  2},
+        LevelCase{"a pattern may anchor itself", {{}, {"^hali"}}, "Pozar hali", false, 0},
+        LevelCase{"ASCII letters fold case", {{}, {"pozar"}}, "POZAR HALI", false, 2},
+        LevelCase{"upper-case pattern, lower-case title", {{}, {"POZAR"}}, "pozar hali", false, 2},
+        LevelCase{"Polish letters do not fold case",
+                  {{},
+                   {"po\xBF"
+                    "ar"}},
+                  "PO\xAF"
+                  "AR HALI",
+                  false,
+                  0},
+        LevelCase{"Polish letters match themselves",
+                  {{},
+                   {"po\xBF"
+                    "ar"}},
+                  "Wielki po\xBF"
+                  "ar",
+                  false,
+                  2},
+        LevelCase{"Polish letters are no word characters",
+                  {{}, {"^\\w+ar"}},
+                  "\xBF"
+                  "ar w Lodzi",
+                  false,
+                  0},
+        LevelCase{"a word boundary falls before a letter after a Polish one",
+                  {{}, {"\\bwiat"}},
+                  "Koniec \x9Cwiata",
+                  false,
+                  2},
+        LevelCase{"an empty match does not count", {{}, {"x*"}}, "Pozar hali", false, 0},
+        LevelCase{"a pattern that may be empty counts where it takes a character",
+                  {{}, {"x*"}},
+                  "Pozar xx",
+                  false,
+                  2},
+        LevelCase{"a carriage return ends a line for $", {{}, {"hali$"}}, "Pozar hali\r", false, 2},
+        LevelCase{"a dot does not take a carriage return", {{}, {"a.b"}}, "xxa\rbxxxx", false, 0},
+        LevelCase{"bytes are matched one by one", {{}, {"^...$"}}, "\xA5\x8C\x8F", false, 2}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Exclusions, ClassifierLevelTest,
+    ::testing::Values(LevelCase{"an exclusion pulls a keyword title to 0",
+                                {{}, {"pozar"}, {}, {}, {"cwiczenia"}},
+                                "Pozar hali - cwiczenia strazy",
+                                false,
+                                0},
+                      LevelCase{"an excluded keyword title is 9 when excluded titles are shown",
+                                {{}, {"pozar"}, {}, {}, {"cwiczenia"}},
+                                "Pozar hali - cwiczenia strazy",
+                                true,
+                                9},
+                      LevelCase{"a non-matching exclusion leaves the level",
+                                {{}, {"pozar"}, {}, {}, {"film"}},
+                                "Pozar hali",
+                                true,
+                                2},
+                      LevelCase{"exclusions are not consulted without a keyword",
+                                {{}, {"wybuch"}, {}, {}, {"hali"}},
+                                "Pozar hali",
+                                true,
+                                0},
+                      LevelCase{"the first matching exclusion decides",
+                                {{}, {"pozar"}, {}, {}, {"x", "hali"}},
+                                "Pozar hali",
+                                true,
+                                9}));
+
+const Lists kQuoteLists{{"premier"}, {}, {}, {}, {"\"", "wojna"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    LoneQuote, ClassifierLevelTest,
+    ::testing::Values(LevelCase{"a quotation in the middle is excluded", kQuoteLists,
+                                "Premier: \"Nie ma zgody\" na reformy", false, 0},
+                      LevelCase{"a title beginning with a quote is excluded", kQuoteLists,
+                                "\"Nie ma zgody\", mowi premier", false, 0},
+                      LevelCase{"a title beginning and ending with a quote is excluded",
+                                kQuoteLists, "\"Premier\"", false, 0},
+                      LevelCase{"a final quoted word of 5 characters keeps the level", kQuoteLists,
+                                "Premier o spolce \"Orlen\"", false, 1},
+                      LevelCase{"a final quoted word of 7 characters keeps the level", kQuoteLists,
+                                "Premier o spolce \"Gazprom\"", false, 1},
+                      LevelCase{"a final quoted word of 8 characters is excluded", kQuoteLists,
+                                "Premier o spolce \"Petrobud\"", false, 0},
+                      LevelCase{"a kept title tries no later exclusion", kQuoteLists,
+                                "Wojna cenowa, premier o \"Orlen\"", false, 1},
+                      LevelCase{"an earlier quote makes the quoted part long", kQuoteLists,
+                                "Premier \"tak\" o \"Orlen\"", false, 0},
+                      LevelCase{"a quote not at the end is excluded", kQuoteLists,
+                                "Premier o \"Orlen\" dzisiaj", false, 0},
+                      LevelCase{"a later exclusion still excludes a title without quotes",
+                                kQuoteLists, "Wojna cenowa, premier milczy", true, 9},
+                      LevelCase{"only a pattern of one lone quote has the rule",
+                                {{"premier"}, {}, {}, {}, {"\"$"}},
+                                "Premier o spolce \"Orlen\"",
+                                false,
+                                0},
+                      LevelCase{"an earlier matching exclusion comes first",
+                                {{"premier"}, {}, {}, {}, {"orlen", "\""}},
+                                "Premier o spolce \"Orlen\"",
+                                false,
+                                0}));
+
+struct ErrorCase {
+  const char* behaviour;
+  Lists lists;
+  std::string title;
+  std::string pattern;
+  std::optional<std::size_t> offset;
+  std::string message;
+};
+
+class ClassifierErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ClassifierErrorTest, ReportsAPatternItCannotUseEveryTimeItIsReached) {
+  const ErrorCase& row = GetParam();
+  Classifier classifier(Config(row.lists));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      classifier.Classify(row.title, false);
+      ADD_FAILURE() << row.behaviour << ": no error";
+    } catch (const PatternError& error) {
+      EXPECT_EQ(error.Pattern(), row.pattern) << row.behaviour;
+      EXPECT_EQ(error.Offset(), row.offset) << row.behaviour;
+      EXPECT_EQ(error.Message(), row.message) << row.behaviour;
+      EXPECT_NE(std::string(error.what()).find(row.message), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(row.pattern), std::string::npos) << error.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ClassifierErrorTest,
+                         ::testing::Values(ErrorCase{"an empty keyword pattern",
+                                                     {{}, {}, {}, {""}},
+                                                     "Pozar hali",
+                                                     "",
+                                                     std::nullopt,
+                                                     "No pattern was set"},
+                                           ErrorCase{"an empty exclusion",
+                                                     {{"pozar"}, {}, {}, {}, {""}},
+                                                     "Pozar hali",
+                                                     "",
+                                                     std::nullopt,
+                                                     "No pattern was set"},
+                                           ErrorCase{"an unclosed parenthesis",
+                                                     {{}, {"(pozar"}},
+                                                     "Pozar hali",
+                                                     "(pozar",
+                                                     6,
+                                                     "missing closing parenthesis"},
+                                           ErrorCase{"an unclosed class in an exclusion",
+                                                     {{"pozar"}, {}, {}, {}, {"[abc"}},
+                                                     "Pozar hali",
+                                                     "[abc",
+                                                     4,
+                                                     "missing terminating ] for character class"},
+                                           ErrorCase{
+                                               "a quantifier with nothing before it",
+                                               {{"*pozar"}},
+                                               "Pozar hali",
+                                               "*pozar",
+                                               0,
+                                               "quantifier does not follow a repeatable item"},
+                                           ErrorCase{"a backtracking explosion",
+                                                     {{"(a|aa)+$"}},
+                                                     std::string(60, 'a') + "b",
+                                                     "(a|aa)+$",
+                                                     std::nullopt,
+                                                     "match limit exceeded"}));
+
+struct SilentCase {
+  const char* behaviour;
+  Lists lists;
+  std::string title;
+  int expected;
+};
+
+class ClassifierSilentTest : public ::testing::TestWithParam<SilentCase> {};
+
+TEST_P(ClassifierSilentTest, NeverCompilesAPatternItDoesNotReach) {
+  const SilentCase& row = GetParam();
+  Classifier classifier(Config(row.lists));
+  EXPECT_EQ(classifier.Classify(row.title, true), row.expected) << row.behaviour;
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ClassifierSilentTest,
+                         ::testing::Values(SilentCase{"after a matching pattern of the same level",
+                                                      {{"pozar", "(", ""}},
+                                                      "Pozar hali",
+                                                      1},
+                                           SilentCase{"in a lower level than the one that matched",
+                                                      {{"(", ""}, {"pozar"}},
+                                                      "Pozar hali",
+                                                      2},
+                                           SilentCase{"an exclusion when no keyword matched",
+                                                      {{"wybuch"}, {}, {}, {}, {"(", ""}},
+                                                      "Pozar hali",
+                                                      0},
+                                           SilentCase{"an exclusion after the one that matched",
+                                                      {{"pozar"}, {}, {}, {}, {"hali", "("}},
+                                                      "Pozar hali",
+                                                      9}));
+
+}  // namespace
+}  // namespace tekvino

@@ -1,0 +1,71 @@
+#include "net/FeedDownloader.h"
+
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <utility>
+
+#include "net/FeedRequest.h"
+#include "net/WebUrl.h"
+
+namespace tekvino {
+namespace {
+
+constexpr int kMaxRedirects = 2;
+
+}  // namespace
+
+FeedDownloader::FeedDownloader(DownloadLimits limits, QObject* parent)
+    : QObject(parent), limits_(limits), tls_(QSslConfiguration::defaultConfiguration()) {
+  // An explicit proxy setting keeps Qt from consulting http_proxy and friends.
+  manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+FeedDownloader::~FeedDownloader() { AbortAll(); }
+
+void FeedDownloader::TrustAlso(const QList<QSslCertificate>& certificates) {
+  tls_.setCaCertificates(QSslConfiguration::systemCaCertificates() + certificates);
+}
+
+FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url) {
+  const FetchId id = ++lastId_;
+  if (!IsWebUrl(url)) {
+    pending_.insert(id, nullptr);
+    QTimer::singleShot(0, this, [this, id] {
+      Report(id, {false, {}, QStringLiteral("not an http or https address")});
+    });
+    return id;
+  }
+
+  QNetworkRequest request(url);
+  request.setRawHeader("Accept", "text/html, */*");
+  request.setHeader(QNetworkRequest::UserAgentHeader,
+                    QStringLiteral("Mozilla/3.0 (compatible; Indy Library)"));
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setMaximumRedirectsAllowed(kMaxRedirects);
+  request.setSslConfiguration(tls_);
+
+  auto* feedRequest = new FeedRequest(manager_.get(request), limits_, this);
+  pending_.insert(id, feedRequest);
+  connect(feedRequest, &FeedRequest::Done, this,
+          [this, id](const FetchResult& result) { Report(id, result); });
+  return id;
+}
+
+void FeedDownloader::AbortAll() {
+  const QHash<FetchId, FeedRequest*> pending = std::exchange(pending_, {});
+  qDeleteAll(pending);
+}
+
+void FeedDownloader::Report(FetchId id, const FetchResult& result) {
+  const auto found = pending_.constFind(id);
+  if (found == pending_.cend()) return;
+  if (FeedRequest* request = found.value()) request->deleteLater();
+  pending_.erase(found);
+  emit Finished(id, result);
+}
+
+}  // namespace tekvino

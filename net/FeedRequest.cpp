@@ -1,0 +1,81 @@
+#include "net/FeedRequest.h"
+
+#include <QNetworkRequest>
+
+namespace tekvino {
+
+FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, QObject* parent)
+    : QObject(parent), reply_(reply), maxBodyBytes_(limits.bodyBytes) {
+  // The connect limit runs only while a connection is being opened, so a request that waits
+  // for a free connection to its host is not charged for the wait.
+  connectTimer_.setSingleShot(true);
+  connectTimer_.setInterval(limits.connect);
+  connect(&connectTimer_, &QTimer::timeout, this,
+          [this] { Fail(QStringLiteral("timed out connecting")); });
+  connect(reply_, &QNetworkReply::socketStartedConnecting, this, [this] { connectTimer_.start(); });
+  connect(reply_, &QNetworkReply::requestSent, this, [this] { connectTimer_.stop(); });
+  connect(reply_, &QNetworkReply::metaDataChanged, this, [this] { connectTimer_.stop(); });
+
+  requestTimer_.setSingleShot(true);
+  connect(&requestTimer_, &QTimer::timeout, this,
+          [this] { Fail(QStringLiteral("timed out waiting for the whole answer")); });
+  requestTimer_.start(limits.request);
+
+  connect(reply_, &QNetworkReply::readyRead, this, &FeedRequest::ReadBody);
+  connect(reply_, &QNetworkReply::finished, this, &FeedRequest::Finish);
+}
+
+FeedRequest::~FeedRequest() {
+  if (!reply_) return;
+  reply_->disconnect(this);
+  reply_->abort();
+  reply_->deleteLater();
+}
+
+bool FeedRequest::TakeBody() {
+  body_ += reply_->readAll();
+  return body_.size() <= maxBodyBytes_;
+}
+
+QString FeedRequest::BodyTooLong() const {
+  return QStringLiteral("body longer than %1 bytes").arg(maxBodyBytes_);
+}
+
+void FeedRequest::ReadBody() {
+  if (!TakeBody()) Fail(BodyTooLong());
+}
+
+void FeedRequest::Fail(const QString& reason) {
+  if (finished_) return;
+  failure_ = reason;
+  reply_->abort();
+  Finish();
+}
+
+void FeedRequest::Finish() {
+  if (finished_) return;
+  if (failure_.isEmpty() && !TakeBody()) failure_ = BodyTooLong();
+  if (failure_.isEmpty()) failure_ = ReplyError();
+  finished_ = true;
+  connectTimer_.stop();
+  requestTimer_.stop();
+  if (failure_.isEmpty()) {
+    emit Done({true, std::move(body_), {}});
+  } else {
+    emit Done({false, {}, failure_});
+  }
+}
+
+QString FeedRequest::ReplyError() const {
+  const QVariant statusAttribute = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  const int status = statusAttribute.toInt();
+  const QString statusError = QStringLiteral("HTTP status %1").arg(status);
+  if (reply_->error() == QNetworkReply::NoError) {
+    // A 3xx that was not followed (no Location, say) is no document either.
+    if (!statusAttribute.isValid()) return QStringLiteral("no HTTP answer");
+    return status / 100 == 2 ? QString() : statusError;
+  }
+  return status >= 400 ? statusError : reply_->errorString();
+}
+
+}  // namespace tekvino

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include "net/DownloadLimits.h"
+#include "net/FetchResult.h"
+
+namespace tekvino {
+
+// One GET in flight: watches its time limits and body size and turns the reply into a
+// FetchResult. Owned by FeedDownloader.
+class FeedRequest : public QObject {
+  Q_OBJECT
+
+ public:
+  // Deleting it stops the request without a report and deletes reply.
+  FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, QObject* parent);
+  ~FeedRequest() override;
+
+ signals:
+  void Done(const tekvino::FetchResult& result);
+
+ private:
+  // False once the body has grown past the limit.
+  bool TakeBody();
+  QString BodyTooLong() const;
+  void ReadBody();
+  void Fail(const QString& reason);
+  void Finish();
+  QString ReplyError() const;
+
+  // The manager deletes its replies when it goes, possibly before this.
+  QPointer<QNetworkReply> reply_;
+  qint64 maxBodyBytes_;
+  QTimer connectTimer_;
+  QTimer requestTimer_;
+  QByteArray body_;
+  QString failure_;
+  bool finished_ = false;
+};
+
+}  // namespace tekvino

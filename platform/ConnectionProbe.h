@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tekvino {
+
+// Whether an update cycle is worth starting at all.
+class ConnectionProbe {
+ public:
+  virtual ~ConnectionProbe() = default;
+  virtual bool IsInternetConnected() const = 0;
+};
+
+}  // namespace tekvino

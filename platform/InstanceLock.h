@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tekvino {
+
+// Keeps a second copy of the program from running for the same user.
+class InstanceLock {
+ public:
+  virtual ~InstanceLock() = default;
+  // True when no other copy holds the lock; it is then held until this object goes.
+  virtual bool TryAcquire() = 0;
+};
+
+}  // namespace tekvino

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/UrlOpener.h"
+
+namespace tekvino {
+
+// Hands web addresses to the desktop's default browser (needs a QGuiApplication).
+class SystemUrlOpener : public UrlOpener {
+ public:
+  void Open(const std::string& url) override;
+};
+
+}  // namespace tekvino

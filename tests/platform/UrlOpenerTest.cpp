@@ -1,0 +1,58 @@
+#include "platform/SystemUrlOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/platform/UrlCatcher.h"
+
+namespace tekvino {
+namespace {
+
+struct OpenCase {
+  const char* name;
+  std::string link;   // Windows-1250, as feeds deliver it to the engine
+  QByteArray opened;  // the address handed to the browser, encoded; empty: nothing opened
+};
+
+void PrintTo(const OpenCase& test, std::ostream* out) { *out << test.name; }
+
+const OpenCase kOpenCases[] = {
+    {"OpensHttp", "http://example.com/news/1", "http://example.com/news/1"},
+    {"OpensHttpsWithQuery", "https://example.com/a?b=1&c=2", "https://example.com/a?b=1&c=2"},
+    {"OpensUpperCaseScheme", "HTTP://Example.COM/Page", "http://example.com/Page"},
+    {"OpensLinkWrappedInLineBreaks", "\r\n   https://example.com/a \n", "https://example.com/a"},
+    {"OpensPolishLettersAsUtf8", "http://example.com/za\xbf\xf3\xb3\xe6",
+     "http://example.com/za%C5%BC%C3%B3%C5%82%C4%87"},
+    {"IgnoresFtp", "ftp://example.com/file", ""},
+    {"IgnoresLocalFile", "file:///etc/passwd", ""},
+    {"IgnoresMail", "mailto:someone@example.com", ""},
+    {"IgnoresScript", "javascript:alert(1)", ""},
+    {"IgnoresData", "data:text/html,<b>x</b>", ""},
+    {"IgnoresAddressWithoutScheme", "www.example.com/page", ""},
+    {"IgnoresHttpWithoutHost", "http://", ""},
+    {"IgnoresEmptyLink", "", ""},
+};
+
+class UrlOpenerTest : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(UrlOpenerTest, OpensOnlyWebAddresses) {
+  const OpenCase& test = GetParam();
+  UrlCatcher browser({"http", "https", "ftp", "file", "mailto", "javascript", "data"});
+
+  SystemUrlOpener().Open(test.link);
+
+  if (test.opened.isEmpty()) {
+    EXPECT_TRUE(browser.caught.isEmpty()) << browser.caught.value(0).toString().toStdString();
+  } else {
+    ASSERT_EQ(browser.caught.size(), 1);
+    EXPECT_EQ(browser.caught[0].toEncoded(), test.opened);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UrlOpener, UrlOpenerTest, testing::ValuesIn(kOpenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tekvino

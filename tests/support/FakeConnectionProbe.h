@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ConnectionProbe.h"
+
+namespace tekvino {
+
+class FakeConnectionProbe : public ConnectionProbe {
+ public:
+  bool IsInternetConnected() const override { return connected; }
+
+  bool connected = true;
+};
+
+}  // namespace tekvino

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace tekvino {
+
+// data in the gzip format, as a server sends it with "Content-Encoding: gzip".
+QByteArray Gzip(const QByteArray& data);
+
+}  // namespace tekvino

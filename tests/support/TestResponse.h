@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+#include <chrono>
+
+namespace tekvino {
+
+// What HttpTestServer does with a request for one path.
+struct TestResponse {
+  enum class Kind {
+    kAnswer,       // status line, headers and body
+    kNeverAnswer,  // keeps the connection open and stays silent
+    kClose,        // closes the connection without a word
+  };
+
+  Kind kind = Kind::kAnswer;
+  int status = 200;
+  QList<QPair<QByteArray, QByteArray>> headers;  // Content-Length is added when missing
+  QByteArray body;
+  std::chrono::milliseconds delay{0};  // before the status line
+  qsizetype dripBytes = 0;             // 0: the body in one write
+  std::chrono::milliseconds dripInterval{0};
+
+  static TestResponse Ok(const QByteArray& body,
+                         const QByteArray& contentType = "application/rss+xml");
+  static TestResponse Status(int status);
+  static TestResponse Redirect(const QByteArray& location, int status = 302);
+  static TestResponse OfSize(qsizetype bytes);
+  static TestResponse NeverAnswer();
+  static TestResponse Close();
+
+  TestResponse& WithHeader(const QByteArray& name, const QByteArray& value);
+  TestResponse& After(std::chrono::milliseconds wait);
+  // The body in pieces of bytes, one every interval, the first right after the headers.
+  TestResponse& Dripping(qsizetype bytes, std::chrono::milliseconds interval);
+};
+
+}  // namespace tekvino

@@ -39,8 +39,10 @@ void Program::FormCreate() {
   if (!config_.settings.opoznij) cycle_->StartUpdate();
   if (config_.feeds.hasFeeds) Tim_Aktualizuj.start();
 
+  // The first cycle only started its downloads: the bar takes its final height before any
+  // alert can reach it.
   bar_->show();
-  QTimer::singleShot(0, this, &Program::FormShow);
+  FormShow();
 }
 
 void Program::FormShow() {

@@ -35,7 +35,7 @@ class Program : public QObject {
   // Reads the configuration, builds the bar below the screen, runs the first cycle unless it
   // is to wait for the timer, and starts the timer when there are feeds.
   void FormCreate();
-  // Once the event loop runs: the bar's first show.
+  // The bar's first show.
   void FormShow();
 
   TFormTK& Bar() { return *bar_; }

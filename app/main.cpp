@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "platform/SystemInstanceLock.h"
+#include "platform/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
   // A second copy for the same user ends at once and quietly.
@@ -10,6 +11,9 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   tekvino::Program program(QCoreApplication::applicationDirPath());
+  tekvino::TerminationSignals termination;
+  QObject::connect(&termination, &tekvino::TerminationSignals::terminationRequested, &application,
+                   &QCoreApplication::quit);
   program.FormCreate();
   QApplication::exec();
   return 0;

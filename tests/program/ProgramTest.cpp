@@ -55,15 +55,18 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
   TFormTK& bar = program.Bar();
   EXPECT_TRUE(program.UpdateTimer().isActive());
 
-  QTRY_VERIFY_WITH_TIMEOUT(bar.CurrentAlert().has_value(), 10000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.CurrentAlert().has_value(); }, 10000));
   EXPECT_EQ(bar.CurrentAlert()->level, 3);
   EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
-  QTRY_COMPARE_WITH_TIMEOUT(bar.y(), bar.ShownTop(), 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 5000))
+      << bar.y();
   EXPECT_EQ(program.Tray().ImageIndex(), TrayStatus::kFetched);
 
   bar.AlertClick();
-  QTRY_COMPARE_WITH_TIMEOUT(bar.CurrentAlert()->link, std::string("http://example.org/2"), 5000);
-  QTRY_COMPARE_WITH_TIMEOUT(bar.y(), bar.ShownTop(), 5000);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return bar.CurrentAlert()->link == "http://example.org/2"; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 5000))
+      << bar.y();
   EXPECT_EQ(bar.CurrentAlert()->level, 0);
 }
 
@@ -97,7 +100,8 @@ TEST(ProgramTest, ASecondCopyEndsAtOnceWithStatusZeroWhileTheFirstRuns) {
   first.setProcessEnvironment(environment);
   first.start(TEKVINO_PROGRAM, {});
   ASSERT_TRUE(first.waitForStarted());
-  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath("TEKVINO_MUTEX")), 5000);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return QFile::exists(runtime.filePath("TEKVINO_MUTEX")); }, 5000));
 
   QProcess second;
   second.setProcessEnvironment(environment);
@@ -107,8 +111,11 @@ TEST(ProgramTest, ASecondCopyEndsAtOnceWithStatusZeroWhileTheFirstRuns) {
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(first.state(), QProcess::Running);
 
+  // Log-off and shutdown ask with SIGTERM: the program takes itself down in order.
   first.terminate();
-  first.waitForFinished(5000);
+  ASSERT_TRUE(first.waitForFinished(5000));
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace tekvino {
+
+// Where the bar's sound cues go.
+class CueOutput {
+ public:
+  virtual ~CueOutput() = default;
+  // Opens the audio back end unless it is already open; false while it cannot be opened.
+  virtual bool Open() = 0;
+  // Ends any cue still sounding and starts the file without waiting for it; a file that
+  // cannot be played leaves silence.
+  virtual void Play(const QString& path) = 0;
+};
+
+}  // namespace tekvino

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QFontMetrics>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace tekvino {
+
+// A transparent label whose text stands out on any background: drawn four times in black,
+// one pixel off diagonally each way, then once in white on top.
+class GlowLabel : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Sizing {
+    kFixed,        // keeps the size it is given
+    kAutoSize,     // one line, as wide as its text
+    kAutoSizeWrap  // lines broken at blanks within its width, then as wide as the widest line
+  };
+
+  GlowLabel(QWidget* parent, Sizing sizing, Qt::Alignment alignment);
+
+  void SetText(const QString& text);
+  const QString& Text() const { return text_; }
+  // The lines as drawn.
+  const QStringList& Lines() const { return lines_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Relayout();
+  int LinePitch(const QFontMetrics& metrics) const;
+  int FirstLineRaise(const QFontMetrics& metrics) const;
+  const QPixmap& Picture();
+
+  Sizing sizing_;
+  Qt::Alignment alignment_;
+  QString text_;
+  QStringList lines_;
+  QPixmap picture_;  // the label as drawn, rebuilt when its text, font or size change
+};
+
+}  // namespace tekvino

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace tekvino {
+
+// A picture on the bar with its own transparency, drawn at its own size from the top-left
+// corner. The pointer hits it only where the picture shows: clear parts of the arrows leave
+// the clock and the counter under them within reach.
+class ImagePiece : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Sizing {
+    kFixed,    // keeps the size it is given
+    kAutoSize  // takes the size of each picture it receives
+  };
+
+  ImagePiece(QWidget* parent, Sizing sizing);
+
+  // False when the file is missing or cannot be decoded; the piece then keeps its picture.
+  bool Load(const QString& path);
+  const QPixmap& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Sizing sizing_;
+  QPixmap picture_;
+};
+
+}  // namespace tekvino

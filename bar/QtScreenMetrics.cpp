@@ -1,0 +1,32 @@
+#include "bar/QtScreenMetrics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace tekvino {
+
+namespace {
+
+const QRect kNoScreen(0, 0, 1920, 1080);
+constexpr int kDesignDpi = 96;
+
+}  // namespace
+
+int QtScreenMetrics::VirtualDesktopHeight() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->virtualGeometry().height() : kNoScreen.height();
+}
+
+QRect QtScreenMetrics::PrimaryWorkArea() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : kNoScreen;
+}
+
+int QtScreenMetrics::LogicalDpi() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch()))
+                           : kDesignDpi;
+}
+
+}  // namespace tekvino

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bar/ScreenMetrics.h"
+
+namespace tekvino {
+
+// The screens as Qt reports them; a program without a screen gets a 1920 x 1080 desktop at 96
+// pixels per inch so that the bar can still be built.
+class QtScreenMetrics final : public ScreenMetrics {
+ public:
+  int VirtualDesktopHeight() const override;
+  QRect PrimaryWorkArea() const override;
+  int LogicalDpi() const override;
+};
+
+}  // namespace tekvino

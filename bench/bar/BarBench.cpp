@@ -1,0 +1,121 @@
+// Usage: bench_bar [SECONDS]  (default 30: the pulse is measured that long, idle a third of it)
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bar/CueOutput.h"
+#include "bar/ScreenMetrics.h"
+#include "bar/TFormTK.h"
+#include "engine/AgeText.h"
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
+#include "engine/Settings.h"
+#include "platform/UrlOpener.h"
+
+namespace {
+
+using namespace tekvino;
+
+class WideScreen final : public ScreenMetrics {
+ public:
+  int VirtualDesktopHeight() const override { return 1080; }
+  QRect PrimaryWorkArea() const override { return QRect(0, 0, 1920, 1080); }
+  int LogicalDpi() const override { return 96; }
+};
+
+class SilentCues final : public CueOutput {
+ public:
+  bool Open() override { return true; }
+  void Play(const QString&) override {}
+};
+
+class NoBrowser final : public UrlOpener {
+ public:
+  void Open(const std::string&) override {}
+};
+
+void RunEventLoop(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& value) { return value.tv_sec + value.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The share of one core the process used while the event loop ran for the given time.
+double CoreShare(int milliseconds) {
+  const double before = ProcessorSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  RunEventLoop(milliseconds);
+  return (ProcessorSeconds() - before) / (static_cast<double>(wall.elapsed()) / 1000.0);
+}
+
+Alert BenchAlert(DateTime published) {
+  Alert alert;
+  alert.published = published;
+  alert.dateText = FormatAlertDate(published);
+  alert.label = "wiadomosci.example.pl: ";
+  alert.title = "Utrudnienia na drodze krajowej nr 7 po porannej kolizji";
+  alert.ageText = AgeText(5);
+  alert.level = 2;
+  alert.link = "http://wiadomosci.example.pl/1";
+  return alert;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+
+  WideScreen screen;
+  SilentCues cues;
+  NoBrowser browser;
+  SystemClock clock;
+  Settings settings;
+  TFormTK bar(screen, cues, browser, clock, settings, TEKVINO_ASSETS_DIR);
+  bar.show();
+  bar.FormShowSettings();
+  for (int index = 0; index < 3; ++index) {
+    bar.Queue().Insert(BenchAlert(clock.Now()), QueueOrder::kArrival);
+  }
+
+  const double hidden = CoreShare(seconds * 1000 / 3);
+
+  bar.QueueAlertPresent();
+  RunEventLoop(1500);  // the rise is over
+  const double pulsing = CoreShare(seconds * 1000);
+
+  constexpr int kFrames = 500;
+  QImage frame(bar.size(), QImage::Format_ARGB32_Premultiplied);
+  QElapsedTimer paint;
+  paint.start();
+  for (int index = 0; index < kFrames; ++index) {
+    bar.Tim_GradAnimTimer();
+    QPainter painter(&frame);
+    bar.render(&painter);
+  }
+  const double frameMicroseconds = static_cast<double>(paint.nsecsElapsed()) / 1000.0 / kFrames;
+
+  std::printf("bar width                         %d px\n", bar.width());
+  std::printf("hidden, idle         (%3d s)      %6.2f %% of one core\n", seconds / 3,
+              hidden * 100.0);
+  std::printf("shown and pulsing    (%3d s)      %6.2f %% of one core\n", seconds, pulsing * 100.0);
+  std::printf("one pulse frame      (%d frames)  %6.1f us to paint\n", kFrames, frameMicroseconds);
+  return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QRect>
+#include <string>
+#include <vector>
+
+#include "bar/CueOutput.h"
+#include "bar/ScreenMetrics.h"
+#include "platform/UrlOpener.h"
+
+namespace tekvino {
+
+// One screen, 1920 x 1080 at 96 pixels per inch, its work area reaching the bottom edge.
+class FakeScreen final : public ScreenMetrics {
+ public:
+  int VirtualDesktopHeight() const override { return desktopHeight; }
+  QRect PrimaryWorkArea() const override { return workArea; }
+  int LogicalDpi() const override { return dpi; }
+
+  int desktopHeight = 1080;
+  QRect workArea = QRect(0, 0, 1920, 1080);
+  int dpi = 96;
+};
+
+// What the bar hands to the outside world, in order: "open <link>" and "cue <file name>".
+using OutsideLog = std::vector<std::string>;
+
+class RecordingCues final : public CueOutput {
+ public:
+  explicit RecordingCues(OutsideLog& log) : log_(log) {}
+  bool Open() override {
+    ++openCalls;
+    return opens;
+  }
+  void Play(const QString& path) override {
+    log_.push_back("cue " + QFileInfo(path).fileName().toStdString());
+  }
+
+  bool opens = true;
+  int openCalls = 0;
+
+ private:
+  OutsideLog& log_;
+};
+
+class LoggingUrlOpener final : public UrlOpener {
+ public:
+  explicit LoggingUrlOpener(OutsideLog& log) : log_(log) {}
+  void Open(const std::string& url) override { log_.push_back("open " + url); }
+
+ private:
+  OutsideLog& log_;
+};
+
+}  // namespace tekvino

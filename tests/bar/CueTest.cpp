@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "tests/bar/BarFixture.h"
+
+namespace tekvino {
+namespace {
+
+using CueTest = BarTest;
+
+TEST_F(CueTest, ArrivalSoundsTheCueOfTheLevelAndLevelNineIsSilent) {
+  const std::pair<int, OutsideLog> cases[] = {
+      {0, {"cue alert0.mp3"}}, {1, {"cue alert1.mp3"}}, {2, {"cue alert2.mp3"}},
+      {3, {"cue alert3.mp3"}}, {4, {"cue alert4.mp3"}}, {9, {}},
+  };
+  for (const auto& [level, cue] : cases) {
+    CreateBar();
+    outside.clear();
+    Queue(level, "Alert poziomu " + std::to_string(level));
+    PresentAndRise();
+    EXPECT_EQ(outside, cue) << level;
+  }
+}
+
+TEST_F(CueTest, NoCueSoundsWithSoundSwitchedOffAndTheNextOneDoesOnceItIsBackOn) {
+  settings.dzwiek = false;
+  Queue(1, "Cichy alert", "http://example.pl/cichy");
+  Queue(1, "Głośny alert", "http://example.pl/glosny");
+  PresentAndRise();
+  bar->OpenNowClick();
+  EXPECT_EQ(outside, OutsideLog{"open http://example.pl/cichy"});
+  EXPECT_EQ(cues.openCalls, 0);  // sound is asked first
+
+  settings.dzwiek = true;
+  outside.clear();
+  DriveSlide();
+  DriveSlide();
+  EXPECT_EQ(outside, OutsideLog{"cue alert1.mp3"});
+}
+
+TEST_F(CueTest, EveryCueIsSilentWhenTheAudioBackEndDoesNotOpen) {
+  cues.opens = false;
+  Queue(2, "Alert bez dźwięku", "http://example.pl/a");
+  PresentAndRise();
+  bar->OpenNowClick();
+  EXPECT_EQ(outside, OutsideLog{"open http://example.pl/a"});
+  EXPECT_GT(cues.openCalls, 0);
+}
+
+TEST_F(CueTest, AMissingCueFileSilencesOnlyThatCue) {
+  folder.Remove("alert3.mp3");
+  const std::pair<int, OutsideLog> cases[] = {
+      {3, {}}, {2, {"cue alert2.mp3"}}, {4, {"cue alert4.mp3"}}};
+  for (const auto& [level, cue] : cases) {
+    CreateBar();
+    outside.clear();
+    Queue(level, "Alert poziomu " + std::to_string(level));
+    PresentAndRise();
+    EXPECT_EQ(outside, cue) << level;
+  }
+  bar->PlayCue("clicker");
+  EXPECT_EQ(outside.back(), "cue clicker.mp3");
+}
+
+TEST_F(CueTest, ACueNamedAfterNoFileIsSilent) {
+  bar->PlayCue("alert7");
+  bar->PlayCue("../alert1");
+  bar->PlayCue("");
+  EXPECT_TRUE(outside.empty());
+}
+
+}  // namespace
+}  // namespace tekvino

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "bar/HintController.h"
+#include "bar/HintPopup.h"
+#include "tests/bar/BarFixture.h"
+
+namespace tekvino {
+namespace {
+
+const QString kContent =
+    "Kliknij treść, aby pominąć ten alert i przejść do kolejnego alertu z kolejki (jeśli są "
+    "oczekujące).";
+const QString kDate = "Data i godzina powstania tego alertu.";
+const QString kClock =
+    "Suma nie przeczytanych alertów.\nKliknij zegar, aby otworzyć ten alert w przeglądarce po "
+    "zapoznaniu się z pozostałymi oczekującymi alertami.";
+const QString kArrows =
+    "Kliknij strzałki, aby otworzyć teraz pełną treść tego alertu w przeglądarce.";
+
+class HintTest : public BarTest {
+ protected:
+  void SetUp() override {
+    BarTest::SetUp();
+    Queue(1, "Alert z podpowiedziami", "http://example.pl/p");
+    Queue(1, "Drugi, żeby był zegar", "http://example.pl/q");
+    PresentAndRise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+    hints = bar->findChild<HintController*>();
+    ASSERT_NE(hints, nullptr);
+    MoveToBackground();
+  }
+
+  // The bare background between the date and the content has no hint.
+  void MoveToBackground() { QTest::mouseMove(bar->windowHandle(), QPoint(300, 20)); }
+
+  void PointAt(const char* piece) {
+    QWidget* widget = Find(piece);
+    for (int x = 0; x < widget->width(); ++x) {
+      const QPoint point = widget->mapTo(bar.get(), QPoint(x, widget->height() / 2));
+      if (bar->childAt(point) == widget) {
+        QTest::mouseMove(bar->windowHandle(), point);
+        return;
+      }
+    }
+    ADD_FAILURE() << piece;
+  }
+
+  HintController* hints = nullptr;
+};
+
+TEST_F(HintTest, EveryPieceShowsItsHintFirstAfter1000MsThenAfter400Ms) {
+  const std::pair<const char*, QString> cases[] = {
+      {"L_AlertTresc", kContent}, {"I_AlertIkona", kContent},   {"I_Podklad", kContent},
+      {"I_AlertLewy", kDate},     {"L_AlertLewy", kDate},       {"I_AlertPrawy1", kClock},
+      {"L_AlertPrawy1", kClock},  {"I_AlertStrzalki", kArrows},
+  };
+  EXPECT_EQ(hints->PendingDelayMs(), 0);
+  bool first = true;
+  for (const auto& [piece, text] : cases) {
+    PointAt(piece);
+    EXPECT_EQ(hints->PendingDelayMs(),
+              first ? HintController::kFirstDelayMs : HintController::kNextDelayMs)
+        << piece;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000)) << piece;
+    EXPECT_EQ(hints->Popup().Text(), text) << piece;
+    first = false;
+  }
+}
+
+TEST_F(HintTest, AHintStandsAboveItsPieceWithinTheWidthLimitAndGoesAfterSixSeconds) {
+  PointAt("L_AlertTresc");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
+  const QRect popup = hints->Popup().geometry();
+  EXPECT_LE(popup.width(), HintPopup::kMaxWidth);
+  EXPECT_LE(popup.bottom(), bar->geometry().top() + Find("L_AlertTresc")->y());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !hints->Popup().isVisible(); },
+                              HintController::kHideAfterMs + 2000));
+}
+
+TEST_F(HintTest, LeavingThePiecesForTheBackgroundStartsOverWithTheLongDelay) {
+  PointAt("L_AlertTresc");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
+  MoveToBackground();
+  EXPECT_FALSE(hints->Popup().isVisible());
+  QTest::qWait(20);
+  PointAt("I_AlertStrzalki");
+  EXPECT_EQ(hints->PendingDelayMs(), HintController::kFirstDelayMs);
+}
+
+TEST_F(HintTest, APressHidesTheHint) {
+  PointAt("L_AlertLewy");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
+  QTest::mousePress(bar->windowHandle(), Qt::MiddleButton, {},
+                    Find("L_AlertLewy")->geometry().center());
+  EXPECT_FALSE(hints->Popup().isVisible());
+}
+
+TEST(HintSettingTest, HintsSwitchedOffAtCreationGiveNoHints) {
+  ProgramFolder folder;
+  FakeScreen screen;
+  OutsideLog outside;
+  RecordingCues cues(outside);
+  LoggingUrlOpener opener(outside);
+  FixedClock clock(At(2024, 12, 14, 9, 10));
+  Settings settings;
+  settings.podpowiedzi = false;
+  TFormTK bar(screen, cues, opener, clock, settings, folder.Path());
+  EXPECT_EQ(bar.findChild<HintController*>(), nullptr);
+  settings.podpowiedzi = true;  // read only when the pieces are made
+  EXPECT_EQ(bar.findChild<HintController*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tekvino

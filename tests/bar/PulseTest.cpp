@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bar/GradientAnim.h"
+#include "engine/AgeText.h"
+#include "engine/Win1250.h"
+#include "tests/bar/BarFixture.h"
+
+namespace tekvino {
+namespace {
+
+class PulseTest : public BarTest {
+ protected:
+  QString Content() { return Find<GlowLabel>("L_AlertTresc")->Text(); }
+  QString Expected(const Alert& alert, int minutes) {
+    return QString::fromStdString(Win1250ToUtf8(alert.label + alert.title + AgeText(minutes)));
+  }
+};
+
+struct PulseCase {
+  int tick;
+  int shift;
+  int intervalMs;
+};
+
+TEST_F(PulseTest, ClimbsSlowlyThenDropsInSixFastTicks) {
+  Queue(1, "Pulsujące tło paska");
+  bar->QueueAlertPresent();
+  auto* gradient = Find<GradientAnim>("GradientAnim");
+  ASSERT_EQ(gradient->Shift(), -100);
+
+  const PulseCase cases[] = {
+      {1, -99, 60},   {60, -40, 60},  {136, 36, 60},  {137, 15, 20},  {138, -6, 20},
+      {139, -27, 20}, {140, -48, 20}, {141, -69, 20}, {142, -90, 20}, {143, -89, 60},
+      {268, 36, 60},  {269, 15, 20},  {274, -90, 20}, {275, -89, 60},
+  };
+  int tick = 0;
+  for (const PulseCase& row : cases) {
+    while (tick < row.tick) {
+      bar->Tim_GradAnimTimer();
+      ++tick;
+    }
+    EXPECT_EQ(gradient->Shift(), row.shift) << "tick " << row.tick;
+    EXPECT_EQ(bar->PulseIntervalMs(), row.intervalMs) << "tick " << row.tick;
+  }
+}
+
+// The shift stands at -40 once per pulse of 132 ticks, the first time on the 60th tick; the
+// age is refreshed at the 4th such pass and then at every 8th.
+TEST_F(PulseTest, RefreshesTheAgeAtTheFourthPassAndThenEveryEighth) {
+  Queue(1, "Odświeżany wiek alertu");
+  bar->QueueAlertPresent();
+  const DateTime published = bar->CurrentAlert()->published;
+  std::vector<int> refreshes;
+  QString shown = Content();
+  for (int tick = 1; tick <= 2700; ++tick) {
+    clock.Set(published + (tick + 0.5) / 1440.0);  // a minute older at every tick
+    bar->Tim_GradAnimTimer();
+    if (Content() != shown) {
+      refreshes.push_back(tick);
+      shown = Content();
+      EXPECT_EQ(shown, Expected(*bar->CurrentAlert(), tick)) << "tick " << tick;
+    }
+  }
+  EXPECT_EQ(refreshes, (std::vector<int>{456, 1512, 2568}));
+}
+
+TEST_F(PulseTest, EveryRiseStartsTheCountAgain) {
+  Queue(1, "Pierwszy");
+  Queue(1, "Drugi");
+  bar->QueueAlertPresent();
+  for (int tick = 0; tick < 400; ++tick) bar->Tim_GradAnimTimer();
+  bar->AlertClick();
+  DriveSlide();  // down; the second alert is dressed and rises
+  ASSERT_EQ(bar->Tag(), TFormTK::Direction::kUp);
+  clock.Set(bar->CurrentAlert()->published + 3.0 + 0.5 / 1440.0);
+  const QString before = Content();
+  for (int tick = 0; tick < 455; ++tick) bar->Tim_GradAnimTimer();
+  EXPECT_EQ(Content(), before);
+  bar->Tim_GradAnimTimer();
+  EXPECT_EQ(Content(), Expected(*bar->CurrentAlert(), 3 * 1440));
+}
+
+struct AgeCase {
+  const char* title;  // UTF-8
+  DateTime published;
+  DateTime now;
+  int minutes;
+};
+
+TEST_F(PulseTest, TheRefreshRebuildsTheContentFromTheAlertsOwnTime) {
+  const AgeCase cases[] = {
+      {"Zwykły tytuł", At(2024, 12, 14, 9, 5), At(2024, 12, 14, 10, 5, 30), 60},
+      {"Tytuł   z trzema spacjami zostaje cały", At(2024, 12, 14, 9, 5),
+       At(2024, 12, 14, 9, 50, 30), 45},
+      {"Sylwester", At(2024, 12, 31, 23, 50), At(2025, 1, 1, 0, 20, 30), 30},
+      {"Zegar cofnięty", At(2024, 12, 14, 9, 5), At(2024, 12, 14, 8, 4, 30), 60},
+  };
+  for (const AgeCase& row : cases) {
+    CreateBar();
+    bar->Queue().Insert(MakeAlert(1, row.title, "http://example.pl/a", row.published),
+                        QueueOrder::kArrival);
+    bar->QueueAlertPresent();
+    clock.Set(row.now);
+    for (int tick = 0; tick < 456; ++tick) bar->Tim_GradAnimTimer();
+    EXPECT_EQ(Content(), Expected(*bar->CurrentAlert(), row.minutes)) << row.title;
+    EXPECT_EQ(bar->CurrentAlert()->title, Utf8ToWin1250(row.title).text);
+  }
+}
+
+TEST_F(PulseTest, AlertsQueuedWhileTheBarIsUpAreCountedAtTheNextRefresh) {
+  Queue(1, "Pokazany");
+  bar->QueueAlertPresent();
+  DriveSlide();
+  EXPECT_FALSE(Find("L_AlertPrawy1")->isVisible());
+  Queue(2, "Dołączył później");
+  Queue(3, "Też później");
+  for (int tick = 0; tick < 455; ++tick) bar->Tim_GradAnimTimer();
+  EXPECT_FALSE(Find("L_AlertPrawy1")->isVisible());
+  bar->Tim_GradAnimTimer();
+  EXPECT_TRUE(Find("I_AlertPrawy1")->isVisible());
+  EXPECT_TRUE(Find("L_AlertPrawy1")->isVisible());
+  EXPECT_EQ(Find<GlowLabel>("L_AlertPrawy1")->Text(), "2");
+}
+
+}  // namespace
+}  // namespace tekvino

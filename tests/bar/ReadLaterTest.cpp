@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Win1250.h"
+#include "tests/bar/BarFixture.h"
+
+namespace tekvino {
+namespace {
+
+using ReadLaterTest = BarTest;
+
+TEST_F(ReadLaterTest, TheClockOnTheLastAlertOpensItsLinkAtOnce) {
+  Queue(1, "Jedyny alert", "http://example.pl/jedyny");
+  PresentAndRise();
+  outside.clear();
+  bar->ReadLaterClick();
+  EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/jedyny", "cue clicker.mp3"}));
+  EXPECT_TRUE(bar->ReadLaterLinks().Empty());
+  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kDown);
+}
+
+TEST_F(ReadLaterTest, LinksWaitUntilTheQueueRunsDryAndOpenLastFirst) {
+  Queue(1, "Pierwszy", "http://example.pl/1");
+  Queue(1, "Drugi", "http://example.pl/2");
+  Queue(1, "Trzeci", "http://example.pl/3");
+  PresentAndRise();
+  outside.clear();
+
+  bar->ReadLaterClick();  // the first waits
+  DriveSlide();
+  DriveSlide();
+  bar->AlertClick();  // the second is only skipped
+  DriveSlide();
+  DriveSlide();
+  EXPECT_EQ(outside, (OutsideLog{"cue alert1.mp3", "cue alert1.mp3"}));
+  outside.clear();
+
+  bar->ReadLaterClick();  // the third, and the queue is dry
+  EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/3", "open http://example.pl/1",
+                                 "cue clicker.mp3"}));
+  DriveSlide();
+  EXPECT_EQ(bar->y(), 1081);
+}
+
+TEST_F(ReadLaterTest, AFlushOpensEveryLinkHoweverManyWithOneClick) {
+  Queue(1, "Alert na pasku", "http://example.pl/pokazany");
+  PresentAndRise();
+  outside.clear();
+  OutsideLog expected;
+  for (int index = 0; index < 300; ++index) {
+    bar->ReadLaterLinks().Add("http://example.pl/" + std::to_string(index));
+  }
+  for (int index = 299; index >= 0; --index) {
+    expected.push_back("open http://example.pl/" + std::to_string(index));
+  }
+  expected.push_back("cue clicker.mp3");
+  bar->AlertClick();
+  EXPECT_EQ(outside, expected);
+  EXPECT_TRUE(bar->ReadLaterLinks().Empty());
+}
+
+TEST_F(ReadLaterTest, NothingOpensWhileAlertsWait) {
+  Queue(1, "Pierwszy", "http://example.pl/1");
+  Queue(2, "Drugi", "http://example.pl/2");
+  PresentAndRise();
+  bar->ReadLaterLinks().Add("http://example.pl/odlozony");
+  outside.clear();
+  bar->AlertClick();
+  DriveSlide();
+  EXPECT_TRUE(outside.empty());
+  EXPECT_EQ(bar->ReadLaterLinks().Size(), 1U);
+  EXPECT_EQ(bar->CurrentAlert()->level, 2);
+}
+
+TEST_F(ReadLaterTest, LinksOpenWhenTheRisingBarIsSentDown) {
+  Queue(1, "Pierwszy", "http://example.pl/1");
+  bar->ReadLaterLinks().Add("http://example.pl/odlozony");
+  bar->QueueAlertPresent();
+  bar->Tim_AnimujTimer();
+  bar->AlertClick();
+  EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/odlozony", "cue clicker.mp3"}));
+}
+
+TEST_F(ReadLaterTest, LinksAreHandedOverAsTheEngineHoldsThem) {
+  Queue(1, "Polskie litery w odnośniku", "http://example.pl/zażółć");
+  PresentAndRise();
+  outside.clear();
+  bar->OpenNowClick();
+  EXPECT_EQ(outside.front(), "open " + Utf8ToWin1250("http://example.pl/zażółć").text);
+}
+
+}  // namespace
+}  // namespace tekvino

@@ -1,13 +1,10 @@
 #include "engine/DateParser.h"
 
-#include <pcre2.h>
-
 #include <charconv>
 #include <cstddef>
-#include <memory>
-#include <stdexcept>
 #include <utility>
 
+#include "engine/PatternList.h"
 #include "engine/TextOps.h"
 #include "engine/Win1250.h"
 
@@ -47,49 +44,14 @@ constexpr std::array<DateLayout, 17> kLayouts{{
      "DD-MMMM-YYYY HH:NN", true},
 }};
 
-// The date layouts, compiled once for the whole process. Caseless with PCRE2's built-in
-// tables, which fold only A to Z; any line break ends a line, so "$" allows one at the end.
-class CompiledLayouts {
- public:
-  CompiledLayouts() {
-    const std::unique_ptr<pcre2_compile_context, decltype(&pcre2_compile_context_free)> context{
-        pcre2_compile_context_create(nullptr), &pcre2_compile_context_free};
-    pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANY);
-    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
-      int error = 0;
-      PCRE2_SIZE errorOffset = 0;
-      codes_[i].reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kLayouts[i].pattern),
-                                    PCRE2_ZERO_TERMINATED, PCRE2_CASELESS, &error, &errorOffset,
-                                    context.get()));
-      if (!codes_[i]) {
-        throw std::logic_error(std::string("date layout does not compile: ") + kLayouts[i].pattern);
-      }
-    }
-  }
-
-  const DateLayout* FirstMatching(std::string_view text) const {
-    const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> matchData{
-        pcre2_match_data_create(1, nullptr), &pcre2_match_data_free};
-    // PCRE2 refuses a null subject even when it is empty.
-    const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
-    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
-      if (pcre2_match(codes_[i].get(), subject, text.size(), 0, PCRE2_NOTEMPTY, matchData.get(),
-                      nullptr) >= 0) {
-        return &kLayouts[i];
-      }
-    }
-    return nullptr;
-  }
-
- private:
-  struct CodeDeleter {
-    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
-  };
-  std::array<std::unique_ptr<pcre2_code, CodeDeleter>, kLayouts.size()> codes_;
-};
-
-const CompiledLayouts& Layouts() {
-  static const CompiledLayouts layouts;
+// The date layouts, compiled once for the process with the same rules as the keyword
+// patterns. Not for use from more than one thread.
+PatternList& Layouts() {
+  static PatternList layouts = [] {
+    std::vector<std::string> patterns;
+    for (const DateLayout& layout : kLayouts) patterns.emplace_back(layout.pattern);
+    return PatternList(std::move(patterns));
+  }();
   return layouts;
 }
 
@@ -288,14 +250,13 @@ LocaleNames PolishLocaleNames() {
 
 std::optional<DateTime> ParsePubDate(std::string_view text, bool oneHour, LocaleNames& names,
                                      int currentYear) {
-  const DateLayout* layout = Layouts().FirstMatching(text);
-  if (layout == nullptr) {
-    return std::nullopt;
+  const std::optional<std::size_t> matched = Layouts().FirstMatch(text);
+  if (!matched) return std::nullopt;
+  const DateLayout& layout = kLayouts[*matched];
+  if (layout.padDay) {
+    return ParseDateByFormat(layout.format, "0" + std::string(text), oneHour, names, currentYear);
   }
-  if (layout->padDay) {
-    return ParseDateByFormat(layout->format, "0" + std::string(text), oneHour, names, currentYear);
-  }
-  return ParseDateByFormat(layout->format, text, oneHour, names, currentYear);
+  return ParseDateByFormat(layout.format, text, oneHour, names, currentYear);
 }
 
 DateTime ParseDateByFormat(std::string_view format, std::string_view text, bool oneHour,

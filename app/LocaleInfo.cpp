@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "app/QtText.h"
+#include "platform/QtText.h"
 
 namespace tekvino {
 namespace {

@@ -4,7 +4,6 @@
 #include <QUrl>
 
 #include "app/LocaleInfo.h"
-#include "app/QtText.h"
 #include "app/TrayStatus.h"
 #include "engine/Admission.h"
 #include "engine/Classifier.h"
@@ -14,8 +13,17 @@
 #include "engine/PatternError.h"
 #include "platform/ConnectionProbe.h"
 #include "platform/FullScreenProbe.h"
+#include "platform/QtText.h"
 
 namespace tekvino {
+namespace {
+
+QTime TimeOfDay(DateTime moment) {
+  const DateTimeFields fields = DecodeDateTime(moment);
+  return QTime(fields.hour, fields.minute, fields.second);
+}
+
+}  // namespace
 
 UpdateCycle::UpdateCycle(Services services, State state, std::function<int()> barWidth,
                          QObject* parent)
@@ -74,22 +82,28 @@ void UpdateCycle::FeedArrived(FeedDownloader::FetchId id, const FetchResult& res
 void UpdateCycle::ProcessArrivedFeeds() {
   // A message box shown while an item is processed runs a nested event loop; a feed arriving
   // then waits here instead of being processed inside the item before it.
-  if (processing_) return;
+  if (processing_ || !running_) return;
+  if (nextToProcess_ == arrived_.size()) {
+    EndCycle(true);
+    return;
+  }
+  if (!arrived_[nextToProcess_]) return;
   processing_ = true;
   try {
-    while (running_ && nextToProcess_ < arrived_.size() && arrived_[nextToProcess_]) {
-      ProcessFeed(nextToProcess_);
-      arrived_[nextToProcess_].reset();
-      ++nextToProcess_;
-    }
+    ProcessFeed(nextToProcess_);
   } catch (const PatternError& error) {
+    // The cycle still counts as running while the user reads this: a start meanwhile runs
+    // after it instead of inside it.
+    emit patternFailed(FromWin1250(error.what()));
     processing_ = false;
     EndCycle(false);
-    emit patternFailed(FromWin1250(error.what()));
     return;
   }
   processing_ = false;
-  if (running_ && nextToProcess_ == arrived_.size()) EndCycle(true);
+  arrived_[nextToProcess_].reset();
+  ++nextToProcess_;
+  // One feed at a time, so the bar keeps moving while many feeds that arrived together wait.
+  QTimer::singleShot(0, this, &UpdateCycle::ProcessArrivedFeeds);
 }
 
 void UpdateCycle::ProcessFeed(std::size_t index) {
@@ -128,7 +142,7 @@ void UpdateCycle::EndCycle(bool completed) {
                          QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!"));
     } else {
       services_.tray.Set(TrayStatus::kFetched, QStringLiteral("Tekvino\nWiadomości pobrane o: ") +
-                                                   LongTimeText(QTime::currentTime()));
+                                                   LongTimeText(TimeOfDay(services_.clock.Now())));
     }
     if (anyQueued_) emit presentRequested();
   }

@@ -16,7 +16,7 @@
 #include "bar/LevelStyle.h"
 #include "bar/PieceMouse.h"
 #include "engine/AgeText.h"
-#include "engine/Win1250.h"
+#include "platform/QtText.h"
 
 namespace tekvino {
 
@@ -40,10 +40,6 @@ constexpr int kAgeRefreshPass = 4;
 constexpr int kPassesPerRound = 8;
 constexpr int kFirstSilentLevel = 5;
 const char* const kFontName = "Century Gothic";
-
-QString ToQString(const std::string& win1250) {
-  return QString::fromStdString(Win1250ToUtf8(win1250));
-}
 
 }  // namespace
 
@@ -134,8 +130,8 @@ void TFormTK::ShowNextAlert() {
     }
   }
   pieces_.Place(1, 1, width());
-  pieces_.L_AlertLewy->SetText(ToQString(next->dateText));
-  pieces_.L_AlertTresc->SetText(ToQString(next->DisplayText()));
+  pieces_.L_AlertLewy->SetText(FromWin1250(next->dateText));
+  pieces_.L_AlertTresc->SetText(FromWin1250(next->DisplayText()));
   pieces_.Place(2, 8, width());
   current_ = std::move(next);
 }
@@ -220,7 +216,7 @@ void TFormTK::RefreshAge() {
         std::min<std::int64_t>(ElapsedMinutes(clock_.Now(), current_->published),
                                std::numeric_limits<std::int32_t>::max());
     current_->ageText = AgeText(static_cast<std::int32_t>(minutes));
-    pieces_.L_AlertTresc->SetText(ToQString(current_->DisplayText()));
+    pieces_.L_AlertTresc->SetText(FromWin1250(current_->DisplayText()));
   }
   pieces_.Place(2, 7, width());
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/LocaleInfo.h"
-#include "app/QtText.h"
+#include "platform/QtText.h"
 #include "app/TrayStatus.h"
 #include "app/UpdateCycle.h"
 #include "cli/Arguments.h"

@@ -1,0 +1,47 @@
+#include "bench/app/FeedFarm.h"
+
+#include <QString>
+
+namespace tekvino {
+namespace {
+
+QByteArray FeedDocument(int feed, int items) {
+  QByteArray document =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">\n<channel>\n"
+      "<title>Kana\xc5\x82 testowy</title>\n";
+  for (int item = 0; item < items; ++item) {
+    document += QStringLiteral(
+                    "<item>\n<title>Wiadomość %1 kanału %2: zażółć gęślą jaźń w Łodzi</title>\n"
+                    "<link>http://example.pl/kanal/%2/wiadomosc/%1</link>\n"
+                    "<description>Opis wiadomości, który nikt nie czyta.</description>\n"
+                    "<pubDate>Fri, 01 Mar 2024 11:%3:00 +0100</pubDate>\n</item>\n")
+                    .arg(item)
+                    .arg(feed)
+                    .arg(item % 60, 2, 10, QLatin1Char('0'))
+                    .toUtf8();
+  }
+  return document + "</channel>\n</rss>\n";
+}
+
+}  // namespace
+
+FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter) {
+  const quint16 warmUpPort = server_.Listen();
+  if (warmUpPort == 0) return;
+  server_.Route(QStringLiteral("/warm-up"), TestResponse::Ok(FeedDocument(-1, 1)));
+  warmUpEntry_ = server_.Url(warmUpPort, QStringLiteral("/warm-up")).toString().toStdString();
+
+  std::vector<std::string> entries;
+  for (int feed = 0; feed < feeds; ++feed) {
+    const quint16 port = server_.Listen();
+    if (port == 0) return;
+    const QString path = QStringLiteral("/feed/%1").arg(feed);
+    server_.Route(path, TestResponse::Ok(FeedDocument(feed, itemsPerFeed)).After(answerAfter));
+    entries.push_back(server_.Url(port, path).toString().toStdString());
+  }
+  entries_ = std::move(entries);
+}
+
+DateTime FeedFarm::Now() { return *EncodeDateTime({2024, 3, 1, 12, 0, 0}); }
+
+}  // namespace tekvino

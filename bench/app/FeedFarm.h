@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "tests/support/HttpTestServer.h"
+
+namespace tekvino {
+
+// Feeds served from loopback, each from a port of its own (Qt opens at most 6 connections to
+// one host and port, which would queue the requests of a cycle behind each other). Every feed
+// has its own items, all young enough to be admitted at Now().
+class FeedFarm {
+ public:
+  FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter);
+
+  // Empty when the server could not open enough ports.
+  const std::vector<std::string>& Entries() const { return entries_; }
+  // A warm-up feed that answers at once.
+  std::string WarmUpEntry() const { return warmUpEntry_; }
+  static DateTime Now();
+
+ private:
+  HttpTestServer server_;
+  std::vector<std::string> entries_;
+  std::string warmUpEntry_;
+};
+
+}  // namespace tekvino

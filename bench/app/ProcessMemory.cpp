@@ -1,0 +1,35 @@
+#include "bench/app/ProcessMemory.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace tekvino {
+namespace {
+
+std::optional<long> StatusKiB(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(key + ":", 0) != 0) continue;
+    std::istringstream fields(line.substr(key.size() + 1));
+    long kib = 0;
+    if (fields >> kib) return kib;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<long> PeakResidentKiB() { return StatusKiB("VmHWM"); }
+
+std::optional<long> CurrentResidentKiB() { return StatusKiB("VmRSS"); }
+
+bool ResetPeakResident() {
+  std::ofstream clearRefs("/proc/self/clear_refs");
+  clearRefs << "5";
+  clearRefs.flush();
+  return static_cast<bool>(clearRefs);
+}
+
+}  // namespace tekvino

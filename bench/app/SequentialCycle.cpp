@@ -1,0 +1,46 @@
+#include "bench/app/SequentialCycle.h"
+
+#include <QEventLoop>
+#include <QUrl>
+
+#include "engine/DocumentCutter.h"
+#include "engine/FeedAddress.h"
+#include "engine/FeedBody.h"
+
+namespace tekvino {
+
+std::size_t SequentialCycle::Run(const std::vector<std::string>& entries,
+                                 AdmissionContext& context) {
+  DocumentCutter cutter;
+  std::size_t queued = 0;
+  for (const std::string& entry : entries) {
+    const std::string url = FeedUrl(entry);
+    const FetchResult result = Download(url);
+    if (!result.ok) continue;
+    auto document = FeedDocumentFromBody(
+        std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
+    if (!document) continue;
+    for (const FeedItem& item : cutter.Cut(std::move(*document))) {
+      if (AdmitItem(item, entry, url, context).outcome == Admission::Outcome::kQueued) ++queued;
+    }
+  }
+  return queued;
+}
+
+FetchResult SequentialCycle::Download(const std::string& url) {
+  QEventLoop wait;
+  FetchResult result;
+  const FeedDownloader::FetchId id = downloader_.Fetch(QUrl(QString::fromStdString(url)));
+  const auto connection =
+      QObject::connect(&downloader_, &FeedDownloader::Finished,
+                       [&](FeedDownloader::FetchId finished, const FetchResult& arrived) {
+                         if (finished != id) return;
+                         result = arrived;
+                         wait.quit();
+                       });
+  wait.exec();
+  QObject::disconnect(connection);
+  return result;
+}
+
+}  // namespace tekvino

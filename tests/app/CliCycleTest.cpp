@@ -1,0 +1,314 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/LoopbackFeeds.h"
+
+namespace tekvino {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines SplitLines(const QByteArray& text) {
+  Lines lines;
+  for (const QByteArray& line : text.split('\n')) lines.push_back(line.toStdString());
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+struct CliResult {
+  int exitCode = -1;  // -1 when it crashed or did not end in time
+  Lines out;
+  Lines err;
+};
+
+CliResult RunCli(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(TEKVINO_CLI), arguments);
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    return {};
+  }
+  CliResult result;
+  if (process.exitStatus() == QProcess::NormalExit) result.exitCode = process.exitCode();
+  result.out = SplitLines(process.readAllStandardOutput());
+  result.err = SplitLines(process.readAllStandardError());
+  return result;
+}
+
+const char* const kArrivalOrder = "[config]\nNajpierwWazne=0\nNajpierwNowe=0\n";
+const char* const kLevelPatterns =
+    "[wyjatki]\n0=odwołany\n[alert1]\n0=wybory\n[alert2]\n0=strajk\n"
+    "[alert3]\n0=powodz\n[alert4]\n0=pożar\n";
+
+const Lines kUtf8Lines = {
+    "0\t01.03 11:30\t0: Zażółć gęślą jaźń w Łodzi   (30 minut temu)\thttp://example.pl/utf8/1",
+    "0\t01.03 11:00\t0: ŹRÓDŁA: Ślązacy świętują, Żółkiewski też   (godzinę temu)\t"
+    "http://example.pl/utf8/2",
+};
+const Lines kCdataLines = {
+    "0\t01.03 11:10\t0: Minister: \"Nie podniesiemy podatków\"   (50 minut temu)\t"
+    "http://example.pl/cdata/1",
+    "0\t01.03 10:50\t0: Dane & liczby: <b>wzrost</b> o 5%   (godzinę temu)\t"
+    "http://example.pl/cdata/2?a=1&b=2",
+};
+
+Lines Joined(Lines first, const Lines& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// One run of `tekvino-cli cycle --config FILE --now "2024-03-01 12:00"` and what it printed.
+// Placeholders ({http}, {closed}) are expanded in the configuration and in stderr.
+struct CliCase {
+  const char* name;
+  std::vector<Route> routes;
+  std::string config;
+  QStringList arguments;
+  Lines out;
+  Lines err;
+  int exitCode;
+};
+
+void PrintTo(const CliCase& test, std::ostream* out) { *out << test.name; }
+
+const CliCase kCliCases[] = {
+    {"Utf8Feed",
+     {{"/feed", FeedResponse("utf8.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/feed\n",
+     {},
+     kUtf8Lines,
+     {},
+     0},
+    {"Windows1250Feed",
+     {{"/feed", FeedResponse("windows_1250.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/feed\n",
+     {},
+     {"0\t01.03 11:45\t0: Ćwiczenia straży pożarnej nad Wisłą   (15 minut temu)\t"
+      "http://example.pl/cp1250/1",
+      "0\t01.03 10:00\t0: Świętokrzyskie: źródło ŁĄCZNOŚCI naprawione   (2 godz. temu)\t"
+      "http://example.pl/cp1250/2"},
+     {},
+     0},
+    {"Iso88592Feed",
+     {{"/feed", FeedResponse("iso_8859_2.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/feed\n",
+     {},
+     {"0\t01.03 11:40\t0: Ąś i Źź: śląskie źródła ĄŚŹ ąśź   (20 minut temu)\t"
+      "http://example.pl/iso/1?tag=±",
+      "0\t01.03 11:20\t0: Żółć, łęg, ćma i koń bez zmian: ŻÓŁĆ ŁĘG   (40 minut temu)\t"
+      "http://example.pl/iso/2"},
+     {},
+     0},
+    {"FailedFeedsReportedOthersPrinted",
+     {{"/feed", FeedResponse("utf8.xml")},
+      {"/missing", TestResponse::Status(404)},
+      {"/cdata", FeedResponse("cdata.xml")}},
+     std::string(kArrivalOrder) +
+         "[adres]\n0={http}/feed\n1={http}/missing\n2={closed}/gone\n3={http}/cdata\n",
+     {},
+     Joined(kUtf8Lines, kCdataLines),
+     {"failed: {http}/missing", "failed: {closed}/gone"},
+     0},
+    {"UnrecognisedDateTakesTheClocksTime",
+     {{"/feed", FeedResponse("unrecognised_date.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/feed\n",
+     {},
+     {"0\t01.03 12:00\t0: Wiadomość z nieczytelną datą   (minutę temu)\t"
+      "http://example.pl/odd/1",
+      "0\t01.03 11:55\t0: Wiadomość z poprawną datą   (5 minut temu)\thttp://example.pl/odd/2"},
+     {"error: kiedys: d"},
+     0},
+    {"LevelPrefixAndExcludedShown",
+     {{"/levels", FeedResponse("levels.xml")}},
+     std::string(kArrivalOrder) + "PokazPomijane=1\n[adres]\n0=31{http}/levels\n" + kLevelPatterns,
+     {},
+     {"0\t01.03 11:00\t0: Spokojny dzień w parlamencie   (godzinę temu)\t"
+      "http://example.pl/levels/0",
+      "2\t01.03 11:02\t0: STRAJK nauczycieli od poniedziałku   (58 minut temu)\t"
+      "http://example.pl/levels/2",
+      "4\t01.03 11:04\t0: Groźny pożar hali w Łodzi   (56 minut temu)\t"
+      "http://example.pl/levels/4",
+      "9\t01.03 11:05\t0: Strajk odwołany przez związki   (55 minut temu)\t"
+      "http://example.pl/levels/excluded"},
+     {},
+     0},
+    {"ImportanceFirstByDefault",
+     {{"/levels", FeedResponse("levels.xml")}},
+     std::string("[adres]\n0={http}/levels\n") + kLevelPatterns,
+     {},
+     {"4\t01.03 11:04\t0: Groźny pożar hali w Łodzi   (56 minut temu)\t"
+      "http://example.pl/levels/4",
+      "3\t01.03 11:03\t0: Alarm powodziowy na południu kraju   (57 minut temu)\t"
+      "http://example.pl/levels/3",
+      "2\t01.03 11:02\t0: STRAJK nauczycieli od poniedziałku   (58 minut temu)\t"
+      "http://example.pl/levels/2",
+      "1\t01.03 11:01\t0: Wybory samorządowe w kwietniu   (59 minut temu)\t"
+      "http://example.pl/levels/1",
+      "0\t01.03 11:05\t0: Strajk odwołany przez związki   (55 minut temu)\t"
+      "http://example.pl/levels/excluded",
+      "0\t01.03 11:00\t0: Spokojny dzień w parlamencie   (godzinę temu)\t"
+      "http://example.pl/levels/0"},
+     {},
+     0},
+    {"NewestFirstWithoutAgeLimit",
+     {{"/ages", FeedResponse("ages.xml")}},
+     "[config]\nNajpierwWazne=0\nNajpierwNowe=1\nStarsze=99\n[adres]\n0={http}/ages\n",
+     {},
+     {"0\t01.03 11:58\t0: Zwykła wiadomość sprzed dwóch minut   (2 minuty temu)\t"
+      "http://example.pl/ages/b",
+      "0\t01.03 11:50\t0: Groźny pożar hali sprzed dziesięciu minut   (10 minut temu)\t"
+      "http://example.pl/ages/a",
+      "0\t01.03 02:00\t0: Strajk kierowców sprzed dziesięciu godzin   (10 godz. temu)\t"
+      "http://example.pl/ages/c",
+      "0\t01.03 00:01\t0: Zwykła wiadomość sprzed 11 godzin i 59 minut   (11 godz. temu)\t"
+      "http://example.pl/ages/d",
+      "0\t01.03 00:00\t0: Wybory sprzed równo dwunastu godzin   (12 godz. temu)\t"
+      "http://example.pl/ages/e",
+      "0\t29.02 22:30\t0: Zwykła wiadomość z końca lutego   (13 godz. temu)\t"
+      "http://example.pl/ages/g",
+      "0\t28.02 12:00\t0: Zwykła wiadomość sprzed dwóch dni   (przedwczoraj)\t"
+      "http://example.pl/ages/f"},
+     {},
+     0},
+    {"NarrowBarShortensALongTitle",
+     {{"/feed", FeedResponse("long_title.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/feed\n",
+     {"--width", "1280"},
+     {"0\t01.03 11:00\t0: Bardzo długi tytuł wiadomości, który na wąskim pasku nie zmieści się "
+      "w całości i...   (godzinę temu)\thttp://example.pl/long/1"},
+     {},
+     0},
+    {"WideBarKeepsALongTitle",
+     {{"/feed", FeedResponse("long_title.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/feed\n",
+     {"--width", "1920"},
+     {"0\t01.03 11:00\t0: Bardzo długi tytuł wiadomości, który na wąskim pasku nie zmieści się "
+      "w całości i zostanie skrócony   (godzinę temu)\thttp://example.pl/long/1"},
+     {},
+     0},
+    {"TwoRedirectsFollowed",
+     {{"/r1", TestResponse::Redirect("{http}/r2")},
+      {"/r2", TestResponse::Redirect("{http}/feed")},
+      {"/feed", FeedResponse("utf8.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/r1\n",
+     {},
+     kUtf8Lines,
+     {},
+     0},
+    {"ThreeRedirectsFail",
+     {{"/r1", TestResponse::Redirect("{http}/r2")},
+      {"/r2", TestResponse::Redirect("{http}/r3")},
+      {"/r3", TestResponse::Redirect("{http}/feed")},
+      {"/feed", FeedResponse("utf8.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/r1\n",
+     {},
+     {},
+     {"failed: {http}/r1"},
+     0},
+    {"InvalidPatternEndsTheCycle",
+     {{"/levels", FeedResponse("levels.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/levels\n[alert1]\n0=(unclosed\n",
+     {},
+     {},
+     {"Pattern \"(unclosed\", offset 9: missing closing parenthesis"},
+     2},
+};
+
+class CliCycleTest : public testing::TestWithParam<CliCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(feeds_.Listening());
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  QString WriteConfig(const std::string& text) {
+    const QString path = folder_.filePath(QStringLiteral("config.ini"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(feeds_.Expand(QString::fromStdString(text)).toUtf8());
+    return path;
+  }
+
+  LoopbackFeeds feeds_;
+  QTemporaryDir folder_;
+};
+
+TEST_P(CliCycleTest, PrintsTheQueuedAlerts) {
+  const CliCase& test = GetParam();
+  for (const Route& route : test.routes) feeds_.Serve(route);
+  QStringList arguments = {"cycle", "--config", WriteConfig(test.config), "--now",
+                           "2024-03-01 12:00"};
+  arguments += test.arguments;
+
+  const CliResult result = RunCli(arguments);
+
+  Lines err;
+  for (const std::string& line : test.err) {
+    err.push_back(feeds_.Expand(QString::fromStdString(line)).toStdString());
+  }
+  EXPECT_EQ(result.exitCode, test.exitCode);
+  EXPECT_EQ(result.out, test.out);
+  EXPECT_EQ(result.err, err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliCycleTest, testing::ValuesIn(kCliCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UsageCase {
+  const char* name;
+  QStringList arguments;  // after "cycle"; {config} names a readable configuration
+  int exitCode;
+  std::string errorPart;
+};
+
+void PrintTo(const UsageCase& test, std::ostream* out) { *out << test.name; }
+
+const UsageCase kUsageCases[] = {
+    {"MissingConfiguration",
+     {"--config", "/nonexistent/config.ini"},
+     2,
+     "cannot read the configuration"},
+    {"NowWithoutTime", {"--config", "{config}", "--now", "2024-03-01"}, 1, "--now wants"},
+    {"NowNotADate", {"--config", "{config}", "--now", "yesterday 12:00"}, 1, "--now wants"},
+    {"WidthNotANumber", {"--config", "{config}", "--width", "wide"}, 1, "--width wants"},
+    {"WidthZero", {"--config", "{config}", "--width", "0"}, 1, "--width wants"},
+    {"StrayWord", {"--config", "{config}", "feeds"}, 1, "takes no"},
+};
+
+class CliUsageTest : public testing::TestWithParam<UsageCase> {
+ protected:
+  QTemporaryDir folder_;
+};
+
+TEST_P(CliUsageTest, RefusesWithoutFetching) {
+  const UsageCase& test = GetParam();
+  const QString config = folder_.filePath(QStringLiteral("config.ini"));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[adres]\n0=http://127.0.0.1:1/feed\n");
+  file.close();
+  QStringList arguments = {"cycle"};
+  for (QString argument : test.arguments) {
+    arguments.append(argument.replace(QStringLiteral("{config}"), config));
+  }
+
+  const CliResult result = RunCli(arguments);
+
+  EXPECT_EQ(result.exitCode, test.exitCode);
+  EXPECT_TRUE(result.out.empty());
+  ASSERT_FALSE(result.err.empty());
+  EXPECT_NE(result.err[0].find(test.errorPart), std::string::npos) << result.err[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliUsageTest, testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tekvino

@@ -1,0 +1,92 @@
+#include "tests/app/CycleFixture.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+#include "engine/Win1250.h"
+#include "platform/QtText.h"
+#include "tests/support/HttpTestServer.h"
+
+namespace tekvino {
+namespace {
+
+constexpr int kPatienceMs = 20000;
+
+}  // namespace
+
+DateTime TestNow() { return *EncodeDateTime({2024, 3, 1, 12, 0, 0}); }
+
+std::string Win1250(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
+
+std::string Utf8(std::string_view win1250) { return Win1250ToUtf8(win1250); }
+
+std::string Describe(const Alert& alert) {
+  return alert.dateText + " | " + Utf8(alert.label + alert.title) + " | " + Utf8(alert.link);
+}
+
+CycleTest::CycleTest()
+    : cycle_({downloader_, connection_, fullScreen_, tray_, clock_},
+             {settings_, config_, seen_, queue_, locale_}, [this] { return barWidth_; }) {
+  settings_.najpierwWazne = false;
+  settings_.najpierwNowe = false;
+  downloader_.TrustAlso(HttpTestServer::Authority());
+  QObject::connect(&cycle_, &UpdateCycle::feedFailed, [this](const QString& address) {
+    failedFeeds_.push_back(address.toStdString());
+  });
+  QObject::connect(&cycle_, &UpdateCycle::dateUnrecognised, [this](const QString& text) {
+    unrecognisedDates_.push_back(text.toStdString());
+  });
+  QObject::connect(&cycle_, &UpdateCycle::patternFailed, [this](const QString& message) {
+    patternErrors_.push_back(message.toStdString());
+  });
+  QObject::connect(&cycle_, &UpdateCycle::presentRequested, [this] { ++presentRequests_; });
+  QObject::connect(&cycle_, &UpdateCycle::finished, [this] { ++finishedCycles_; });
+  QObject::connect(&downloader_, &FeedDownloader::Finished,
+                   [this](FeedDownloader::FetchId, const FetchResult& result) {
+                     arrivedBodies_.push_back(result.body);
+                   });
+  QObject::connect(&tray_, &TrayStatus::changed, [this] { ++trayChanges_; });
+}
+
+void CycleTest::SetUp() { ASSERT_TRUE(feeds_.Listening()); }
+
+void CycleTest::AddFeed(const QString& entry) {
+  config_.feedAddresses.push_back(ToWin1250(feeds_.Expand(entry)));
+  config_.hasFeeds = true;
+}
+
+bool CycleTest::WaitForCycles(int count) {
+  return QTest::qWaitFor([&] { return finishedCycles_ >= count; }, kPatienceMs);
+}
+
+bool CycleTest::RunCycle() {
+  const int before = finishedCycles_;
+  cycle_.StartUpdate();
+  return WaitForCycles(before + 1);
+}
+
+std::vector<Alert> CycleTest::TakeShown() {
+  std::vector<Alert> shown;
+  while (auto alert = queue_.TakeNext()) shown.push_back(std::move(*alert));
+  return shown;
+}
+
+std::vector<std::string> CycleTest::TakeShownDescribed() {
+  std::vector<std::string> described;
+  for (const Alert& alert : TakeShown()) described.push_back(Describe(alert));
+  return described;
+}
+
+std::vector<std::string> CycleTest::TakeShownLinks() {
+  std::vector<std::string> links;
+  for (const Alert& alert : TakeShown()) links.push_back(Utf8(alert.link));
+  return links;
+}
+
+bool CycleTest::HasArrived(const char* text) const {
+  return std::ranges::any_of(arrivedBodies_,
+                             [text](const QByteArray& body) { return body.contains(text); });
+}
+
+}  // namespace tekvino

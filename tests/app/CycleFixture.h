@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/LocaleInfo.h"
+#include "app/TrayStatus.h"
+#include "app/UpdateCycle.h"
+#include "engine/Alert.h"
+#include "engine/AlertQueue.h"
+#include "engine/Clock.h"
+#include "engine/SeenItems.h"
+#include "engine/Settings.h"
+#include "net/FeedDownloader.h"
+#include "tests/app/LoopbackFeeds.h"
+#include "tests/support/FakeConnectionProbe.h"
+#include "tests/support/FakeFullScreenProbe.h"
+
+namespace tekvino {
+
+// The moment the fixture feeds' dates are measured against: 1 March 2024, 12:00.
+DateTime TestNow();
+// The engine's Windows-1250 text of a UTF-8 literal, and back.
+std::string Win1250(std::string_view utf8);
+std::string Utf8(std::string_view win1250);
+// "DD.MM HH:MM | label and title | link" in UTF-8: what a test compares an alert by.
+std::string Describe(const Alert& alert);
+
+// Small enough that a silent server costs a test two seconds.
+inline constexpr DownloadLimits kCycleTestLimits{std::chrono::seconds(2), std::chrono::seconds(2),
+                                                 64 * 1024};
+
+// One UpdateCycle wired as the program wires it, but to a loopback server, fake connection
+// and full-screen probes and a clock standing at TestNow(), with everything it signals
+// recorded. Alerts queue in arrival order unless a test picks another order.
+class CycleTest : public testing::Test {
+ protected:
+  CycleTest();
+
+  void SetUp() override;
+
+  // The entry as config.ini would hold it, placeholders expanded.
+  void AddFeed(const QString& entry);
+  // Runs the event loop until count cycles have finished since the test began (at most 20 s).
+  bool WaitForCycles(int count);
+  // Starts a cycle and waits for its end.
+  bool RunCycle();
+  // The queued alerts in the order the bar shows them; the queue is left empty.
+  std::vector<Alert> TakeShown();
+  std::vector<std::string> TakeShownDescribed();
+  std::vector<std::string> TakeShownLinks();
+  // Whether a delivered body holds the text.
+  bool HasArrived(const char* text) const;
+
+  LoopbackFeeds feeds_;
+  FeedDownloader downloader_{kCycleTestLimits};
+  FakeConnectionProbe connection_;
+  FakeFullScreenProbe fullScreen_;
+  TrayStatus tray_;
+  FixedClock clock_{TestNow()};
+  Settings settings_;
+  FeedConfig config_;
+  SeenItems seen_;
+  AlertQueue queue_;
+  LocaleInfo locale_{'.', ':', PolishLocaleNames()};
+  int barWidth_ = 1920;
+  UpdateCycle cycle_;
+
+  // In UTF-8, in the order reported.
+  std::vector<std::string> failedFeeds_;
+  std::vector<std::string> unrecognisedDates_;
+  std::vector<std::string> patternErrors_;
+  // Every body the downloader delivered, in the order they arrived; recorded after the cycle
+  // has seen each.
+  std::vector<QByteArray> arrivedBodies_;
+  int presentRequests_ = 0;
+  int finishedCycles_ = 0;
+  int trayChanges_ = 0;
+};
+
+}  // namespace tekvino

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/AlertQueue.h"
+#include "tests/app/CycleFixture.h"
+
+namespace tekvino {
+namespace {
+
+using LinkLevels = std::vector<std::pair<std::string, int>>;
+
+class AdmissionTest : public CycleTest {
+ protected:
+  AdmissionTest() {
+    config_.alertPatterns = {{{"wybory"}, {"strajk"}, {"powodz"}, {Win1250("pożar")}}};
+    config_.exclusions = {Win1250("odwołany")};
+  }
+
+  LinkLevels TakeShownLevels() {
+    LinkLevels shown;
+    for (const Alert& alert : TakeShown()) shown.emplace_back(Utf8(alert.link), alert.level);
+    return shown;
+  }
+};
+
+// levels.xml holds one item per level 0 to 4 and a level-2 item caught by an exclusion.
+struct LevelCase {
+  const char* name;
+  const char* prefix;
+  bool showExcluded;
+  LinkLevels alerts;
+};
+
+void PrintTo(const LevelCase& test, std::ostream* out) { *out << test.name; }
+
+const LevelCase kLevelCases[] = {
+    {"NoPrefixWantsEveryLevel",
+     "",
+     false,
+     {{"http://example.pl/levels/0", 0},
+      {"http://example.pl/levels/1", 1},
+      {"http://example.pl/levels/2", 2},
+      {"http://example.pl/levels/3", 3},
+      {"http://example.pl/levels/4", 4},
+      {"http://example.pl/levels/excluded", 0}}},
+    {"ExcludedShownAsLevelNineWhenAskedFor",
+     "",
+     true,
+     {{"http://example.pl/levels/0", 0},
+      {"http://example.pl/levels/1", 1},
+      {"http://example.pl/levels/2", 2},
+      {"http://example.pl/levels/3", 3},
+      {"http://example.pl/levels/4", 4},
+      {"http://example.pl/levels/excluded", 9}}},
+    {"ZeroSuppressesInformationalAndExcluded",
+     "0",
+     false,
+     {{"http://example.pl/levels/1", 1},
+      {"http://example.pl/levels/2", 2},
+      {"http://example.pl/levels/3", 3},
+      {"http://example.pl/levels/4", 4}}},
+    {"ZeroLeavesExcludedShownAsNine",
+     "0",
+     true,
+     {{"http://example.pl/levels/1", 1},
+      {"http://example.pl/levels/2", 2},
+      {"http://example.pl/levels/3", 3},
+      {"http://example.pl/levels/4", 4},
+      {"http://example.pl/levels/excluded", 9}}},
+    {"ThirtyOneSuppressesLevelsThreeAndOne",
+     "31",
+     false,
+     {{"http://example.pl/levels/0", 0},
+      {"http://example.pl/levels/2", 2},
+      {"http://example.pl/levels/4", 4},
+      {"http://example.pl/levels/excluded", 0}}},
+    {"NineSuppressesExcluded",
+     "9",
+     true,
+     {{"http://example.pl/levels/0", 0},
+      {"http://example.pl/levels/1", 1},
+      {"http://example.pl/levels/2", 2},
+      {"http://example.pl/levels/3", 3},
+      {"http://example.pl/levels/4", 4}}},
+};
+
+class LevelTest : public AdmissionTest, public testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelTest, FeedGetsTheLevelsItWants) {
+  const LevelCase& test = GetParam();
+  settings_.pokazPomijane = test.showExcluded;
+  feeds_.Serve({"/levels", FeedResponse("levels.xml")});
+  AddFeed(QString::fromUtf8(test.prefix) + "{http}/levels");
+
+  ASSERT_TRUE(RunCycle());
+
+  EXPECT_EQ(TakeShownLevels(), test.alerts);
+  // Items turned away for their level are not recorded, so a later cycle looks at them again.
+  EXPECT_EQ(seen_.Size(), test.alerts.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, LevelTest, testing::ValuesIn(kLevelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ages.xml, measured from 1 March 2024 12:00, in feed order:
+//   a level 4, 10 minutes     b level 0, 2 minutes     c level 2, 10 hours
+//   d level 0, 11 h 59 min    e level 1, 12 hours      g level 0, 29 February 22:30
+//   f level 0, 28 February 12:00
+struct OrderCase {
+  const char* name;
+  int maxAgeHours;
+  QueueOrder order;
+  std::vector<std::string> shown;  // item letters in the order the bar shows them
+};
+
+void PrintTo(const OrderCase& test, std::ostream* out) { *out << test.name; }
+
+const OrderCase kOrderCases[] = {
+    // Equal levels: the one queued last is shown first.
+    {"ImportanceFirstWithinTwelveHours", 12, QueueOrder::kImportanceFirst, {"a", "c", "d", "b"}},
+    {"NewestFirstWithinTwelveHours", 12, QueueOrder::kNewestFirst, {"b", "a", "c", "d"}},
+    {"ArrivalWithinTwelveHours", 12, QueueOrder::kArrival, {"a", "b", "c", "d"}},
+    {"ImportanceFirstWithoutAgeLimit",
+     99,
+     QueueOrder::kImportanceFirst,
+     {"a", "c", "e", "f", "g", "d", "b"}},
+    // The end of February is older than the start of March.
+    {"NewestFirstAcrossTheMonthsEnd",
+     99,
+     QueueOrder::kNewestFirst,
+     {"b", "a", "c", "d", "e", "g", "f"}},
+    {"ArrivalWithoutAgeLimit", 99, QueueOrder::kArrival, {"a", "b", "c", "d", "e", "g", "f"}},
+    {"LimitZeroAdmitsNothing", 0, QueueOrder::kArrival, {}},
+};
+
+class OrderTest : public AdmissionTest, public testing::WithParamInterface<OrderCase> {};
+
+TEST_P(OrderTest, AgeLimitAndOrderDecideWhatIsShownWhen) {
+  const OrderCase& test = GetParam();
+  settings_.maxAgeHours = static_cast<std::uint8_t>(test.maxAgeHours);
+  settings_.najpierwWazne = test.order == QueueOrder::kImportanceFirst;
+  settings_.najpierwNowe = test.order == QueueOrder::kNewestFirst;
+  feeds_.Serve({"/ages", FeedResponse("ages.xml")});
+  AddFeed("{http}/ages");
+
+  ASSERT_TRUE(RunCycle());
+
+  std::vector<std::string> shown;
+  for (const std::string& link : TakeShownLinks()) {
+    shown.push_back(link.substr(link.rfind('/') + 1));
+  }
+  EXPECT_EQ(shown, test.shown);
+  EXPECT_EQ(presentRequests_, test.shown.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, OrderTest, testing::ValuesIn(kOrderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tekvino

@@ -1,0 +1,359 @@
+#include <QDateTime>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/LocaleInfo.h"
+#include "tests/app/CycleFixture.h"
+
+namespace tekvino {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kDownloadingHint = QStringLiteral("Tekvino\nTrwa pobieranie wiadomości...");
+const QString kFetchedHint = QStringLiteral("Tekvino\nWiadomości pobrane o: ");
+
+struct TrayCase {
+  const char* name;
+  bool connected;
+  std::vector<QString> entries;
+  std::vector<std::string> levelOnePatterns;
+  int image;
+  QString hint;
+  bool hintEndsWithTime;
+};
+
+void PrintTo(const TrayCase& test, std::ostream* out) { *out << test.name; }
+
+const TrayCase kTrayCases[] = {
+    {"EveryFeedAnswered",
+     true,
+     {"{http}/a", "{http}/b"},
+     {},
+     TrayStatus::kFetched,
+     kFetchedHint,
+     true},
+    {"OneFeedFailed",
+     true,
+     {"{http}/a", "{closed}/x"},
+     {},
+     TrayStatus::kFeedFailed,
+     QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!"),
+     false},
+    {"EveryFeedFailed",
+     true,
+     {"{http}/missing", "{closed}/x"},
+     {},
+     TrayStatus::kFeedFailed,
+     QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!"),
+     false},
+    {"NoConnection",
+     false,
+     {"{http}/a"},
+     {},
+     TrayStatus::kNoConnection,
+     QStringLiteral("Tekvino\nProblem z Internetem!"),
+     false},
+    // The cycle ends early and leaves the tray as the downloads set it.
+    {"PatternError",
+     true,
+     {"{http}/a"},
+     {"(unclosed"},
+     TrayStatus::kDownloading,
+     kDownloadingHint,
+     false},
+};
+
+class TrayTest : public CycleTest, public testing::WithParamInterface<TrayCase> {};
+
+TEST_P(TrayTest, ShowsTheOutcomeOfTheCycle) {
+  const TrayCase& test = GetParam();
+  connection_.connected = test.connected;
+  config_.alertPatterns[0] = test.levelOnePatterns;
+  feeds_.Serve({"/a", FeedResponse("utf8.xml")});
+  feeds_.Serve({"/b", FeedResponse("cdata.xml")});
+  for (const QString& entry : test.entries) AddFeed(entry);
+
+  cycle_.StartUpdate();
+  if (cycle_.IsRunning()) {
+    ASSERT_TRUE(WaitForCycles(1));
+  }
+
+  EXPECT_EQ(tray_.ImageIndex(), test.image);
+  // The time of day comes from the cycle's clock, which stands at noon.
+  const QString expected =
+      test.hintEndsWithTime ? test.hint + LongTimeText(QTime(12, 0)) : test.hint;
+  EXPECT_EQ(tray_.Hint(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, TrayTest, testing::ValuesIn(kTrayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CycleTest, NoConnectionRequestsNothing) {
+  connection_.connected = false;
+  feeds_.Serve({"/a", FeedResponse("utf8.xml")});
+  AddFeed("{http}/a");
+
+  cycle_.StartUpdate();
+
+  EXPECT_FALSE(cycle_.IsRunning());
+  QTest::qWait(100);
+  EXPECT_EQ(feeds_.RequestCount("/a"), 0);
+  EXPECT_EQ(finishedCycles_, 0);
+  EXPECT_TRUE(queue_.Empty());
+}
+
+TEST_F(CycleTest, ShowsDownloadingWhileFeedsAreFetched) {
+  feeds_.Serve({"/a", FeedResponse("utf8.xml").After(200ms)});
+  AddFeed("{http}/a");
+
+  cycle_.StartUpdate();
+
+  EXPECT_TRUE(cycle_.IsRunning());
+  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kDownloading);
+  EXPECT_EQ(tray_.Hint(), kDownloadingHint);
+  ASSERT_TRUE(WaitForCycles(1));
+  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kFetched);
+}
+
+TEST_F(CycleTest, StartWithoutFeedsDoesNothing) {
+  cycle_.StartUpdate();
+  cycle_.Tim_AktualizujTimer();
+
+  EXPECT_FALSE(cycle_.IsRunning());
+  EXPECT_EQ(trayChanges_, 0);
+}
+
+// ages.xml begins with a level-4 item and goes on with items of no keyword, so a broken
+// pattern below level 4 is first reached at its second item.
+struct PatternCase {
+  const char* name;
+  std::array<std::vector<std::string>, 4> alertPatterns;
+  std::vector<std::string> exclusions;
+  std::vector<std::string> messageParts;
+  std::vector<std::string> queuedBeforeIt;
+};
+
+void PrintTo(const PatternCase& test, std::ostream* out) { *out << test.name; }
+
+const PatternCase kPatternCases[] = {
+    {"InvalidKeywordPattern",
+     {{{"(unclosed"}, {}, {}, {Win1250("pożar")}}},
+     {},
+     {"Pattern \"(unclosed\"", "offset 9", "missing closing parenthesis"},
+     {"http://example.pl/ages/a"}},
+    {"EmptyKeywordPattern",
+     {{{}, {""}, {}, {Win1250("pożar")}}},
+     {},
+     {"No pattern was set"},
+     {"http://example.pl/ages/a"}},
+    {"InvalidExclusionPattern",
+     {{{}, {}, {}, {Win1250("pożar")}}},
+     {"[a-"},
+     {"Pattern \"[a-\"", "offset 3", "missing terminating ]"},
+     {}},
+};
+
+class PatternErrorTest : public CycleTest, public testing::WithParamInterface<PatternCase> {};
+
+TEST_P(PatternErrorTest, EndsTheCycleWhereItIsReached) {
+  const PatternCase& test = GetParam();
+  config_.alertPatterns = test.alertPatterns;
+  config_.exclusions = test.exclusions;
+  feeds_.Serve({"/ages", FeedResponse("ages.xml")});
+  feeds_.Serve({"/later", FeedResponse("utf8.xml")});
+  AddFeed("{http}/ages");
+  AddFeed("{http}/later");
+
+  ASSERT_TRUE(RunCycle());
+
+  ASSERT_EQ(patternErrors_.size(), 1U);
+  for (const std::string& part : test.messageParts) {
+    EXPECT_NE(patternErrors_[0].find(part), std::string::npos) << patternErrors_[0];
+  }
+  EXPECT_EQ(TakeShownLinks(), test.queuedBeforeIt);
+  EXPECT_EQ(presentRequests_, 0);
+  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kDownloading);
+  EXPECT_EQ(tray_.Hint(), kDownloadingHint);
+  EXPECT_FALSE(cycle_.IsRunning());
+  EXPECT_EQ(failedFeeds_, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, PatternErrorTest, testing::ValuesIn(kPatternCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CycleTest, StartsDuringACycleRunExactlyOneMoreAfterIt) {
+  feeds_.Serve({"/a", FeedResponse("utf8.xml").After(200ms)});
+  AddFeed("{http}/a");
+
+  cycle_.StartUpdate();
+  cycle_.StartUpdate();
+  cycle_.StartUpdate();
+
+  ASSERT_TRUE(WaitForCycles(2));
+  QTest::qWait(200);
+  EXPECT_EQ(finishedCycles_, 2);
+  EXPECT_FALSE(cycle_.IsRunning());
+  EXPECT_EQ(feeds_.RequestCount("/a"), 2);
+  EXPECT_EQ(TakeShown().size(), 2U) << "the second cycle admits nothing new";
+}
+
+TEST_F(CycleTest, StartWhileAPatternErrorIsShownRunsAfterIt) {
+  feeds_.Serve({"/a", FeedResponse("utf8.xml")});
+  AddFeed("{http}/a");
+  config_.alertPatterns[0] = {"(unclosed"};
+  bool nested = false;
+  QObject::connect(&cycle_, &UpdateCycle::patternFailed, [&] {
+    if (std::exchange(nested, true)) return;
+    // The user reads the error while a start comes in.
+    cycle_.StartUpdate();
+    EXPECT_TRUE(cycle_.IsRunning());
+    QTest::qWait(100);
+    EXPECT_EQ(finishedCycles_, 0) << "no cycle may run inside the message";
+  });
+
+  cycle_.StartUpdate();
+
+  ASSERT_TRUE(WaitForCycles(2));
+  EXPECT_EQ(patternErrors_.size(), 2U);
+  EXPECT_EQ(feeds_.RequestCount("/a"), 2);
+}
+
+TEST_F(CycleTest, TimerTickDuringACycleIsSkipped) {
+  feeds_.Serve({"/a", FeedResponse("utf8.xml").After(200ms)});
+  AddFeed("{http}/a");
+
+  cycle_.StartUpdate();
+  cycle_.Tim_AktualizujTimer();
+  cycle_.Tim_AktualizujTimer();
+
+  ASSERT_TRUE(WaitForCycles(1));
+  QTest::qWait(200);
+  EXPECT_EQ(finishedCycles_, 1);
+  EXPECT_FALSE(cycle_.IsRunning());
+  EXPECT_EQ(feeds_.RequestCount("/a"), 1);
+}
+
+struct TickCase {
+  const char* name;
+  bool pauseSetting;
+  bool fullScreen;
+  bool runsCycle;
+};
+
+void PrintTo(const TickCase& test, std::ostream* out) { *out << test.name; }
+
+const TickCase kTickCases[] = {
+    {"PausedBehindAFullScreenProgram", true, true, false},
+    {"PauseSettingWithNothingFullScreen", true, false, true},
+    {"FullScreenWithoutThePauseSetting", false, true, true},
+    {"NeitherPauseNorFullScreen", false, false, true},
+};
+
+class TickTest : public CycleTest, public testing::WithParamInterface<TickCase> {};
+
+TEST_P(TickTest, RunsACycleUnlessPaused) {
+  const TickCase& test = GetParam();
+  settings_.pelnyEkran = test.pauseSetting;
+  fullScreen_.fullScreen = test.fullScreen;
+  feeds_.Serve({"/a", FeedResponse("utf8.xml")});
+  AddFeed("{http}/a");
+
+  cycle_.Tim_AktualizujTimer();
+
+  EXPECT_EQ(cycle_.IsRunning(), test.runsCycle);
+  if (test.runsCycle) {
+    ASSERT_TRUE(WaitForCycles(1));
+    EXPECT_EQ(TakeShown().size(), 2U);
+  } else {
+    QTest::qWait(100);
+    EXPECT_EQ(trayChanges_, 0) << "a skipped tick leaves even the tray alone";
+    EXPECT_EQ(feeds_.RequestCount("/a"), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, TickTest, testing::ValuesIn(kTickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Stands in for a message box: runs a nested event loop until the later feed has arrived, the
+// way the user's reading time lets the other downloads finish under an open box. The later
+// feed is slow, so it arrives only while the box is open.
+class DateMessageTest : public CycleTest {
+ protected:
+  DateMessageTest() {
+    feeds_.Serve({"/odd", FeedResponse("unrecognised_date.xml")});
+    feeds_.Serve({"/later", FeedResponse("utf8.xml").After(1s)});
+    AddFeed("{http}/odd");
+    AddFeed("{http}/later");
+  }
+
+  void ShowMessageUntilTheLaterFeedArrived() {
+    QEventLoop messageBox;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+      if (LaterArrived()) messageBox.quit();
+    });
+    QTimer::singleShot(10s, &messageBox, &QEventLoop::quit);
+    check.start(10ms);
+    messageBox.exec();
+  }
+
+  bool LaterArrived() const { return HasArrived("example.pl/utf8/"); }
+};
+
+TEST_F(DateMessageTest, LaterFeedWaitsForTheMessageToClose) {
+  std::size_t queuedBefore = 0;
+  std::size_t queuedAfter = 0;
+  bool arrivedBefore = true;
+  bool arrivedInside = false;
+  QObject::connect(&cycle_, &UpdateCycle::dateUnrecognised, [&] {
+    arrivedBefore = LaterArrived();
+    queuedBefore = queue_.Size();
+    ShowMessageUntilTheLaterFeedArrived();
+    arrivedInside = LaterArrived();
+    queuedAfter = queue_.Size();
+  });
+
+  ASSERT_TRUE(RunCycle());
+
+  EXPECT_FALSE(arrivedBefore);
+  EXPECT_TRUE(arrivedInside) << "the later feed arrived while the message was open";
+  EXPECT_EQ(queuedAfter, queuedBefore) << "nothing was processed inside the message";
+  EXPECT_EQ(unrecognisedDates_, std::vector<std::string>{"kiedys: d"});
+  EXPECT_EQ(TakeShownDescribed(),
+            (std::vector<std::string>{
+                "01.03 12:00 | 0: Wiadomość z nieczytelną datą | http://example.pl/odd/1",
+                "01.03 11:55 | 0: Wiadomość z poprawną datą | http://example.pl/odd/2",
+                "01.03 11:30 | 0: Zażółć gęślą jaźń w Łodzi | http://example.pl/utf8/1",
+                "01.03 11:00 | 0: ŹRÓDŁA: Ślązacy świętują, Żółkiewski też | "
+                "http://example.pl/utf8/2"}));
+}
+
+TEST_F(DateMessageTest, StartAndTickDuringTheMessageRunOneCycleAfterIt) {
+  QObject::connect(&cycle_, &UpdateCycle::dateUnrecognised, [&] {
+    ShowMessageUntilTheLaterFeedArrived();
+    cycle_.StartUpdate();
+    cycle_.Tim_AktualizujTimer();
+  });
+
+  cycle_.StartUpdate();
+  ASSERT_TRUE(WaitForCycles(2));
+  QTest::qWait(200);
+
+  EXPECT_EQ(finishedCycles_, 2);
+  EXPECT_EQ(feeds_.RequestCount("/odd"), 2);
+  EXPECT_EQ(feeds_.RequestCount("/later"), 2);
+}
+
+}  // namespace
+}  // namespace tekvino

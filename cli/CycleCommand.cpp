@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "app/LocaleInfo.h"
-#include "platform/QtText.h"
 #include "app/TrayStatus.h"
 #include "app/UpdateCycle.h"
 #include "cli/Arguments.h"
@@ -16,6 +15,7 @@
 #include "engine/SeenItems.h"
 #include "platform/ConnectionProbe.h"
 #include "platform/FullScreenProbe.h"
+#include "platform/QtText.h"
 
 namespace tekvino::cli {
 namespace {

@@ -39,9 +39,7 @@ Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::strin
     return admission;
   }
 
-  // ISO 8601 dates read as a date and a time once the "T" between them is a blank.
-  std::string dateText = item.pubDateText;
-  std::ranges::replace(dateText, 'T', ' ');
+  const std::string dateText = BlankTimeDesignators(item.pubDateText);
   const DateTime now = context.clock.Now();
   std::optional<DateTime> published =
       ParsePubDate(dateText, item.oneHour, context.names, DecodeDateTime(now).year);

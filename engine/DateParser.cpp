@@ -1,5 +1,6 @@
 #include "engine/DateParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <utility>
@@ -246,6 +247,12 @@ LocaleNames PolishLocaleNames() {
       .weekdays = {"niedziela", Win1250("poniedziałek"), "wtorek", Win1250("środa"), "czwartek",
                    Win1250("piątek"), "sobota"},
   };
+}
+
+std::string BlankTimeDesignators(std::string_view text) {
+  std::string blanked(text);
+  std::ranges::replace(blanked, 'T', ' ');
+  return blanked;
 }
 
 std::optional<DateTime> ParsePubDate(std::string_view text, bool oneHour, LocaleNames& names,

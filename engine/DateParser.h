@@ -19,6 +19,10 @@ struct LocaleNames {
 // Polish names, for tests and for a locale that offers none.
 LocaleNames PolishLocaleNames();
 
+// An item's date text as the cycle reads it: every capital "T" (the one between date and
+// time in ISO 8601) becomes a blank.
+std::string BlankTimeDesignators(std::string_view text);
+
 // Reads a publication-date text by the 17 layouts the program recognises. Empty when no
 // layout matches; the caller reports the text and takes the current time.
 std::optional<DateTime> ParsePubDate(std::string_view text, bool oneHour, LocaleNames& names,

@@ -336,5 +336,18 @@ TEST(DateParserTest, PolishLocaleNamesAreTheNominativeInWindows1250) {
   EXPECT_EQ(names.weekdays[3], "\x9Croda");
 }
 
+TEST(BlankTimeDesignatorsTest, BlanksOnlyCapitalT) {
+  const struct {
+    const char* text;
+    const char* blanked;
+  } rows[] = {
+      {"2011-03-05T10:20", "2011-03-05 10:20"},
+      {"2011-03-05t10:20", "2011-03-05t10:20"},
+      {"TUE 10 Jun", " UE 10 Jun"},
+      {"", ""},
+  };
+  for (const auto& row : rows) EXPECT_EQ(BlankTimeDesignators(row.text), row.blanked) << row.text;
+}
+
 }  // namespace
 }  // namespace tekvino

@@ -77,7 +77,7 @@ int RunClassify(const std::vector<std::string>& words) {
   const auto config =
       LoadConfigFrom(arguments->Option("--config"), SystemLocaleInfo().decimalSeparator);
   if (!config) return kConfigUnreadable;
-  const bool showExcluded = arguments->Has("--show-excluded") || config->settings.pokazPomijane;
+  const bool showExcluded = arguments->Has("--show-excluded");
   Classifier classifier(config->feeds);
   try {
     for (const std::string& word : arguments->positional) {

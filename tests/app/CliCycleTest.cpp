@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -7,40 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/CliRun.h"
 #include "tests/app/LoopbackFeeds.h"
 
 namespace tekvino {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines SplitLines(const QByteArray& text) {
-  Lines lines;
-  for (const QByteArray& line : text.split('\n')) lines.push_back(line.toStdString());
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
-struct CliResult {
-  int exitCode = -1;  // -1 when it crashed or did not end in time
-  Lines out;
-  Lines err;
-};
-
-CliResult RunCli(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(TEKVINO_CLI), arguments);
-  if (!process.waitForFinished(30000)) {
-    process.kill();
-    process.waitForFinished();
-    return {};
-  }
-  CliResult result;
-  if (process.exitStatus() == QProcess::NormalExit) result.exitCode = process.exitCode();
-  result.out = SplitLines(process.readAllStandardOutput());
-  result.err = SplitLines(process.readAllStandardError());
-  return result;
-}
 
 const char* const kArrivalOrder = "[config]\nNajpierwWazne=0\nNajpierwNowe=0\n";
 const char* const kLevelPatterns =

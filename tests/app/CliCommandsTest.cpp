@@ -1,0 +1,127 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "tests/app/CliRun.h"
+
+namespace tekvino {
+namespace {
+
+struct CommandCase {
+  const char* name;
+  QStringList arguments;
+  int exitCode;
+  Lines out;
+  Lines err;  // empty: nothing checked but that stdout is exact
+};
+
+void PrintTo(const CommandCase& test, std::ostream* out) { *out << test.name; }
+
+const CommandCase kCommandCases[] = {
+    {"DateRfc822", {"date", "10 Jun 2003 04:00"}, 0, {"2003-06-10 04:00"}, {}},
+    {"DateOneHourCarriesIntoTheNextDay",
+     {"date", "--one-hour", "15 Mar 2011 23:30"},
+     0,
+     {"2011-03-16 00:30"},
+     {}},
+    {"DateIsoWithTheCyclesTReplacement", {"date", "2011-03-05T10:20"}, 0, {"2011-03-05 10:20"}, {}},
+    {"DateOneDigitDay", {"date", "1 Mar 2011 10:00"}, 0, {"2011-03-01 10:00"}, {}},
+    {"DateImpossibleDayGivesDayZero", {"date", "31.02.2011 10:00"}, 0, {"1899-12-30 00:00"}, {}},
+    {"DateUnrecognised", {"date", "Mar 15 2011"}, 3, {}, {"error: Mar 15 2011"}},
+    {"DateWithoutText", {"date"}, 1, {}, {}},
+    {"DateFormat",
+     {"date-format", "DD-MM-YYYY HH:NN", "15-03-2011 10:00"},
+     0,
+     {"2011-03-15 10:00"},
+     {}},
+    {"DateFormatPolishMonth",
+     {"date-format", "DD MMMM YYYY", "15 marca 2011"},
+     0,
+     {"2011-03-15 00:00"},
+     {}},
+    {"DateFormatOneHour",
+     {"date-format", "HH:NN", "10:30", "--one-hour"},
+     0,
+     {"0001-01-01 11:30"},
+     {}},
+    {"DateFormatInvalid", {"date-format", "DD-MM-YYYY", "32.01.2011"}, 0, {"1899-12-30 00:00"}, {}},
+    {"AgeKeepsItsBlanks", {"age", "90"}, 0, {"   (1,5 godz. temu)"}, {}},
+    {"AgeNegative", {"age", "-5"}, 0, {"   (minutę temu)"}, {}},
+    {"AgeOfMonths", {"age", "216000"}, 0, {"   (150 dni temu)"}, {}},
+    {"AgeNotANumber", {"age", "ten"}, 1, {}, {}},
+    {"AgeBeyondThirtyTwoBits", {"age", "2147483648"}, 1, {}, {}},
+    {"LabelOfThreeLabels", {"label", "http://www.wiadomosci.example.pl/rss"}, 0, {"example: "}, {}},
+    {"LabelOfHttps", {"label", "https://news.example.org/feed"}, 0, {"example: "}, {}},
+    {"LabelWithoutDot", {"label", "http://localhost:8080/rss"}, 0, {"localhost:8080: "}, {}},
+    {"LabelOfNothing", {"label", ""}, 0, {": "}, {}},
+    {"UnknownCommand", {"weather"}, 1, {}, {}},
+    {"NoCommand", {}, 1, {}, {}},
+    {"UnknownOption", {"date", "--two-hours", "10 Jun 2003 04:00"}, 1, {}, {}},
+};
+
+class CliCommandsTest : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(CliCommandsTest, AnswersItsContract) {
+  const CommandCase& test = GetParam();
+  const CliResult result = RunCli(test.arguments);
+  EXPECT_EQ(result.exitCode, test.exitCode);
+  EXPECT_EQ(result.out, test.out);
+  if (!test.err.empty()) {
+    EXPECT_EQ(result.err, test.err);
+  }
+  if (test.exitCode == 1) {
+    EXPECT_FALSE(result.err.empty()) << "a usage error explains itself";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliCommandsTest, testing::ValuesIn(kCommandCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CliClassifyTest : public testing::Test {
+ protected:
+  QString WriteConfig(const QByteArray& text) {
+    const QString path = folder_.filePath("config.ini");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(CliClassifyTest, GivesEachTitleItsLevel) {
+  const QString config = WriteConfig(
+      "[config]\nPokazPomijane=1\n[wyjatki]\n0=ćwiczenia\n[alert1]\n0=wybory\n"
+      "[alert3]\n0=pozar\n[alert4]\n0=pożar\n");
+  const Lines titles = {"Pożar w centrum", "POZAR w centrum",         "POŻAR w centrum",
+                        "Wybory i pozar",  "Pozar: ćwiczenia straży", "Nic ważnego"};
+  QStringList arguments = {"classify", "--config", config};
+  for (const std::string& title : titles) arguments << QString::fromStdString(title);
+
+  // Without --show-excluded an excluded title is informational, whatever config.ini says.
+  EXPECT_EQ(RunCli(arguments).out,
+            (Lines{"4\tPożar w centrum", "3\tPOZAR w centrum", "0\tPOŻAR w centrum",
+                   "3\tWybory i pozar", "0\tPozar: ćwiczenia straży", "0\tNic ważnego"}));
+  arguments.insert(1, "--show-excluded");
+  EXPECT_EQ(RunCli(arguments).out[4], "9\tPozar: ćwiczenia straży");
+}
+
+TEST_F(CliClassifyTest, ReportsAPatternThatCannotBeUsed) {
+  const QString config = WriteConfig("[alert2]\n0=(unclosed\n");
+  const CliResult result = RunCli({"classify", "--config", config, "Cokolwiek o czymkolwiek"});
+  EXPECT_EQ(result.exitCode, 2);
+  ASSERT_EQ(result.err.size(), 1U);
+  EXPECT_NE(result.err[0].find("(unclosed"), std::string::npos) << result.err[0];
+}
+
+TEST_F(CliClassifyTest, MissingConfigurationIsReported) {
+  const CliResult result =
+      RunCli({"classify", "--config", folder_.filePath("missing.ini"), "Tytuł"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_TRUE(result.out.empty());
+}
+
+}  // namespace
+}  // namespace tekvino

@@ -9,6 +9,11 @@ int main(int argc, char* argv[]) {
   tekvino::SystemInstanceLock instanceLock;
   if (!instanceLock.TryAcquire()) return 0;
 
+  // The bar parks below the screen, which only X11 lets a window do; in a Wayland session
+  // XWayland gives the program that.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
   QApplication application(argc, argv);
   tekvino::Program program(QCoreApplication::applicationDirPath());
   tekvino::TerminationSignals termination;

@@ -6,20 +6,28 @@ namespace tekvino {
 
 FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, QObject* parent)
     : QObject(parent), reply_(reply), maxBodyBytes_(limits.bodyBytes) {
-  // The connect limit runs only while a connection is being opened, so a request that waits
-  // for a free connection to its host is not charged for the wait.
+  // Both limits start only when the request leaves Qt's queue of requests waiting for a free
+  // connection to their host: many feeds of one site must not fail for waiting their turn.
   connectTimer_.setSingleShot(true);
   connectTimer_.setInterval(limits.connect);
   connect(&connectTimer_, &QTimer::timeout, this,
           [this] { Fail(QStringLiteral("timed out connecting")); });
-  connect(reply_, &QNetworkReply::socketStartedConnecting, this, [this] { connectTimer_.start(); });
-  connect(reply_, &QNetworkReply::requestSent, this, [this] { connectTimer_.stop(); });
-  connect(reply_, &QNetworkReply::metaDataChanged, this, [this] { connectTimer_.stop(); });
-
   requestTimer_.setSingleShot(true);
+  requestTimer_.setInterval(limits.request);
   connect(&requestTimer_, &QTimer::timeout, this,
           [this] { Fail(QStringLiteral("timed out waiting for the whole answer")); });
-  requestTimer_.start(limits.request);
+  const auto startRequestTimer = [this] {
+    if (!requestTimer_.isActive() && !finished_) requestTimer_.start();
+  };
+  connect(reply_, &QNetworkReply::socketStartedConnecting, this, [this, startRequestTimer] {
+    connectTimer_.start();
+    startRequestTimer();
+  });
+  connect(reply_, &QNetworkReply::requestSent, this, [this, startRequestTimer] {
+    connectTimer_.stop();
+    startRequestTimer();
+  });
+  connect(reply_, &QNetworkReply::metaDataChanged, this, [this] { connectTimer_.stop(); });
 
   connect(reply_, &QNetworkReply::readyRead, this, &FeedRequest::ReadBody);
   connect(reply_, &QNetworkReply::finished, this, &FeedRequest::Finish);

@@ -440,6 +440,20 @@ TEST_F(DownloaderTest, FiftyFeedsOnTheirOwnPortsAllArriveInParallel) {
   EXPECT_EQ(server_.RequestCount("/feed"), kFeeds);
 }
 
+TEST_F(DownloaderTest, FeedsWaitingForAConnectionToTheirHostAreNotTimedOutForTheWait) {
+  // Qt opens six connections to one host and port; the seventh feed waits for the first answer.
+  FeedDownloader downloader({2s, 1500ms, 64 * 1024});
+  FinishedFetches finished(downloader);
+  server_.Route("/slow", TestResponse::Ok(kUtf8Feed).After(1000ms));
+  std::vector<FeedDownloader::FetchId> ids;
+  for (int i = 0; i < 7; ++i) ids.push_back(downloader.Fetch(server_.Url(port_, "/slow")));
+
+  ASSERT_TRUE(finished.WaitForCount(7));
+  for (const FeedDownloader::FetchId id : ids) {
+    EXPECT_TRUE(finished.results.value(id).ok) << finished.results.value(id).error.toStdString();
+  }
+}
+
 TEST_F(DownloaderTest, AbortAllReportsNothingAndLeavesTheDownloaderUsable) {
   server_.Route("/silent", TestResponse::NeverAnswer());
   server_.Route("/slow", TestResponse::Ok(kUtf8Feed).After(100ms));

@@ -41,7 +41,7 @@ void Program::FormCreate() {
 
   // The first cycle only started its downloads: the bar takes its final height before any
   // alert can reach it.
-  bar_->show();
+  bar_->ShowParked();
   FormShow();
 }
 

@@ -29,4 +29,8 @@ int QtScreenMetrics::LogicalDpi() const {
                            : kDesignDpi;
 }
 
+bool QtScreenMetrics::CanStandBelowScreen() const {
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 }  // namespace tekvino

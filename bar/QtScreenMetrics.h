@@ -11,6 +11,7 @@ class QtScreenMetrics final : public ScreenMetrics {
   int VirtualDesktopHeight() const override;
   QRect PrimaryWorkArea() const override;
   int LogicalDpi() const override;
+  bool CanStandBelowScreen() const override;
 };
 
 }  // namespace tekvino

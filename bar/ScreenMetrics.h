@@ -13,6 +13,9 @@ class ScreenMetrics {
   // The primary monitor without the panels and docks that reserve its edges.
   virtual QRect PrimaryWorkArea() const = 0;
   virtual int LogicalDpi() const = 0;
+  // Whether a window may stand below the bottom edge. X11 lets it; a Wayland compositor places
+  // windows itself, so there the bar is hidden instead of parked.
+  virtual bool CanStandBelowScreen() const = 0;
 };
 
 }  // namespace tekvino

@@ -144,6 +144,7 @@ void TFormTK::SlideBar() {
     gradient_->SetShift(kRiseShift);
     pieces_.Place(2, 5, width());
     ShowWaitingCount();
+    if (!isVisible()) show();
   } else {
     tag_ = Direction::kDown;
     if (!readLater_.Empty() && queue_.Empty()) OpenReadLaterLinks();
@@ -176,6 +177,7 @@ void TFormTK::Tim_AnimujTimer() {
     return;
   }
   slideTimer_.stop();
+  if (tag_ == Direction::kDown && !screen_.CanStandBelowScreen()) hide();
   if (tag_ == Direction::kUp) {
     if (gradient_->Tag() < kFirstSilentLevel) PlayCue("alert" + std::to_string(gradient_->Tag()));
     const QRect area = screen_.PrimaryWorkArea();
@@ -263,6 +265,10 @@ void TFormTK::PlayCue(const std::string& name) {
 }
 
 void TFormTK::FormShowSettings() { resize(width(), kHeight); }
+
+void TFormTK::ShowParked() {
+  if (screen_.CanStandBelowScreen()) show();
+}
 
 // An override-redirect window is stacked by the X server alone: raising it at rest puts it
 // above the window manager's windows, and nothing lowers it again.

@@ -66,6 +66,9 @@ class TFormTK : public QWidget {
   void PlayCue(const std::string& name);
   // The first show: the bar takes its final height.
   void FormShowSettings();
+  // Shows the bar at its hidden position where a window may stand below the screen; elsewhere
+  // it stays unmapped until it rises.
+  void ShowParked();
   int ScaleFontSize(int points) const;
   // The link of the alert on show; empty before the first alert.
   std::string FindCurrentAlertLink() const;

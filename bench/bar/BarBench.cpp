@@ -30,6 +30,7 @@ class WideScreen final : public ScreenMetrics {
   int VirtualDesktopHeight() const override { return 1080; }
   QRect PrimaryWorkArea() const override { return QRect(0, 0, 1920, 1080); }
   int LogicalDpi() const override { return 96; }
+  bool CanStandBelowScreen() const override { return true; }
 };
 
 class SilentCues final : public CueOutput {
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
   SystemClock clock;
   Settings settings;
   TFormTK bar(screen, cues, browser, clock, settings, TEKVINO_ASSETS_DIR);
-  bar.show();
+  bar.ShowParked();
   bar.FormShowSettings();
   for (int index = 0; index < 3; ++index) {
     bar.Queue().Insert(BenchAlert(clock.Now()), QueueOrder::kArrival);

@@ -17,10 +17,12 @@ class FakeScreen final : public ScreenMetrics {
   int VirtualDesktopHeight() const override { return desktopHeight; }
   QRect PrimaryWorkArea() const override { return workArea; }
   int LogicalDpi() const override { return dpi; }
+  bool CanStandBelowScreen() const override { return standsBelowScreen; }
 
   int desktopHeight = 1080;
   QRect workArea = QRect(0, 0, 1920, 1080);
   int dpi = 96;
+  bool standsBelowScreen = true;
 };
 
 // What the bar hands to the outside world, in order: "open <link>" and "cue <file name>".

@@ -98,7 +98,7 @@ void BarTest::SetUp() { CreateBar(); }
 void BarTest::CreateBar() {
   bar.reset();
   bar = std::make_unique<TFormTK>(screen, cues, opener, clock, settings, folder.Path());
-  bar->show();
+  bar->ShowParked();
   bar->FormShowSettings();
 }
 

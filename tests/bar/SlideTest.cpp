@@ -36,6 +36,21 @@ TEST_F(SlideTest, RisesFromBelowTheScreenIn23MovesAndArrivesOnThe24thTick) {
   EXPECT_EQ(outside, OutsideLog{"cue alert2.mp3"});
 }
 
+TEST_F(SlideTest, WhereNoWindowMayStandBelowTheScreenTheBarIsHiddenInstead) {
+  screen.standsBelowScreen = false;
+  CreateBar();
+  EXPECT_FALSE(bar->isVisible());
+
+  Queue(1, "Komunikat dla mieszkańców");
+  bar->QueueAlertPresent();
+  EXPECT_TRUE(bar->isVisible());
+  DriveSlide();
+  bar->AlertClick();
+  DriveSlide();
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(bar->y(), bar->HiddenTop());
+}
+
 TEST_F(SlideTest, RestsAboveATaskbarAlongTheTopByItsHeight) {
   screen.workArea = QRect(0, 40, 1920, 1040);
   CreateBar();

@@ -5,6 +5,7 @@
 #include "platform/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
+  tekvino::TerminationSignals::HoldBack();
   // A second copy for the same user ends at once and quietly.
   tekvino::SystemInstanceLock instanceLock;
   if (!instanceLock.TryAcquire()) return 0;

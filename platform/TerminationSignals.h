@@ -10,6 +10,11 @@ class TerminationSignals : public QObject {
   Q_OBJECT
 
  public:
+  // Holds requests to end back until a TerminationSignals exists, so that one arriving while
+  // the program is still being built is not lost and does not kill it half-made. Call first
+  // thing, before any thread is started.
+  static void HoldBack();
+
   explicit TerminationSignals(QObject* parent = nullptr);
   ~TerminationSignals() override;
 

@@ -18,7 +18,19 @@ void WriteToPipe(int signalNumber) {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+sigset_t SignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signalNumber : kSignals) sigaddset(&set, signalNumber);
+  return set;
+}
+
 }  // namespace
+
+void TerminationSignals::HoldBack() {
+  const sigset_t set = SignalSet();
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
@@ -33,6 +45,9 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (const int signalNumber : kSignals) ::sigaction(signalNumber, &action, nullptr);
+  // A request held back until now is delivered here, and the event loop then sees it.
+  const sigset_t set = SignalSet();
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {

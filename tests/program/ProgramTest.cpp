@@ -118,5 +118,23 @@ TEST(ProgramTest, ASecondCopyEndsAtOnceWithStatusZeroWhileTheFirstRuns) {
   EXPECT_EQ(first.exitCode(), 0);
 }
 
+TEST(ProgramTest, EndsInOrderWhenAskedToEndWhileStillStarting) {
+  QTemporaryDir runtime;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(TEKVINO_PROGRAM, {});
+  ASSERT_TRUE(program.waitForStarted());
+  // The lock is the first thing taken, long before the window exists.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return QFile::exists(runtime.filePath("TEKVINO_MUTEX")); }, 5000));
+
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(5000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+}
+
 }  // namespace
 }  // namespace tekvino

@@ -17,8 +17,8 @@ class FeedRequest;
 
 // Downloads feed documents, many at once, over one connection pool and one in-memory cookie
 // jar kept for the life of the program. Qt opens at most 6 connections per host and port;
-// further requests to the same place wait for a free one, and their wait counts towards the
-// whole-request limit. A Finished handler must not delete the downloader (deleteLater does).
+// further requests to the same place wait for a free one, and their limits start only when
+// they leave that wait. A Finished handler must not delete the downloader (deleteLater does).
 class FeedDownloader : public QObject {
   Q_OBJECT
 

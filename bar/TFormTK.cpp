@@ -55,7 +55,8 @@ TFormTK::TFormTK(const ScreenMetrics& screen, CueOutput& cues, UrlOpener& urlOpe
       urlOpener_(urlOpener),
       clock_(clock),
       settings_(settings),
-      programFolder_(std::move(programFolder)),
+      programFolder_(programFolder),
+      imagesFolder_(programFolder_.filePath("Images")),
       barColour_(QColor::fromRgb(kDesignBarColour)),
       gradient_(new GradientAnim(this)),
       hints_(settings.podpowiedzi ? new HintController(this) : nullptr),
@@ -89,7 +90,7 @@ TFormTK::TFormTK(const ScreenMetrics& screen, CueOutput& cues, UrlOpener& urlOpe
   pulseTimer_.setTimerType(Qt::PreciseTimer);
   connect(&pulseTimer_, &QTimer::timeout, this, &TFormTK::Tim_GradAnimTimer);
 
-  pieces_.LoadSkins(QDir(QDir(programFolder_).filePath("Images")));
+  pieces_.LoadSkins(imagesFolder_);
 }
 
 TFormTK::~TFormTK() = default;
@@ -120,8 +121,8 @@ void TFormTK::QueueAlertPresent() {
 void TFormTK::ShowNextAlert() {
   std::optional<Alert> next = queue_.TakeNext();
   if (!next) return;
-  const QDir images(QDir(programFolder_).filePath("Images"));
-  if (pieces_.I_AlertIkona->Load(images.filePath(QString("alert_%1.png").arg(next->level)))) {
+  if (pieces_.I_AlertIkona->Load(
+          imagesFolder_.filePath(QString("alert_%1.png").arg(next->level)))) {
     gradient_->SetTag(next->level);
     if (const std::optional<LevelStyle> style = StyleForLevel(next->level)) {
       barColour_ = style->end;
@@ -259,7 +260,7 @@ std::string TFormTK::FindCurrentAlertLink() const { return current_ ? current_->
 void TFormTK::PlayCue(const std::string& name) {
   if (!settings_.dzwiek) return;
   if (!cues_.Open()) return;
-  const QString path = QDir(programFolder_).filePath(QString::fromStdString(name) + ".mp3");
+  const QString path = programFolder_.filePath(QString::fromStdString(name) + ".mp3");
   if (!QFileInfo(path).isFile()) return;
   cues_.Play(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDir>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -100,7 +101,8 @@ class TFormTK : public QWidget {
   UrlOpener& urlOpener_;
   const Clock& clock_;
   const Settings& settings_;
-  const QString programFolder_;
+  const QDir programFolder_;  // the cues
+  const QDir imagesFolder_;   // skins and level icons
 
   AlertQueue queue_;
   ReadLater readLater_;

@@ -1,11 +1,21 @@
 #include "cli/Arguments.h"
 
+#include <charconv>
+
 namespace tekvino::cli {
 
 std::optional<std::string> Arguments::Option(const std::string& name) const {
   const auto found = options.find(name);
   if (found == options.end()) return std::nullopt;
   return found->second;
+}
+
+std::optional<std::int32_t> WholeNumber(const std::string& word) {
+  std::int32_t number = 0;
+  const char* const end = word.data() + word.size();
+  const auto [stop, status] = std::from_chars(word.data(), end, number);
+  if (status != std::errc() || stop != end) return std::nullopt;
+  return number;
 }
 
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +19,9 @@ struct Arguments {
   bool Has(const std::string& flag) const { return flags.contains(flag); }
   std::optional<std::string> Option(const std::string& name) const;
 };
+
+// A decimal whole number that is the whole word and fits 32 bits; empty otherwise.
+std::optional<std::int32_t> WholeNumber(const std::string& word);
 
 // Empty with error set when an unknown "--" word or an option without its value turns up.
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,

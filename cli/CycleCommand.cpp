@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <charconv>
 #include <cstdio>
 
 #include "app/LocaleInfo.h"
@@ -41,15 +40,6 @@ std::optional<DateTime> ParseNow(const std::string& text) {
   return EncodeDateTime(fields);
 }
 
-std::optional<int> ParseWidth(const std::string& text) {
-  int width = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), width);
-  if (status != std::errc() || end != text.data() + text.size() || width <= 0) {
-    return std::nullopt;
-  }
-  return width;
-}
-
 }  // namespace
 
 int RunCycle(const std::vector<std::string>& words) {
@@ -66,8 +56,8 @@ int RunCycle(const std::vector<std::string>& words) {
   }
   int width = 1920;
   if (const auto text = arguments->Option("--width")) {
-    const auto parsed = ParseWidth(*text);
-    if (!parsed) return UsageError("--width wants a number of pixels");
+    const auto parsed = WholeNumber(*text);
+    if (!parsed || *parsed <= 0) return UsageError("--width wants a number of pixels");
     width = *parsed;
   }
   LocaleInfo locale = SystemLocaleInfo();

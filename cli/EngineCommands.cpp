@@ -1,6 +1,5 @@
 #include "cli/EngineCommands.h"
 
-#include <charconv>
 #include <climits>
 
 #include "app/LocaleInfo.h"
@@ -52,14 +51,12 @@ int RunDateFormat(const std::vector<std::string>& words) {
 
 int RunAge(const std::vector<std::string>& words) {
   if (words.size() != 1) return UsageError("age takes MINUTES");
-  const std::string& text = words[0];
-  std::int32_t minutes = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), minutes);
-  if (status != std::errc() || end != text.data() + text.size()) {
+  const std::optional<std::int32_t> minutes = WholeNumber(words[0]);
+  if (!minutes) {
     return UsageError("MINUTES must be a whole number from " + std::to_string(INT32_MIN) + " to " +
                       std::to_string(INT32_MAX));
   }
-  PrintLine(AgeText(minutes));
+  PrintLine(AgeText(*minutes));
   return kOk;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "platform/QtText.h"
+#include "common/QtText.h"
 
 namespace tekvino {
 namespace {

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "app/UpdateCycle.h"
-#include "bar/TFormTK.h"
+#include "bar/TickerBar.h"
 #include "engine/IniFile.h"
 
 namespace tekvino {
@@ -13,41 +13,35 @@ Program::Program(QString programFolder)
 
 Program::~Program() {
   // Nothing may call back into the bar while it goes: the cycle and the timer go first.
-  Tim_Aktualizuj.stop();
+  updateTimer_.stop();
   downloader_.AbortAll();
   cycle_.reset();
   bar_.reset();
 }
 
-void Program::FormCreate() {
-  // The autostart question belongs here, before the configuration is read.
+void Program::Start() {
   config_ = LoadConfig(IniFile::Load((programFolder_ + "/config.ini").toStdString()),
                        locale_.decimalSeparator);
-  Tim_Aktualizuj.setInterval(config_.settings.updateIntervalMs);
+  updateTimer_.setInterval(config_.settings.updateIntervalMs);
 
-  bar_ = std::make_unique<TFormTK>(screen_, cues_, urlOpener_, clock_, config_.settings,
-                                   programFolder_);
+  bar_ = std::make_unique<TickerBar>(TickerBar::Services{screen_, audio_, urlOpener_, clock_},
+                                     config_.settings, lists_, programFolder_);
   cycle_ = std::make_unique<UpdateCycle>(
       UpdateCycle::Services{downloader_, connection_, fullScreen_, tray_, clock_},
-      UpdateCycle::State{config_.settings, config_.feeds, seen_, bar_->Queue(), locale_},
+      UpdateCycle::State{config_.settings, config_.feeds, lists_, locale_},
       [this] { return bar_->width(); });
-  connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TFormTK::QueueAlertPresent);
+  connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TickerBar::PresentIfIdle);
   connect(cycle_.get(), &UpdateCycle::dateUnrecognised, this, &Program::ShowUnrecognisedDate);
   connect(cycle_.get(), &UpdateCycle::patternFailed, this, &Program::ShowPatternError);
-  connect(&Tim_Aktualizuj, &QTimer::timeout, cycle_.get(), &UpdateCycle::Tim_AktualizujTimer);
+  connect(&updateTimer_, &QTimer::timeout, cycle_.get(), &UpdateCycle::OnUpdateTimer);
 
-  if (!config_.settings.opoznij) cycle_->StartUpdate();
-  if (config_.feeds.hasFeeds) Tim_Aktualizuj.start();
+  if (!config_.settings.skipStartupUpdate) cycle_->StartUpdate();
+  if (config_.feeds.hasFeeds) updateTimer_.start();
 
   // The first cycle only started its downloads: the bar takes its final height before any
   // alert can reach it.
   bar_->ShowParked();
-  FormShow();
-}
-
-void Program::FormShow() {
-  // Without feeds the feed editor opens here, before the bar takes its final height.
-  bar_->FormShowSettings();
+  bar_->TakeFinalHeight();
 }
 
 void Program::ShowUnrecognisedDate(const QString& text) {

@@ -7,19 +7,19 @@
 
 #include "app/LocaleInfo.h"
 #include "app/TrayStatus.h"
-#include "bar/QtScreenMetrics.h"
-#include "bar/SdlCueOutput.h"
+#include "engine/AlertLists.h"
 #include "engine/Clock.h"
 #include "engine/ConfigFile.h"
-#include "engine/SeenItems.h"
 #include "net/FeedDownloader.h"
+#include "platform/SdlAudioOutput.h"
 #include "platform/SystemConnectionProbe.h"
 #include "platform/SystemFullScreenProbe.h"
+#include "platform/SystemScreenMetrics.h"
 #include "platform/SystemUrlOpener.h"
 
 namespace tekvino {
 
-class TFormTK;
+class TickerBar;
 class UpdateCycle;
 
 // The running program: the bar, the update cycle and the timer that drives it, in the order
@@ -33,15 +33,14 @@ class Program : public QObject {
   ~Program() override;
 
   // Reads the configuration, builds the bar below the screen, runs the first cycle unless it
-  // is to wait for the timer, and starts the timer when there are feeds.
-  void FormCreate();
-  // The bar's first show.
-  void FormShow();
+  // is to wait for the timer ("Opoznij"), starts the timer when there are feeds, and gives the
+  // bar its final height.
+  void Start();
 
-  TFormTK& Bar() { return *bar_; }
+  TickerBar& Bar() { return *bar_; }
   UpdateCycle& Cycle() { return *cycle_; }
   const TrayStatus& Tray() const { return tray_; }
-  const QTimer& UpdateTimer() const { return Tim_Aktualizuj; }
+  const QTimer& UpdateTimer() const { return updateTimer_; }
 
  private:
   void ShowUnrecognisedDate(const QString& text);
@@ -51,17 +50,17 @@ class Program : public QObject {
   LocaleInfo locale_;
   LoadedConfig config_;
   SystemClock clock_;
-  SeenItems seen_;
+  AlertLists lists_;
   FeedDownloader downloader_;
   SystemConnectionProbe connection_;
   SystemFullScreenProbe fullScreen_;
   SystemUrlOpener urlOpener_;
-  QtScreenMetrics screen_;
-  SdlCueOutput cues_;
+  SystemScreenMetrics screen_;
+  SdlAudioOutput audio_;
   TrayStatus tray_;
-  std::unique_ptr<TFormTK> bar_;
+  std::unique_ptr<TickerBar> bar_;
   std::unique_ptr<UpdateCycle> cycle_;
-  QTimer Tim_Aktualizuj;
+  QTimer updateTimer_;
 };
 
 }  // namespace tekvino

@@ -5,7 +5,9 @@
 
 #include "app/LocaleInfo.h"
 #include "app/TrayStatus.h"
+#include "common/QtText.h"
 #include "engine/Admission.h"
+#include "engine/AlertLists.h"
 #include "engine/Classifier.h"
 #include "engine/DocumentCutter.h"
 #include "engine/FeedAddress.h"
@@ -13,7 +15,6 @@
 #include "engine/PatternError.h"
 #include "platform/ConnectionProbe.h"
 #include "platform/FullScreenProbe.h"
-#include "platform/QtText.h"
 
 namespace tekvino {
 namespace {
@@ -28,7 +29,7 @@ QTime TimeOfDay(DateTime moment) {
 UpdateCycle::UpdateCycle(Services services, State state, std::function<int()> barWidth,
                          QObject* parent)
     : QObject(parent), services_(services), state_(state), barWidth_(std::move(barWidth)) {
-  connect(&services_.downloader, &FeedDownloader::Finished, this, &UpdateCycle::FeedArrived);
+  connect(&services_.downloader, &FeedDownloader::finished, this, &UpdateCycle::FeedArrived);
 }
 
 UpdateCycle::~UpdateCycle() = default;
@@ -46,9 +47,10 @@ void UpdateCycle::StartUpdate() {
   BeginCycle();
 }
 
-void UpdateCycle::Tim_AktualizujTimer() {
+void UpdateCycle::OnUpdateTimer() {
   if (running_) return;
-  if (state_.settings.pelnyEkran && services_.fullScreen.IsForegroundFullScreen()) return;
+  if (state_.settings.pauseBehindFullScreen && services_.fullScreen.IsForegroundFullScreen())
+    return;
   StartUpdate();
 }
 
@@ -121,8 +123,8 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
     return;
   }
   AdmissionContext context{
-      *classifier_,    state_.seen,         state_.queue, state_.settings,
-      services_.clock, state_.locale.names, barWidth_(),  state_.locale.timeSeparator};
+      *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
+      services_.clock, state_.locale.names, barWidth_(),          state_.locale.timeSeparator};
   for (const FeedItem& item : cutter_->Cut(std::move(*document))) {
     const Admission admission = AdmitItem(item, entry, downloadUrl, context);
     if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;

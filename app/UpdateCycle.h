@@ -15,12 +15,11 @@
 
 namespace tekvino {
 
-class AlertQueue;
+struct AlertLists;
 class Classifier;
 class ConnectionProbe;
 class DocumentCutter;
 class FullScreenProbe;
-class SeenItems;
 class TrayStatus;
 struct LocaleInfo;
 
@@ -41,8 +40,7 @@ class UpdateCycle : public QObject {
   struct State {
     const Settings& settings;
     const FeedConfig& feeds;
-    SeenItems& seen;
-    AlertQueue& queue;
+    AlertLists& lists;
     LocaleInfo& locale;
   };
 
@@ -54,8 +52,8 @@ class UpdateCycle : public QObject {
   // cycle right after it.
   void StartUpdate();
   // The update timer's tick: skipped during a cycle and while a full-screen program is in
-  // front (when the user asked for that pause).
-  void Tim_AktualizujTimer();
+  // front (when the user asked for that pause, "PelnyEkran").
+  void OnUpdateTimer();
   bool IsRunning() const { return running_; }
 
  signals:

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   tekvino::TerminationSignals termination;
   QObject::connect(&termination, &tekvino::TerminationSignals::terminationRequested, &application,
                    &QCoreApplication::quit);
-  program.FormCreate();
+  program.Start();
   QApplication::exec();
   return 0;
 }

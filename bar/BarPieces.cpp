@@ -44,74 +44,80 @@ Piece* Dress(Piece* piece, const char* name, QPoint topLeft, Qt::CursorShape cur
   return piece;
 }
 
-GlowLabel* Label(QWidget* form, const QFont& font, GlowLabel::Sizing sizing,
+GlowLabel* Label(QWidget* bar, const QFont& font, GlowLabel::Sizing sizing,
                  Qt::Alignment alignment) {
-  auto* label = new GlowLabel(form, sizing, alignment);
+  auto* label = new GlowLabel(bar, sizing, alignment);
   label->setFont(font);
   return label;
 }
 
 }  // namespace
 
-BarPieces::BarPieces(QWidget* form, const QFont& labelFont, HintController* hints,
+BarPieces::BarPieces(QWidget* bar, const QFont& labelFont, HintController* hints,
                      const BarActions& actions)
-    : I_Podklad(Dress(new ImagePiece(form, ImagePiece::Sizing::kAutoSize), "I_Podklad",
-                      QPoint(0, 1), Qt::PointingHandCursor, hints, kContentHint, actions.alertClick,
+    : band(Dress(new ImagePiece(bar, ImagePiece::Sizing::kAutoSize), "band", QPoint(0, 1),
+                 Qt::PointingHandCursor, hints, kContentHint, actions.skipAlert,
+                 actions.markAllRead)),
+      levelIcon(Dress(new ImagePiece(bar, ImagePiece::Sizing::kFixed), "levelIcon", QPoint(0, 1),
+                      Qt::PointingHandCursor, hints, kContentHint, actions.skipAlert,
                       actions.markAllRead)),
-      I_AlertIkona(Dress(new ImagePiece(form, ImagePiece::Sizing::kFixed), "I_AlertIkona",
-                         QPoint(0, 1), Qt::PointingHandCursor, hints, kContentHint,
-                         actions.alertClick, actions.markAllRead)),
-      I_AlertLewy(Dress(new ImagePiece(form, ImagePiece::Sizing::kAutoSize), "I_AlertLewy",
-                        QPoint(0, 0), Qt::ArrowCursor, hints, kDateHint, actions.alertClick,
-                        actions.markAllRead)),
-      L_AlertLewy(Dress(Label(form, labelFont, GlowLabel::Sizing::kAutoSizeWrap, Qt::AlignLeft),
-                        "L_AlertLewy", QPoint(kDateLeft, 1), Qt::ArrowCursor, hints, kDateHint,
-                        actions.alertClick, actions.markAllRead)),
-      L_AlertTresc(Dress(Label(form, labelFont, GlowLabel::Sizing::kAutoSize, Qt::AlignHCenter),
-                         "L_AlertTresc", QPoint(0, kTextTop), Qt::PointingHandCursor, hints,
-                         kContentHint, actions.alertClick, actions.markAllRead)),
-      I_AlertPrawy1(Dress(new ImagePiece(form, ImagePiece::Sizing::kAutoSize), "I_AlertPrawy1",
-                          QPoint(0, 0), Qt::PointingHandCursor, hints, kClockHint,
-                          actions.readLaterClick, actions.markAllRead)),
-      L_AlertPrawy1(Dress(Label(form, labelFont, GlowLabel::Sizing::kFixed, Qt::AlignHCenter),
-                          "L_AlertPrawy1", QPoint(0, kTextTop), Qt::PointingHandCursor, hints,
-                          kClockHint, actions.readLaterClick, actions.markAllRead)),
-      I_AlertStrzalki(Dress(new ImagePiece(form, ImagePiece::Sizing::kAutoSize), "I_AlertStrzalki",
-                            QPoint(0, 0), Qt::PointingHandCursor, hints, kArrowsHint,
-                            actions.openNowClick, nullptr)) {
-  I_AlertIkona->resize(kIconWidth, kIconHeight);
-  L_AlertLewy->resize(kDateBox, kDateBox);
-  L_AlertLewy->SetText("-");
-  L_AlertPrawy1->resize(kCounterWidth, QFontMetrics(labelFont).height() + 2);
-  L_AlertPrawy1->SetText("-");
+      dateSkin(Dress(new ImagePiece(bar, ImagePiece::Sizing::kAutoSize), "dateSkin", QPoint(0, 0),
+                     Qt::ArrowCursor, hints, kDateHint, actions.skipAlert, actions.markAllRead)),
+      dateLabel(Dress(Label(bar, labelFont, GlowLabel::Sizing::kAutoSizeWrap, Qt::AlignLeft),
+                      "dateLabel", QPoint(kDateLeft, 1), Qt::ArrowCursor, hints, kDateHint,
+                      actions.skipAlert, actions.markAllRead)),
+      contentLabel(Dress(Label(bar, labelFont, GlowLabel::Sizing::kAutoSize, Qt::AlignHCenter),
+                         "contentLabel", QPoint(0, kTextTop), Qt::PointingHandCursor, hints,
+                         kContentHint, actions.skipAlert, actions.markAllRead)),
+      readLaterClock(Dress(new ImagePiece(bar, ImagePiece::Sizing::kAutoSize), "readLaterClock",
+                           QPoint(0, 0), Qt::PointingHandCursor, hints, kClockHint,
+                           actions.saveForLater, actions.markAllRead)),
+      waitingCount(Dress(Label(bar, labelFont, GlowLabel::Sizing::kFixed, Qt::AlignHCenter),
+                         "waitingCount", QPoint(0, kTextTop), Qt::PointingHandCursor, hints,
+                         kClockHint, actions.saveForLater, actions.markAllRead)),
+      openArrows(Dress(new ImagePiece(bar, ImagePiece::Sizing::kAutoSize), "openArrows",
+                       QPoint(0, 0), Qt::PointingHandCursor, hints, kArrowsHint, actions.openNow,
+                       nullptr)) {
+  levelIcon->resize(kIconWidth, kIconHeight);
+  dateLabel->resize(kDateBox, kDateBox);
+  dateLabel->SetText("-");
+  waitingCount->resize(kCounterWidth, QFontMetrics(labelFont).height() + 2);
+  waitingCount->SetText("-");
 }
 
 void BarPieces::LoadSkins(const QDir& images) {
-  I_Podklad->Load(images.filePath("img_background.png"));
-  I_AlertStrzalki->Load(images.filePath("img_right2.png"));
-  I_AlertLewy->Load(images.filePath("img_left.png"));
-  I_AlertPrawy1->Load(images.filePath("img_right1.png"));
+  band->Load(images.filePath("img_background.png"));
+  openArrows->Load(images.filePath("img_right2.png"));
+  dateSkin->Load(images.filePath("img_left.png"));
+  readLaterClock->Load(images.filePath("img_right1.png"));
 }
 
-void BarPieces::Place(int firstStep, int lastStep, int barWidth) {
-  const auto runs = [&](int step) { return firstStep <= step && step <= lastStep; };
-  if (runs(1)) I_AlertStrzalki->move(barWidth - I_AlertStrzalki->width(), I_AlertStrzalki->y());
-  if (runs(2)) L_AlertTresc->resize(L_AlertTresc->width() + 2, L_AlertTresc->height());
-  if (runs(3)) {
-    L_AlertTresc->move(barWidth / 2 - L_AlertTresc->width() / 2, L_AlertTresc->y());
-  }
-  if (runs(4)) L_AlertTresc->raise();
-  if (runs(5)) {
-    I_AlertIkona->move(L_AlertTresc->x() - I_AlertIkona->width() - kIconGap, I_AlertIkona->y());
-  }
-  if (runs(6)) {
-    I_AlertPrawy1->move(I_AlertStrzalki->x() - I_AlertPrawy1->width() + kClockOverlap,
-                        I_AlertPrawy1->y());
-  }
-  if (runs(7)) L_AlertPrawy1->move(I_AlertPrawy1->x() + kCounterOffset, L_AlertPrawy1->y());
-  if (runs(8)) {
-    I_Podklad->move(barWidth / 2 - I_Podklad->width() / 2 - kBandOffset, I_Podklad->y());
-  }
+void BarPieces::LayOut(int barWidth) {
+  AnchorArrows(barWidth);
+  FitContent(barWidth);
+  PlaceClock();
+  CentreBand(barWidth);
+}
+
+void BarPieces::AnchorArrows(int barWidth) {
+  openArrows->move(barWidth - openArrows->width(), openArrows->y());
+}
+
+void BarPieces::FitContent(int barWidth) {
+  contentLabel->resize(contentLabel->width() + 2, contentLabel->height());
+  contentLabel->move(barWidth / 2 - contentLabel->width() / 2, contentLabel->y());
+  contentLabel->raise();
+  levelIcon->move(contentLabel->x() - levelIcon->width() - kIconGap, levelIcon->y());
+}
+
+void BarPieces::PlaceClock() {
+  readLaterClock->move(openArrows->x() - readLaterClock->width() + kClockOverlap,
+                       readLaterClock->y());
+  waitingCount->move(readLaterClock->x() + kCounterOffset, waitingCount->y());
+}
+
+void BarPieces::CentreBand(int barWidth) {
+  band->move(barWidth / 2 - band->width() / 2 - kBandOffset, band->y());
 }
 
 }  // namespace tekvino

@@ -13,10 +13,10 @@ namespace tekvino {
 
 // What the pieces do when they are clicked.
 struct BarActions {
-  std::function<void()> alertClick;      // the content and the date: skip the alert
-  std::function<void()> readLaterClick;  // the clock and the counter
-  std::function<void()> openNowClick;    // the arrows
-  std::function<void()> markAllRead;     // the right button, everywhere but on the arrows
+  std::function<void()> skipAlert;     // the content and the date: skip the alert
+  std::function<void()> saveForLater;  // the clock and the counter
+  std::function<void()> openNow;       // the arrows
+  std::function<void()> markAllRead;   // the right button, everywhere but on the arrows
 };
 
 // The eight pieces of the bar, created in their stacking order (each above the ones before),
@@ -24,23 +24,32 @@ struct BarActions {
 class BarPieces {
  public:
   // hints is null when hints are switched off.
-  BarPieces(QWidget* form, const QFont& labelFont, HintController* hints,
-            const BarActions& actions);
+  BarPieces(QWidget* bar, const QFont& labelFont, HintController* hints, const BarActions& actions);
 
   // The skins that exist in the folder; a missing or broken one leaves its piece empty.
   void LoadSkins(const QDir& images);
 
-  // Placement steps firstStep to lastStep (1 to 8) along a bar of the given width.
-  void Place(int firstStep, int lastStep, int barWidth);
+  // The layout along a bar of the given width, in the order the steps must run. Each step
+  // places a piece from the pieces it leans on, so a later step never moves an earlier one.
+  void LayOut(int barWidth);
+  // The arrows against the right end.
+  void AnchorArrows(int barWidth);
+  // The content widened by two pixels, for its glow, centred on the bar and raised above the
+  // band, with the level icon beside it on the left.
+  void FitContent(int barWidth);
+  // The clock on the arrows' clear part, and the waiting count on the clock.
+  void PlaceClock();
+  // The band centred behind the content.
+  void CentreBand(int barWidth);
 
-  ImagePiece* const I_Podklad;        // the lighter band behind the content
-  ImagePiece* const I_AlertIkona;     // the level icon
-  ImagePiece* const I_AlertLewy;      // the left skin behind the date
-  GlowLabel* const L_AlertLewy;       // the date and time, on two lines
-  GlowLabel* const L_AlertTresc;      // the content: label, title and age
-  ImagePiece* const I_AlertPrawy1;    // the clock
-  GlowLabel* const L_AlertPrawy1;     // the number of alerts waiting
-  ImagePiece* const I_AlertStrzalki;  // the arrows at the right end
+  ImagePiece* const band;            // the lighter band behind the content
+  ImagePiece* const levelIcon;       // the level icon
+  ImagePiece* const dateSkin;        // the left skin behind the date
+  GlowLabel* const dateLabel;        // the date and time, on two lines
+  GlowLabel* const contentLabel;     // the content: label, title and age
+  ImagePiece* const readLaterClock;  // the clock
+  GlowLabel* const waitingCount;     // the number of alerts waiting
+  ImagePiece* const openArrows;      // the arrows at the right end
 };
 
 }  // namespace tekvino

@@ -10,11 +10,10 @@
 #include "cli/Arguments.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigSource.h"
-#include "engine/AlertQueue.h"
-#include "engine/SeenItems.h"
+#include "common/QtText.h"
+#include "engine/AlertLists.h"
 #include "platform/ConnectionProbe.h"
 #include "platform/FullScreenProbe.h"
-#include "platform/QtText.h"
 
 namespace tekvino::cli {
 namespace {
@@ -69,11 +68,9 @@ int RunCycle(const std::vector<std::string>& words) {
   AssumeConnected connection;
   NeverFullScreen fullScreen;
   TrayStatus tray;
-  SeenItems seen;
-  AlertQueue queue;
+  AlertLists lists;
   UpdateCycle cycle({downloader, connection, fullScreen, tray, *clock},
-                    {config->settings, config->feeds, seen, queue, locale},
-                    [width] { return width; });
+                    {config->settings, config->feeds, lists, locale}, [width] { return width; });
   int exitCode = kOk;
   QObject::connect(&cycle, &UpdateCycle::feedFailed,
                    [](const QString& address) { PrintError("failed: " + ToWin1250(address)); });
@@ -90,7 +87,7 @@ int RunCycle(const std::vector<std::string>& words) {
   if (cycle.IsRunning()) QCoreApplication::exec();
   if (exitCode != kOk) return exitCode;
 
-  while (const auto alert = queue.TakeNext()) {
+  while (const auto alert = lists.waiting.TakeNext()) {
     PrintLine(std::to_string(alert->level) + '\t' + alert->dateText + '\t' + alert->DisplayText() +
               '\t' + alert->link);
   }

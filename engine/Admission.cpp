@@ -32,8 +32,7 @@ Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::strin
   Admission admission{Admission::Outcome::kSeen, std::nullopt};
   if (context.seen.Contains(item.link)) return admission;
 
-  const std::uint8_t level =
-      context.classifier.Classify(item.title, context.settings.pokazPomijane);
+  const std::uint8_t level = context.classifier.Classify(item.title, context.settings.showExcluded);
   if (FeedSuppressesLevel(feedEntry, level)) {
     admission.outcome = Admission::Outcome::kLevelNotWanted;
     return admission;

@@ -38,8 +38,8 @@ std::size_t NewestPosition(const std::vector<Alert>& alerts, DateTime published)
 }  // namespace
 
 QueueOrder QueueOrderOf(const Settings& settings) {
-  if (settings.najpierwWazne) return QueueOrder::kImportanceFirst;
-  if (settings.najpierwNowe) return QueueOrder::kNewestFirst;
+  if (settings.importanceFirst) return QueueOrder::kImportanceFirst;
+  if (settings.newestFirst) return QueueOrder::kNewestFirst;
   return QueueOrder::kArrival;
 }
 

@@ -23,17 +23,17 @@ constexpr int kLastPatternKey = 200;
 // Shorter values cannot be a usable feed address.
 constexpr std::size_t kShortestFeedEntry = 11;
 
-constexpr float kDefaultCzas = 5.0F;
-constexpr float kShortestCzas = 0.2F;
-constexpr int kDefaultStarsze = 12;
+constexpr float kDefaultIntervalMinutes = 5.0F;
+constexpr float kShortestIntervalMinutes = 0.2F;
+constexpr int kDefaultMaxAgeHours = 12;
 constexpr double kMillisecondsPerMinute = 60000.0;
 
-constexpr int kCzasItems[] = {1, 2, 5, 10, 25};
-constexpr int kStarszeItems[] = {3, 6, 12, 18, 99};
+constexpr int kIntervalChoices[] = {1, 2, 5, 10, 25};
+constexpr int kMaxAgeChoices[] = {3, 6, 12, 18, 99};
 
 // The radio item that stands for the value, or 0 for "Ustawienie własne".
 template <std::size_t N>
-int TickedItem(double value, const int (&items)[N]) {
+int ChoiceFor(double value, const int (&items)[N]) {
   const auto* item = std::find(std::begin(items), std::end(items), value);
   return item == std::end(items) ? 0 : *item;
 }
@@ -46,25 +46,26 @@ bool ReadBool(const IniFile& ini, std::string_view key, bool fallback) {
   return ReadInteger(ini, key, fallback ? 1 : 0) != 0;
 }
 
-void ReadCzas(const IniFile& ini, char decimalSeparator, Settings& settings) {
+void ReadInterval(const IniFile& ini, char decimalSeparator, Settings& settings) {
   float minutes = ParseDecimal(ini.Value(kConfig, "Czas").value_or(""), decimalSeparator)
-                      .value_or(kDefaultCzas);
-  if (minutes < kShortestCzas) {
-    minutes = kDefaultCzas;
+                      .value_or(kDefaultIntervalMinutes);
+  if (minutes < kShortestIntervalMinutes) {
+    minutes = kDefaultIntervalMinutes;
   }
-  settings.czasMinutes = minutes;
+  settings.intervalMinutes = minutes;
 
   // Halfway values go to the even neighbour (the default rounding mode): 2.5 ticks "2 minuty".
   const double nearest = std::nearbyint(static_cast<double>(minutes));
-  settings.czasItem = TickedItem(nearest, kCzasItems);
+  settings.intervalChoice = ChoiceFor(nearest, kIntervalChoices);
   // A timer takes no more than INT_MAX milliseconds (about 24 days).
   const double milliseconds = std::nearbyint(static_cast<double>(minutes) * kMillisecondsPerMinute);
   settings.updateIntervalMs = milliseconds >= INT_MAX ? INT_MAX : static_cast<int>(milliseconds);
 }
 
-void ReadStarsze(const IniFile& ini, Settings& settings) {
-  settings.maxAgeHours = static_cast<std::uint8_t>(ReadInteger(ini, "Starsze", kDefaultStarsze));
-  settings.starszeItem = TickedItem(settings.maxAgeHours, kStarszeItems);
+void ReadMaxAge(const IniFile& ini, Settings& settings) {
+  settings.maxAgeHours =
+      static_cast<std::uint8_t>(ReadInteger(ini, "Starsze", kDefaultMaxAgeHours));
+  settings.maxAgeChoice = ChoiceFor(settings.maxAgeHours, kMaxAgeChoices);
 }
 
 std::vector<std::string> ReadFeedAddresses(const IniFile& ini) {
@@ -99,16 +100,16 @@ LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator) {
   const Settings defaults;
 
   // One radio group: ticking "newest first" clears "importance first", so the later key wins.
-  const bool wazne = ReadBool(ini, "NajpierwWazne", defaults.najpierwWazne);
-  settings.najpierwNowe = ReadBool(ini, "NajpierwNowe", defaults.najpierwNowe);
-  settings.najpierwWazne = wazne && !settings.najpierwNowe;
-  settings.pokazPomijane = ReadBool(ini, "PokazPomijane", defaults.pokazPomijane);
-  settings.opoznij = ReadBool(ini, "Opoznij", defaults.opoznij);
-  settings.dzwiek = ReadBool(ini, "Dzwiek", defaults.dzwiek);
-  settings.podpowiedzi = ReadBool(ini, "Podpowiedzi", defaults.podpowiedzi);
-  settings.pelnyEkran = ReadBool(ini, "PelnyEkran", defaults.pelnyEkran);
-  ReadCzas(ini, decimalSeparator, settings);
-  ReadStarsze(ini, settings);
+  const bool wazne = ReadBool(ini, "NajpierwWazne", defaults.importanceFirst);
+  settings.newestFirst = ReadBool(ini, "NajpierwNowe", defaults.newestFirst);
+  settings.importanceFirst = wazne && !settings.newestFirst;
+  settings.showExcluded = ReadBool(ini, "PokazPomijane", defaults.showExcluded);
+  settings.skipStartupUpdate = ReadBool(ini, "Opoznij", defaults.skipStartupUpdate);
+  settings.soundOn = ReadBool(ini, "Dzwiek", defaults.soundOn);
+  settings.showHints = ReadBool(ini, "Podpowiedzi", defaults.showHints);
+  settings.pauseBehindFullScreen = ReadBool(ini, "PelnyEkran", defaults.pauseBehindFullScreen);
+  ReadInterval(ini, decimalSeparator, settings);
+  ReadMaxAge(ini, settings);
 
   FeedConfig& feeds = config.feeds;
   feeds.feedAddresses = ReadFeedAddresses(ini);
@@ -121,21 +122,21 @@ LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator) {
 }
 
 void SaveConfig(IniFile& ini, const Settings& settings, char decimalSeparator) {
-  ini.SetValue(kConfig, "NajpierwNowe", Flag(settings.najpierwNowe));
-  ini.SetValue(kConfig, "NajpierwWazne", Flag(settings.najpierwWazne));
-  ini.SetValue(kConfig, "PokazPomijane", Flag(settings.pokazPomijane));
-  ini.SetValue(kConfig, "Opoznij", Flag(settings.opoznij));
-  ini.SetValue(kConfig, "Dzwiek", Flag(settings.dzwiek));
-  ini.SetValue(kConfig, "Podpowiedzi", Flag(settings.podpowiedzi));
-  ini.SetValue(kConfig, "PelnyEkran", Flag(settings.pelnyEkran));
+  ini.SetValue(kConfig, "NajpierwNowe", Flag(settings.newestFirst));
+  ini.SetValue(kConfig, "NajpierwWazne", Flag(settings.importanceFirst));
+  ini.SetValue(kConfig, "PokazPomijane", Flag(settings.showExcluded));
+  ini.SetValue(kConfig, "Opoznij", Flag(settings.skipStartupUpdate));
+  ini.SetValue(kConfig, "Dzwiek", Flag(settings.soundOn));
+  ini.SetValue(kConfig, "Podpowiedzi", Flag(settings.showHints));
+  ini.SetValue(kConfig, "PelnyEkran", Flag(settings.pauseBehindFullScreen));
   ini.SetValue(kConfig, "Czas",
-               TickedItem(settings.czasItem, kCzasItems) != 0
-                   ? std::to_string(settings.czasItem)
-                   : FormatDecimal(settings.czasMinutes, decimalSeparator));
+               ChoiceFor(settings.intervalChoice, kIntervalChoices) != 0
+                   ? std::to_string(settings.intervalChoice)
+                   : FormatDecimal(settings.intervalMinutes, decimalSeparator));
   ini.SetValue(
       kConfig, "Starsze",
-      std::to_string(TickedItem(settings.starszeItem, kStarszeItems) != 0 ? settings.starszeItem
-                                                                          : settings.maxAgeHours));
+      std::to_string(ChoiceFor(settings.maxAgeChoice, kMaxAgeChoices) != 0 ? settings.maxAgeChoice
+                                                                           : settings.maxAgeHours));
 }
 
 }  // namespace tekvino

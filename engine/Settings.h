@@ -10,20 +10,20 @@ namespace tekvino {
 // The menu's check marks and what start-up reads with them. Fields named after the
 // config.ini keys they come from.
 struct Settings {
-  bool najpierwWazne = true;   // importance first (radio with najpierwNowe)
-  bool najpierwNowe = false;   // newest first
-  bool pokazPomijane = false;  // show excluded items as level 9
-  bool opoznij = true;         // no update at start-up
-  bool dzwiek = true;          // sound cues
-  bool podpowiedzi = true;     // hints on the bar
-  bool pelnyEkran = true;      // skip ticks while a full-screen program is in front
+  bool importanceFirst = true;        // importance first (radio with newestFirst)
+  bool newestFirst = false;           // newest first
+  bool showExcluded = false;          // show excluded items as level 9
+  bool skipStartupUpdate = true;      // no update at start-up
+  bool soundOn = true;                // sound cues
+  bool showHints = true;              // hints on the bar
+  bool pauseBehindFullScreen = true;  // skip ticks while a full-screen program is in front
 
   // The ticked radio item of each group; 0 means "Ustawienie własne" (another value).
-  int czasItem = 5;      // 1, 2, 5, 10, 25 or 0
-  int starszeItem = 12;  // 3, 6, 12, 18, 99 or 0
+  int intervalChoice = 5;  // 1, 2, 5, 10, 25 or 0
+  int maxAgeChoice = 12;   // 3, 6, 12, 18, 99 or 0
 
   // What is in force until the next start.
-  float czasMinutes = 5.0F;
+  float intervalMinutes = 5.0F;
   int updateIntervalMs = 300000;
   std::uint8_t maxAgeHours = 12;
 };

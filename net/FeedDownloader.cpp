@@ -7,8 +7,8 @@
 
 #include <utility>
 
+#include "common/WebUrl.h"
 #include "net/FeedRequest.h"
-#include "net/WebUrl.h"
 
 namespace tekvino {
 namespace {
@@ -50,7 +50,7 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url) {
 
   auto* feedRequest = new FeedRequest(manager_.get(request), limits_, this);
   pending_.insert(id, feedRequest);
-  connect(feedRequest, &FeedRequest::Done, this,
+  connect(feedRequest, &FeedRequest::done, this,
           [this, id](const FetchResult& result) { Report(id, result); });
   return id;
 }
@@ -65,7 +65,7 @@ void FeedDownloader::Report(FetchId id, const FetchResult& result) {
   if (found == pending_.cend()) return;
   if (FeedRequest* request = found.value()) request->deleteLater();
   pending_.erase(found);
-  emit Finished(id, result);
+  emit finished(id, result);
 }
 
 }  // namespace tekvino

@@ -18,7 +18,7 @@ class FeedRequest;
 // Downloads feed documents, many at once, over one connection pool and one in-memory cookie
 // jar kept for the life of the program. Qt opens at most 6 connections per host and port;
 // further requests to the same place wait for a free one, and their limits start only when
-// they leave that wait. A Finished handler must not delete the downloader (deleteLater does).
+// they leave that wait. A finished handler must not delete the downloader (deleteLater does).
 class FeedDownloader : public QObject {
   Q_OBJECT
 
@@ -31,15 +31,15 @@ class FeedDownloader : public QObject {
   // Certificate authorities trusted besides the system's; a later call replaces the list.
   void TrustAlso(const QList<QSslCertificate>& certificates);
 
-  // Starts a GET of url and returns at once. Finished reports it later with the id returned
+  // Starts a GET of url and returns at once. finished reports it later with the id returned
   // here, never from inside this call, also when url is refused without a request.
   FetchId Fetch(const QUrl& url);
 
-  // Stops every unfinished request; none of them reports Finished.
+  // Stops every unfinished request; none of them reports finished.
   void AbortAll();
 
  signals:
-  void Finished(tekvino::FeedDownloader::FetchId id, const tekvino::FetchResult& result);
+  void finished(tekvino::FeedDownloader::FetchId id, const tekvino::FetchResult& result);
 
  private:
   void Report(FetchId id, const FetchResult& result);

@@ -68,9 +68,9 @@ void FeedRequest::Finish() {
   connectTimer_.stop();
   requestTimer_.stop();
   if (failure_.isEmpty()) {
-    emit Done({true, std::move(body_), {}});
+    emit done({true, std::move(body_), {}});
   } else {
-    emit Done({false, {}, failure_});
+    emit done({false, {}, failure_});
   }
 }
 

@@ -23,7 +23,7 @@ class FeedRequest : public QObject {
   ~FeedRequest() override;
 
  signals:
-  void Done(const tekvino::FetchResult& result);
+  void done(const tekvino::FetchResult& result);
 
  private:
   // False once the body has grown past the limit.

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QUrl>
 
-#include "net/WebUrl.h"
-#include "platform/QtText.h"
+#include "common/QtText.h"
+#include "common/WebUrl.h"
 
 namespace tekvino {
 

@@ -32,7 +32,7 @@ FetchResult SequentialCycle::Download(const std::string& url) {
   FetchResult result;
   const FeedDownloader::FetchId id = downloader_.Fetch(QUrl(QString::fromStdString(url)));
   const auto connection =
-      QObject::connect(&downloader_, &FeedDownloader::Finished,
+      QObject::connect(&downloader_, &FeedDownloader::finished,
                        [&](FeedDownloader::FetchId finished, const FetchResult& arrived) {
                          if (finished != id) return;
                          result = arrived;

@@ -17,6 +17,7 @@
 #include "bench/app/LoopStallProbe.h"
 #include "bench/app/ProcessMemory.h"
 #include "bench/app/SequentialCycle.h"
+#include "engine/AlertLists.h"
 #include "engine/AlertQueue.h"
 #include "engine/Classifier.h"
 #include "engine/SeenItems.h"
@@ -87,11 +88,10 @@ int Run() {
   // The first request of a run sets up Qt's network stack; neither side should pay for it.
   RunOneAfterAnother(environment, {farm.WarmUpEntry()}, nullptr);
 
-  SeenItems seen;
-  AlertQueue queue;
+  AlertLists lists;
   UpdateCycle cycle({environment.downloader, environment.connection, environment.fullScreen,
                      environment.tray, environment.clock},
-                    {environment.settings, environment.config, seen, queue, environment.locale},
+                    {environment.settings, environment.config, lists, environment.locale},
                     [] { return kBarWidth; });
   QEventLoop cycleEnd;
   QObject::connect(&cycle, &UpdateCycle::finished, &cycleEnd, &QEventLoop::quit);
@@ -108,7 +108,7 @@ int Run() {
   cycleEnd.exec();
   ours.wallNs = wall.nsecsElapsed();
   probe.Stop();
-  ours.queued = queue.Size();
+  ours.queued = lists.waiting.Size();
   const std::optional<long> peakAfter = PeakResidentKiB();
   const std::optional<long> residentAfter = CurrentResidentKiB();
 

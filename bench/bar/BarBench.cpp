@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "bar/CueOutput.h"
-#include "bar/ScreenMetrics.h"
-#include "bar/TFormTK.h"
+#include "bar/TickerBar.h"
 #include "engine/AgeText.h"
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Settings.h"
+#include "platform/AudioOutput.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/UrlOpener.h"
 
 namespace {
@@ -33,7 +33,7 @@ class WideScreen final : public ScreenMetrics {
   bool CanStandBelowScreen() const override { return true; }
 };
 
-class SilentCues final : public CueOutput {
+class SilentCues final : public AudioOutput {
  public:
   bool Open() override { return true; }
   void Play(const QString&) override {}
@@ -89,16 +89,18 @@ int main(int argc, char** argv) {
   NoBrowser browser;
   SystemClock clock;
   Settings settings;
-  TFormTK bar(screen, cues, browser, clock, settings, TEKVINO_ASSETS_DIR);
+  AlertLists lists;
+  TickerBar bar(TickerBar::Services{screen, cues, browser, clock}, settings, lists,
+                TEKVINO_ASSETS_DIR);
   bar.ShowParked();
-  bar.FormShowSettings();
+  bar.TakeFinalHeight();
   for (int index = 0; index < 3; ++index) {
-    bar.Queue().Insert(BenchAlert(clock.Now()), QueueOrder::kArrival);
+    lists.waiting.Insert(BenchAlert(clock.Now()), QueueOrder::kArrival);
   }
 
   const double hidden = CoreShare(seconds * 1000 / 3);
 
-  bar.QueueAlertPresent();
+  bar.PresentIfIdle();
   RunEventLoop(1500);  // the rise is over
   const double pulsing = CoreShare(seconds * 1000);
 
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
   QElapsedTimer paint;
   paint.start();
   for (int index = 0; index < kFrames; ++index) {
-    bar.Tim_GradAnimTimer();
+    bar.Pulse().OnPulseTick();
     QPainter painter(&frame);
     bar.render(&painter);
   }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "common/QtText.h"
 #include "engine/Win1250.h"
-#include "platform/QtText.h"
 #include "tests/support/HttpTestServer.h"
 
 namespace tekvino {
@@ -27,9 +27,9 @@ std::string Describe(const Alert& alert) {
 
 CycleTest::CycleTest()
     : cycle_({downloader_, connection_, fullScreen_, tray_, clock_},
-             {settings_, config_, seen_, queue_, locale_}, [this] { return barWidth_; }) {
-  settings_.najpierwWazne = false;
-  settings_.najpierwNowe = false;
+             {settings_, config_, lists_, locale_}, [this] { return barWidth_; }) {
+  settings_.importanceFirst = false;
+  settings_.newestFirst = false;
   downloader_.TrustAlso(HttpTestServer::Authority());
   QObject::connect(&cycle_, &UpdateCycle::feedFailed, [this](const QString& address) {
     failedFeeds_.push_back(address.toStdString());
@@ -42,7 +42,7 @@ CycleTest::CycleTest()
   });
   QObject::connect(&cycle_, &UpdateCycle::presentRequested, [this] { ++presentRequests_; });
   QObject::connect(&cycle_, &UpdateCycle::finished, [this] { ++finishedCycles_; });
-  QObject::connect(&downloader_, &FeedDownloader::Finished,
+  QObject::connect(&downloader_, &FeedDownloader::finished,
                    [this](FeedDownloader::FetchId, const FetchResult& result) {
                      arrivedBodies_.push_back(result.body);
                    });
@@ -68,7 +68,7 @@ bool CycleTest::RunCycle() {
 
 std::vector<Alert> CycleTest::TakeShown() {
   std::vector<Alert> shown;
-  while (auto alert = queue_.TakeNext()) shown.push_back(std::move(*alert));
+  while (auto alert = lists_.waiting.TakeNext()) shown.push_back(std::move(*alert));
   return shown;
 }
 

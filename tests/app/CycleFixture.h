@@ -13,9 +13,8 @@
 #include "app/TrayStatus.h"
 #include "app/UpdateCycle.h"
 #include "engine/Alert.h"
-#include "engine/AlertQueue.h"
+#include "engine/AlertLists.h"
 #include "engine/Clock.h"
-#include "engine/SeenItems.h"
 #include "engine/Settings.h"
 #include "net/FeedDownloader.h"
 #include "tests/app/LoopbackFeeds.h"
@@ -66,8 +65,7 @@ class CycleTest : public testing::Test {
   FixedClock clock_{TestNow()};
   Settings settings_;
   FeedConfig config_;
-  SeenItems seen_;
-  AlertQueue queue_;
+  AlertLists lists_;
   LocaleInfo locale_{'.', ':', PolishLocaleNames()};
   int barWidth_ = 1920;
   UpdateCycle cycle_;

@@ -91,7 +91,7 @@ class LevelTest : public AdmissionTest, public testing::WithParamInterface<Level
 
 TEST_P(LevelTest, FeedGetsTheLevelsItWants) {
   const LevelCase& test = GetParam();
-  settings_.pokazPomijane = test.showExcluded;
+  settings_.showExcluded = test.showExcluded;
   feeds_.Serve({"/levels", FeedResponse("levels.xml")});
   AddFeed(QString::fromUtf8(test.prefix) + "{http}/levels");
 
@@ -99,7 +99,7 @@ TEST_P(LevelTest, FeedGetsTheLevelsItWants) {
 
   EXPECT_EQ(TakeShownLevels(), test.alerts);
   // Items turned away for their level are not recorded, so a later cycle looks at them again.
-  EXPECT_EQ(seen_.Size(), test.alerts.size());
+  EXPECT_EQ(lists_.seen.Size(), test.alerts.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycle, LevelTest, testing::ValuesIn(kLevelCases),
@@ -141,8 +141,8 @@ class OrderTest : public AdmissionTest, public testing::WithParamInterface<Order
 TEST_P(OrderTest, AgeLimitAndOrderDecideWhatIsShownWhen) {
   const OrderCase& test = GetParam();
   settings_.maxAgeHours = static_cast<std::uint8_t>(test.maxAgeHours);
-  settings_.najpierwWazne = test.order == QueueOrder::kImportanceFirst;
-  settings_.najpierwNowe = test.order == QueueOrder::kNewestFirst;
+  settings_.importanceFirst = test.order == QueueOrder::kImportanceFirst;
+  settings_.newestFirst = test.order == QueueOrder::kNewestFirst;
   feeds_.Serve({"/ages", FeedResponse("ages.xml")});
   AddFeed("{http}/ages");
 

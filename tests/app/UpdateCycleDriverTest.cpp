@@ -110,7 +110,7 @@ TEST_F(CycleTest, NoConnectionRequestsNothing) {
   QTest::qWait(100);
   EXPECT_EQ(feeds_.RequestCount("/a"), 0);
   EXPECT_EQ(finishedCycles_, 0);
-  EXPECT_TRUE(queue_.Empty());
+  EXPECT_TRUE(lists_.waiting.Empty());
 }
 
 TEST_F(CycleTest, ShowsDownloadingWhileFeedsAreFetched) {
@@ -128,7 +128,7 @@ TEST_F(CycleTest, ShowsDownloadingWhileFeedsAreFetched) {
 
 TEST_F(CycleTest, StartWithoutFeedsDoesNothing) {
   cycle_.StartUpdate();
-  cycle_.Tim_AktualizujTimer();
+  cycle_.OnUpdateTimer();
 
   EXPECT_FALSE(cycle_.IsRunning());
   EXPECT_EQ(trayChanges_, 0);
@@ -234,8 +234,8 @@ TEST_F(CycleTest, TimerTickDuringACycleIsSkipped) {
   AddFeed("{http}/a");
 
   cycle_.StartUpdate();
-  cycle_.Tim_AktualizujTimer();
-  cycle_.Tim_AktualizujTimer();
+  cycle_.OnUpdateTimer();
+  cycle_.OnUpdateTimer();
 
   ASSERT_TRUE(WaitForCycles(1));
   QTest::qWait(200);
@@ -264,12 +264,12 @@ class TickTest : public CycleTest, public testing::WithParamInterface<TickCase> 
 
 TEST_P(TickTest, RunsACycleUnlessPaused) {
   const TickCase& test = GetParam();
-  settings_.pelnyEkran = test.pauseSetting;
+  settings_.pauseBehindFullScreen = test.pauseSetting;
   fullScreen_.fullScreen = test.fullScreen;
   feeds_.Serve({"/a", FeedResponse("utf8.xml")});
   AddFeed("{http}/a");
 
-  cycle_.Tim_AktualizujTimer();
+  cycle_.OnUpdateTimer();
 
   EXPECT_EQ(cycle_.IsRunning(), test.runsCycle);
   if (test.runsCycle) {
@@ -318,10 +318,10 @@ TEST_F(DateMessageTest, LaterFeedWaitsForTheMessageToClose) {
   bool arrivedInside = false;
   QObject::connect(&cycle_, &UpdateCycle::dateUnrecognised, [&] {
     arrivedBefore = LaterArrived();
-    queuedBefore = queue_.Size();
+    queuedBefore = lists_.waiting.Size();
     ShowMessageUntilTheLaterFeedArrived();
     arrivedInside = LaterArrived();
-    queuedAfter = queue_.Size();
+    queuedAfter = lists_.waiting.Size();
   });
 
   ASSERT_TRUE(RunCycle());
@@ -343,7 +343,7 @@ TEST_F(DateMessageTest, StartAndTickDuringTheMessageRunOneCycleAfterIt) {
   QObject::connect(&cycle_, &UpdateCycle::dateUnrecognised, [&] {
     ShowMessageUntilTheLaterFeedArrived();
     cycle_.StartUpdate();
-    cycle_.Tim_AktualizujTimer();
+    cycle_.OnUpdateTimer();
   });
 
   cycle_.StartUpdate();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "bar/CueOutput.h"
-#include "bar/ScreenMetrics.h"
+#include "platform/AudioOutput.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/UrlOpener.h"
 
 namespace tekvino {
@@ -28,9 +28,9 @@ class FakeScreen final : public ScreenMetrics {
 // What the bar hands to the outside world, in order: "open <link>" and "cue <file name>".
 using OutsideLog = std::vector<std::string>;
 
-class RecordingCues final : public CueOutput {
+class RecordingAudio final : public AudioOutput {
  public:
-  explicit RecordingCues(OutsideLog& log) : log_(log) {}
+  explicit RecordingAudio(OutsideLog& log) : log_(log) {}
   bool Open() override {
     ++openCalls;
     return opens;

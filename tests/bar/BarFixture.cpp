@@ -97,21 +97,22 @@ void BarTest::SetUp() { CreateBar(); }
 
 void BarTest::CreateBar() {
   bar.reset();
-  bar = std::make_unique<TFormTK>(screen, cues, opener, clock, settings, folder.Path());
+  lists = AlertLists{};
+  bar = std::make_unique<TickerBar>(Doubles(), settings, lists, folder.Path());
   bar->ShowParked();
-  bar->FormShowSettings();
+  bar->TakeFinalHeight();
 }
 
 void BarTest::Queue(int level, const std::string& title, const std::string& link) {
-  bar->Queue().Insert(MakeAlert(level, title, link, At(2024, 12, 14, 9, 5)), QueueOrder::kArrival);
+  lists.waiting.Insert(MakeAlert(level, title, link, At(2024, 12, 14, 9, 5)), QueueOrder::kArrival);
 }
 
 int BarTest::DriveSlide() {
   constexpr int kMostTicks = 200;
   int ticks = 0;
-  const TFormTK::Direction direction = bar->Tag();
-  while (bar->IsSliding() && bar->Tag() == direction && ticks < kMostTicks) {
-    bar->Tim_AnimujTimer();
+  const TickerBar::Direction direction = bar->Heading();
+  while (bar->IsSliding() && bar->Heading() == direction && ticks < kMostTicks) {
+    bar->OnSlideTick();
     ++ticks;
   }
   EXPECT_LT(ticks, kMostTicks) << "the slide never ended";
@@ -119,7 +120,7 @@ int BarTest::DriveSlide() {
 }
 
 void BarTest::PresentAndRise() {
-  bar->QueueAlertPresent();
+  bar->PresentIfIdle();
   DriveSlide();
 }
 

@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "bar/TFormTK.h"
+#include "bar/TickerBar.h"
 #include "engine/Alert.h"
+#include "engine/AlertLists.h"
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Settings.h"
@@ -54,7 +55,9 @@ class BarTest : public testing::Test {
   BarTest();
   void SetUp() override;
 
-  // A new bar over the current settings; the old one, if any, goes.
+  // What the fixture's bars talk to: the fake screen and the recording doubles.
+  TickerBar::Services Doubles() { return {screen, cues, opener, clock}; }
+  // A new bar over the current settings and empty lists; the old one, if any, goes.
   void CreateBar();
   void Queue(int level, const std::string& title, const std::string& link = "");
   // Drives the slide timer until the slide ends or turns round; the number of ticks it took.
@@ -72,11 +75,12 @@ class BarTest : public testing::Test {
   ProgramFolder folder;
   FakeScreen screen;
   OutsideLog outside;
-  RecordingCues cues{outside};
+  RecordingAudio cues{outside};
   LoggingUrlOpener opener{outside};
   FixedClock clock;
   Settings settings;
-  std::unique_ptr<TFormTK> bar;
+  AlertLists lists;
+  std::unique_ptr<TickerBar> bar;
 };
 
 }  // namespace tekvino

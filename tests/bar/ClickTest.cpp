@@ -47,33 +47,33 @@ class ClickTest : public BarTest {
 
 TEST_F(ClickTest, EveryPieceAnswersEachButtonAsDesigned) {
   const ClickCase cases[] = {
-      {"GradientAnim", Qt::LeftButton, Effect::kSkip},
-      {"I_Podklad", Qt::LeftButton, Effect::kSkip},
-      {"I_AlertIkona", Qt::LeftButton, Effect::kSkip},
-      {"I_AlertLewy", Qt::LeftButton, Effect::kSkip},
-      {"L_AlertLewy", Qt::LeftButton, Effect::kSkip},
-      {"L_AlertTresc", Qt::LeftButton, Effect::kSkip},
-      {"I_AlertPrawy1", Qt::LeftButton, Effect::kReadLater},
-      {"L_AlertPrawy1", Qt::LeftButton, Effect::kReadLater},
-      {"I_AlertStrzalki", Qt::LeftButton, Effect::kOpenNow},
-      {"GradientAnim", Qt::RightButton, Effect::kMarkAllRead},
-      {"I_Podklad", Qt::RightButton, Effect::kMarkAllRead},
-      {"I_AlertIkona", Qt::RightButton, Effect::kMarkAllRead},
-      {"I_AlertLewy", Qt::RightButton, Effect::kMarkAllRead},
-      {"L_AlertLewy", Qt::RightButton, Effect::kMarkAllRead},
-      {"L_AlertTresc", Qt::RightButton, Effect::kMarkAllRead},
-      {"I_AlertPrawy1", Qt::RightButton, Effect::kMarkAllRead},
-      {"L_AlertPrawy1", Qt::RightButton, Effect::kMarkAllRead},
-      {"I_AlertStrzalki", Qt::RightButton, Effect::kNothing},
-      {"GradientAnim", Qt::MiddleButton, Effect::kNothing},
-      {"I_Podklad", Qt::MiddleButton, Effect::kNothing},
-      {"I_AlertIkona", Qt::MiddleButton, Effect::kNothing},
-      {"I_AlertLewy", Qt::MiddleButton, Effect::kNothing},
-      {"L_AlertLewy", Qt::MiddleButton, Effect::kNothing},
-      {"L_AlertTresc", Qt::MiddleButton, Effect::kNothing},
-      {"I_AlertPrawy1", Qt::MiddleButton, Effect::kNothing},
-      {"L_AlertPrawy1", Qt::MiddleButton, Effect::kNothing},
-      {"I_AlertStrzalki", Qt::MiddleButton, Effect::kNothing},
+      {"GradientBackground", Qt::LeftButton, Effect::kSkip},
+      {"band", Qt::LeftButton, Effect::kSkip},
+      {"levelIcon", Qt::LeftButton, Effect::kSkip},
+      {"dateSkin", Qt::LeftButton, Effect::kSkip},
+      {"dateLabel", Qt::LeftButton, Effect::kSkip},
+      {"contentLabel", Qt::LeftButton, Effect::kSkip},
+      {"readLaterClock", Qt::LeftButton, Effect::kReadLater},
+      {"waitingCount", Qt::LeftButton, Effect::kReadLater},
+      {"openArrows", Qt::LeftButton, Effect::kOpenNow},
+      {"GradientBackground", Qt::RightButton, Effect::kMarkAllRead},
+      {"band", Qt::RightButton, Effect::kMarkAllRead},
+      {"levelIcon", Qt::RightButton, Effect::kMarkAllRead},
+      {"dateSkin", Qt::RightButton, Effect::kMarkAllRead},
+      {"dateLabel", Qt::RightButton, Effect::kMarkAllRead},
+      {"contentLabel", Qt::RightButton, Effect::kMarkAllRead},
+      {"readLaterClock", Qt::RightButton, Effect::kMarkAllRead},
+      {"waitingCount", Qt::RightButton, Effect::kMarkAllRead},
+      {"openArrows", Qt::RightButton, Effect::kNothing},
+      {"GradientBackground", Qt::MiddleButton, Effect::kNothing},
+      {"band", Qt::MiddleButton, Effect::kNothing},
+      {"levelIcon", Qt::MiddleButton, Effect::kNothing},
+      {"dateSkin", Qt::MiddleButton, Effect::kNothing},
+      {"dateLabel", Qt::MiddleButton, Effect::kNothing},
+      {"contentLabel", Qt::MiddleButton, Effect::kNothing},
+      {"readLaterClock", Qt::MiddleButton, Effect::kNothing},
+      {"waitingCount", Qt::MiddleButton, Effect::kNothing},
+      {"openArrows", Qt::MiddleButton, Effect::kNothing},
   };
   for (const ClickCase& row : cases) {
     SCOPED_TRACE(std::string(row.piece) + " button " + std::to_string(row.button));
@@ -82,10 +82,10 @@ TEST_F(ClickTest, EveryPieceAnswersEachButtonAsDesigned) {
     Click(row.piece, row.button);
 
     const bool moves = row.effect != Effect::kNothing;
-    EXPECT_EQ(bar->Tag(), moves ? TFormTK::Direction::kDown : TFormTK::Direction::kUp);
+    EXPECT_EQ(bar->Heading(), moves ? TickerBar::Direction::kDown : TickerBar::Direction::kUp);
     EXPECT_EQ(bar->IsSliding(), moves);
-    EXPECT_EQ(bar->Queue().Size(), row.effect == Effect::kMarkAllRead ? 0U : 2U);
-    EXPECT_EQ(bar->ReadLaterLinks().Size(), row.effect == Effect::kReadLater ? 1U : 0U);
+    EXPECT_EQ(lists.waiting.Size(), row.effect == Effect::kMarkAllRead ? 0U : 2U);
+    EXPECT_EQ(lists.readLater.Size(), row.effect == Effect::kReadLater ? 1U : 0U);
     EXPECT_EQ(outside, row.effect == Effect::kOpenNow
                            ? (OutsideLog{"open http://example.pl/pierwszy", "cue clicker.mp3"})
                            : OutsideLog{});
@@ -94,15 +94,15 @@ TEST_F(ClickTest, EveryPieceAnswersEachButtonAsDesigned) {
 
 TEST_F(ClickTest, TheCursorShowsWhatCanBeClicked) {
   const std::pair<const char*, Qt::CursorShape> cases[] = {
-      {"GradientAnim", Qt::PointingHandCursor},
-      {"I_Podklad", Qt::PointingHandCursor},
-      {"I_AlertIkona", Qt::PointingHandCursor},
-      {"I_AlertLewy", Qt::ArrowCursor},
-      {"L_AlertLewy", Qt::ArrowCursor},
-      {"L_AlertTresc", Qt::PointingHandCursor},
-      {"I_AlertPrawy1", Qt::PointingHandCursor},
-      {"L_AlertPrawy1", Qt::PointingHandCursor},
-      {"I_AlertStrzalki", Qt::PointingHandCursor},
+      {"GradientBackground", Qt::PointingHandCursor},
+      {"band", Qt::PointingHandCursor},
+      {"levelIcon", Qt::PointingHandCursor},
+      {"dateSkin", Qt::ArrowCursor},
+      {"dateLabel", Qt::ArrowCursor},
+      {"contentLabel", Qt::PointingHandCursor},
+      {"readLaterClock", Qt::PointingHandCursor},
+      {"waitingCount", Qt::PointingHandCursor},
+      {"openArrows", Qt::PointingHandCursor},
   };
   for (const auto& [piece, shape] : cases) {
     EXPECT_EQ(Find(piece)->cursor().shape(), shape) << piece;
@@ -111,11 +111,11 @@ TEST_F(ClickTest, TheCursorShowsWhatCanBeClicked) {
 
 TEST_F(ClickTest, APressThatEndsOffThePieceIsNoClick) {
   RiseWithTwoWaiting();
-  auto* arrows = Find("I_AlertStrzalki");
+  auto* arrows = Find("openArrows");
   const QPoint on = PointOn(arrows);
   QTest::mousePress(bar->windowHandle(), Qt::LeftButton, {}, on);
   QTest::mouseRelease(bar->windowHandle(), Qt::LeftButton, {}, QPoint(900, 20));
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kUp);
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
   EXPECT_TRUE(outside.empty());
 }
 
@@ -124,32 +124,32 @@ TEST_F(ClickTest, WithoutALinkTheClockAndTheArrowsDoNothing) {
   Queue(1, "Drugi alert bez odnośnika");
   PresentAndRise();
   outside.clear();
-  Click("I_AlertStrzalki", Qt::LeftButton);
-  Click("I_AlertPrawy1", Qt::LeftButton);
-  Click("L_AlertPrawy1", Qt::LeftButton);
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kUp);
+  Click("openArrows", Qt::LeftButton);
+  Click("readLaterClock", Qt::LeftButton);
+  Click("waitingCount", Qt::LeftButton);
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
   EXPECT_FALSE(bar->IsSliding());
-  EXPECT_TRUE(bar->ReadLaterLinks().Empty());
+  EXPECT_TRUE(lists.readLater.Empty());
   EXPECT_TRUE(outside.empty());
-  Click("L_AlertTresc", Qt::LeftButton);
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kDown);
+  Click("contentLabel", Qt::LeftButton);
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
 }
 
 TEST_F(ClickTest, TheClockAndTheArrowsUseTheLinkOfTheAlertOnShow) {
-  bar->Queue().Insert(
+  lists.waiting.Insert(
       MakeAlert(1, "Ten sam tytuł", "http://example.pl/stary", At(2024, 12, 13, 9, 5)),
       QueueOrder::kArrival);
-  bar->Queue().Insert(
+  lists.waiting.Insert(
       MakeAlert(1, "Ten sam tytuł", "http://example.pl/nowy#kotwica", At(2024, 12, 14, 9, 5)),
       QueueOrder::kArrival);
   PresentAndRise();
   outside.clear();
-  EXPECT_EQ(bar->FindCurrentAlertLink(), "http://example.pl/stary");
-  bar->AlertClick();
+  EXPECT_EQ(bar->CurrentLink(), "http://example.pl/stary");
+  bar->SkipAlert();
   DriveSlide();
   DriveSlide();
   outside.clear();
-  Click("I_AlertStrzalki", Qt::LeftButton);
+  Click("openArrows", Qt::LeftButton);
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/nowy#kotwica", "cue clicker.mp3"}));
 }
 

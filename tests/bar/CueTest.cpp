@@ -22,15 +22,15 @@ TEST_F(CueTest, ArrivalSoundsTheCueOfTheLevelAndLevelNineIsSilent) {
 }
 
 TEST_F(CueTest, NoCueSoundsWithSoundSwitchedOffAndTheNextOneDoesOnceItIsBackOn) {
-  settings.dzwiek = false;
+  settings.soundOn = false;
   Queue(1, "Cichy alert", "http://example.pl/cichy");
   Queue(1, "Głośny alert", "http://example.pl/glosny");
   PresentAndRise();
-  bar->OpenNowClick();
+  bar->OpenNow();
   EXPECT_EQ(outside, OutsideLog{"open http://example.pl/cichy"});
   EXPECT_EQ(cues.openCalls, 0);  // sound is asked first
 
-  settings.dzwiek = true;
+  settings.soundOn = true;
   outside.clear();
   DriveSlide();
   DriveSlide();
@@ -41,7 +41,7 @@ TEST_F(CueTest, EveryCueIsSilentWhenTheAudioBackEndDoesNotOpen) {
   cues.opens = false;
   Queue(2, "Alert bez dźwięku", "http://example.pl/a");
   PresentAndRise();
-  bar->OpenNowClick();
+  bar->OpenNow();
   EXPECT_EQ(outside, OutsideLog{"open http://example.pl/a"});
   EXPECT_GT(cues.openCalls, 0);
 }
@@ -57,14 +57,14 @@ TEST_F(CueTest, AMissingCueFileSilencesOnlyThatCue) {
     PresentAndRise();
     EXPECT_EQ(outside, cue) << level;
   }
-  bar->PlayCue("clicker");
+  bar->Cues().Play("clicker");
   EXPECT_EQ(outside.back(), "cue clicker.mp3");
 }
 
 TEST_F(CueTest, ACueNamedAfterNoFileIsSilent) {
-  bar->PlayCue("alert7");
-  bar->PlayCue("../alert1");
-  bar->PlayCue("");
+  bar->Cues().Play("alert7");
+  bar->Cues().Play("../alert1");
+  bar->Cues().Play("");
   EXPECT_TRUE(outside.empty());
 }
 

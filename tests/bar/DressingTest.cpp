@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bar/GradientAnim.h"
+#include "bar/GradientBackground.h"
 #include "bar/ImagePiece.h"
 #include "tests/bar/BarFixture.h"
 
@@ -10,7 +10,7 @@ namespace {
 class DressingTest : public BarTest {
  protected:
   QColor IconShown() {
-    return Find<ImagePiece>("I_AlertIkona")->Picture().toImage().pixelColor(20, 20);
+    return Find<ImagePiece>("levelIcon")->Picture().toImage().pixelColor(20, 20);
   }
 };
 
@@ -30,34 +30,34 @@ TEST_F(DressingTest, EachLevelHasItsColoursAndIcon) {
       {4, QColor(0x240048), QColor(0xA215FF), QColor(0x240048)},
       {9, QColor(0x009750), QColor(0x00F02B), QColor(0x009750)},
   };
-  auto* gradient = Find<GradientAnim>("GradientAnim");
+  auto* gradient = Find<GradientBackground>("GradientBackground");
   for (const StyleCase& row : cases) {
     Queue(row.level, "Alert poziomu " + std::to_string(row.level));
     bar->ShowNextAlert();
     EXPECT_EQ(bar->BarColour(), row.bar) << row.level;
     EXPECT_EQ(gradient->BeginColour(), row.begin) << row.level;
     EXPECT_EQ(gradient->EndColour(), row.end) << row.level;
-    EXPECT_EQ(gradient->Tag(), row.level);
+    EXPECT_EQ(gradient->Level(), row.level);
     EXPECT_EQ(IconShown(), IconColour(row.level)) << row.level;
     EXPECT_EQ(bar->grab().toImage().pixelColor(700, 0), row.bar) << "the line along the top";
   }
 }
 
 TEST_F(DressingTest, BeforeTheFirstAlertTheBarHasItsDesignColours) {
-  auto* gradient = Find<GradientAnim>("GradientAnim");
+  auto* gradient = Find<GradientBackground>("GradientBackground");
   EXPECT_EQ(bar->BarColour(), QColor(0xD79100));
   EXPECT_EQ(gradient->BeginColour(), QColor(0xFFD11C));
   EXPECT_EQ(gradient->EndColour(), QColor(0xF28000));
-  EXPECT_TRUE(Find<ImagePiece>("I_AlertIkona")->Picture().isNull());
+  EXPECT_TRUE(Find<ImagePiece>("levelIcon")->Picture().isNull());
 }
 
 TEST_F(DressingTest, TheDateStandsOnTwoLinesAndTheContentOnOne) {
   Queue(2, "Zamknięta droga krajowa nr 7");
   bar->ShowNextAlert();
-  EXPECT_EQ(Find<GlowLabel>("L_AlertLewy")->Lines(), (QStringList{"14.12", "09:05"}));
-  EXPECT_EQ(Find<GlowLabel>("L_AlertTresc")->Text(),
+  EXPECT_EQ(Find<GlowLabel>("dateLabel")->Lines(), (QStringList{"14.12", "09:05"}));
+  EXPECT_EQ(Find<GlowLabel>("contentLabel")->Text(),
             "wiadomosci.example.pl: Zamknięta droga krajowa nr 7   (5 minut temu)");
-  EXPECT_EQ(Find<GlowLabel>("L_AlertPrawy1")->Text(), "-");  // set only when the bar rises
+  EXPECT_EQ(Find<GlowLabel>("waitingCount")->Text(), "-");  // set only when the bar rises
 }
 
 TEST_F(DressingTest, AMissingOrBrokenIconKeepsThePreviousIconColoursAndCue) {
@@ -71,18 +71,18 @@ TEST_F(DressingTest, AMissingOrBrokenIconKeepsThePreviousIconColoursAndCue) {
     Queue(1, "Najpierw alert poziomu 1");
     Queue(3, "Potem alert poziomu 3 bez ikony");
     PresentAndRise();
-    bar->AlertClick();
+    bar->SkipAlert();
     DriveSlide();  // down, and up again with the level 3 alert
     outside.clear();
     DriveSlide();
 
     EXPECT_EQ(bar->CurrentAlert()->level, 3);
-    EXPECT_NE(Find<GlowLabel>("L_AlertTresc")->Text().indexOf("bez ikony"), -1);
+    EXPECT_NE(Find<GlowLabel>("contentLabel")->Text().indexOf("bez ikony"), -1);
     EXPECT_EQ(IconShown(), IconColour(1));
     EXPECT_EQ(bar->BarColour(), QColor(0xF28000));
-    EXPECT_EQ(Find<GradientAnim>("GradientAnim")->Tag(), 1);
+    EXPECT_EQ(Find<GradientBackground>("GradientBackground")->Level(), 1);
     EXPECT_EQ(outside, OutsideLog{"cue alert1.mp3"});
-    EXPECT_TRUE(bar->Queue().Empty());
+    EXPECT_TRUE(lists.waiting.Empty());
   }
 }
 
@@ -95,16 +95,16 @@ TEST_F(DressingTest, ALevelWithoutAColourSchemeKeepsTheColoursButTakesItsIcon) {
   bar->ShowNextAlert();
   bar->ShowNextAlert();
   EXPECT_EQ(IconShown(), IconColour(5));
-  EXPECT_EQ(Find<GradientAnim>("GradientAnim")->Tag(), 5);
+  EXPECT_EQ(Find<GradientBackground>("GradientBackground")->Level(), 5);
   EXPECT_EQ(bar->BarColour(), QColor(0xA80000));
 }
 
 TEST_F(DressingTest, AnEmptyQueueLeavesTheBarAsItWas) {
   Queue(4, "Jedyny alert");
   bar->ShowNextAlert();
-  const QString content = Find<GlowLabel>("L_AlertTresc")->Text();
+  const QString content = Find<GlowLabel>("contentLabel")->Text();
   bar->ShowNextAlert();
-  EXPECT_EQ(Find<GlowLabel>("L_AlertTresc")->Text(), content);
+  EXPECT_EQ(Find<GlowLabel>("contentLabel")->Text(), content);
   EXPECT_EQ(bar->CurrentAlert()->level, 4);
 }
 
@@ -119,9 +119,9 @@ TEST_F(DressingTest, TheBarWorksWithoutAnySkinOrIcon) {
   Queue(3, "Drugi bez skórek");
   PresentAndRise();
   EXPECT_EQ(bar->y(), 1043);
-  EXPECT_EQ(Find("I_AlertStrzalki")->x(), 1920);
+  EXPECT_EQ(Find("openArrows")->x(), 1920);
   EXPECT_EQ(bar->BarColour(), QColor(0xD79100));
-  bar->AlertClick();
+  bar->SkipAlert();
   DriveSlide();
   DriveSlide();
   EXPECT_EQ(bar->CurrentAlert()->level, 3);

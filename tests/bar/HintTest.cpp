@@ -52,9 +52,9 @@ class HintTest : public BarTest {
 
 TEST_F(HintTest, EveryPieceShowsItsHintFirstAfter1000MsThenAfter400Ms) {
   const std::pair<const char*, QString> cases[] = {
-      {"L_AlertTresc", kContent}, {"I_AlertIkona", kContent},   {"I_Podklad", kContent},
-      {"I_AlertLewy", kDate},     {"L_AlertLewy", kDate},       {"I_AlertPrawy1", kClock},
-      {"L_AlertPrawy1", kClock},  {"I_AlertStrzalki", kArrows},
+      {"contentLabel", kContent}, {"levelIcon", kContent}, {"band", kContent},
+      {"dateSkin", kDate},        {"dateLabel", kDate},    {"readLaterClock", kClock},
+      {"waitingCount", kClock},   {"openArrows", kArrows},
   };
   EXPECT_EQ(hints->PendingDelayMs(), 0);
   bool first = true;
@@ -70,30 +70,30 @@ TEST_F(HintTest, EveryPieceShowsItsHintFirstAfter1000MsThenAfter400Ms) {
 }
 
 TEST_F(HintTest, AHintStandsAboveItsPieceWithinTheWidthLimitAndGoesAfterSixSeconds) {
-  PointAt("L_AlertTresc");
+  PointAt("contentLabel");
   ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
   const QRect popup = hints->Popup().geometry();
   EXPECT_LE(popup.width(), HintPopup::kMaxWidth);
-  EXPECT_LE(popup.bottom(), bar->geometry().top() + Find("L_AlertTresc")->y());
+  EXPECT_LE(popup.bottom(), bar->geometry().top() + Find("contentLabel")->y());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !hints->Popup().isVisible(); },
                               HintController::kHideAfterMs + 2000));
 }
 
 TEST_F(HintTest, LeavingThePiecesForTheBackgroundStartsOverWithTheLongDelay) {
-  PointAt("L_AlertTresc");
+  PointAt("contentLabel");
   ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
   MoveToBackground();
   EXPECT_FALSE(hints->Popup().isVisible());
   QTest::qWait(20);
-  PointAt("I_AlertStrzalki");
+  PointAt("openArrows");
   EXPECT_EQ(hints->PendingDelayMs(), HintController::kFirstDelayMs);
 }
 
 TEST_F(HintTest, APressHidesTheHint) {
-  PointAt("L_AlertLewy");
+  PointAt("dateLabel");
   ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
   QTest::mousePress(bar->windowHandle(), Qt::MiddleButton, {},
-                    Find("L_AlertLewy")->geometry().center());
+                    Find("dateLabel")->geometry().center());
   EXPECT_FALSE(hints->Popup().isVisible());
 }
 
@@ -101,14 +101,15 @@ TEST(HintSettingTest, HintsSwitchedOffAtCreationGiveNoHints) {
   ProgramFolder folder;
   FakeScreen screen;
   OutsideLog outside;
-  RecordingCues cues(outside);
+  RecordingAudio cues(outside);
   LoggingUrlOpener opener(outside);
   FixedClock clock(At(2024, 12, 14, 9, 10));
   Settings settings;
-  settings.podpowiedzi = false;
-  TFormTK bar(screen, cues, opener, clock, settings, folder.Path());
+  settings.showHints = false;
+  AlertLists lists;
+  TickerBar bar(TickerBar::Services{screen, cues, opener, clock}, settings, lists, folder.Path());
   EXPECT_EQ(bar.findChild<HintController*>(), nullptr);
-  settings.podpowiedzi = true;  // read only when the pieces are made
+  settings.showHints = true;  // read only when the pieces are made
   EXPECT_EQ(bar.findChild<HintController*>(), nullptr);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bar/GradientAnim.h"
+#include "bar/GradientBackground.h"
 #include "engine/AgeText.h"
 #include "engine/Win1250.h"
 #include "tests/bar/BarFixture.h"
@@ -12,7 +12,7 @@ namespace {
 
 class PulseTest : public BarTest {
  protected:
-  QString Content() { return Find<GlowLabel>("L_AlertTresc")->Text(); }
+  QString Content() { return Find<GlowLabel>("contentLabel")->Text(); }
   QString Expected(const Alert& alert, int minutes) {
     return QString::fromStdString(Win1250ToUtf8(alert.label + alert.title + AgeText(minutes)));
   }
@@ -26,8 +26,8 @@ struct PulseCase {
 
 TEST_F(PulseTest, ClimbsSlowlyThenDropsInSixFastTicks) {
   Queue(1, "Pulsujące tło paska");
-  bar->QueueAlertPresent();
-  auto* gradient = Find<GradientAnim>("GradientAnim");
+  bar->PresentIfIdle();
+  auto* gradient = Find<GradientBackground>("GradientBackground");
   ASSERT_EQ(gradient->Shift(), -100);
 
   const PulseCase cases[] = {
@@ -38,11 +38,11 @@ TEST_F(PulseTest, ClimbsSlowlyThenDropsInSixFastTicks) {
   int tick = 0;
   for (const PulseCase& row : cases) {
     while (tick < row.tick) {
-      bar->Tim_GradAnimTimer();
+      bar->Pulse().OnPulseTick();
       ++tick;
     }
     EXPECT_EQ(gradient->Shift(), row.shift) << "tick " << row.tick;
-    EXPECT_EQ(bar->PulseIntervalMs(), row.intervalMs) << "tick " << row.tick;
+    EXPECT_EQ(bar->Pulse().IntervalMs(), row.intervalMs) << "tick " << row.tick;
   }
 }
 
@@ -50,13 +50,13 @@ TEST_F(PulseTest, ClimbsSlowlyThenDropsInSixFastTicks) {
 // age is refreshed at the 4th such pass and then at every 8th.
 TEST_F(PulseTest, RefreshesTheAgeAtTheFourthPassAndThenEveryEighth) {
   Queue(1, "Odświeżany wiek alertu");
-  bar->QueueAlertPresent();
+  bar->PresentIfIdle();
   const DateTime published = bar->CurrentAlert()->published;
   std::vector<int> refreshes;
   QString shown = Content();
   for (int tick = 1; tick <= 2700; ++tick) {
     clock.Set(published + (tick + 0.5) / 1440.0);  // a minute older at every tick
-    bar->Tim_GradAnimTimer();
+    bar->Pulse().OnPulseTick();
     if (Content() != shown) {
       refreshes.push_back(tick);
       shown = Content();
@@ -69,16 +69,16 @@ TEST_F(PulseTest, RefreshesTheAgeAtTheFourthPassAndThenEveryEighth) {
 TEST_F(PulseTest, EveryRiseStartsTheCountAgain) {
   Queue(1, "Pierwszy");
   Queue(1, "Drugi");
-  bar->QueueAlertPresent();
-  for (int tick = 0; tick < 400; ++tick) bar->Tim_GradAnimTimer();
-  bar->AlertClick();
+  bar->PresentIfIdle();
+  for (int tick = 0; tick < 400; ++tick) bar->Pulse().OnPulseTick();
+  bar->SkipAlert();
   DriveSlide();  // down; the second alert is dressed and rises
-  ASSERT_EQ(bar->Tag(), TFormTK::Direction::kUp);
+  ASSERT_EQ(bar->Heading(), TickerBar::Direction::kUp);
   clock.Set(bar->CurrentAlert()->published + 3.0 + 0.5 / 1440.0);
   const QString before = Content();
-  for (int tick = 0; tick < 455; ++tick) bar->Tim_GradAnimTimer();
+  for (int tick = 0; tick < 455; ++tick) bar->Pulse().OnPulseTick();
   EXPECT_EQ(Content(), before);
-  bar->Tim_GradAnimTimer();
+  bar->Pulse().OnPulseTick();
   EXPECT_EQ(Content(), Expected(*bar->CurrentAlert(), 3 * 1440));
 }
 
@@ -99,11 +99,11 @@ TEST_F(PulseTest, TheRefreshRebuildsTheContentFromTheAlertsOwnTime) {
   };
   for (const AgeCase& row : cases) {
     CreateBar();
-    bar->Queue().Insert(MakeAlert(1, row.title, "http://example.pl/a", row.published),
-                        QueueOrder::kArrival);
-    bar->QueueAlertPresent();
+    lists.waiting.Insert(MakeAlert(1, row.title, "http://example.pl/a", row.published),
+                         QueueOrder::kArrival);
+    bar->PresentIfIdle();
     clock.Set(row.now);
-    for (int tick = 0; tick < 456; ++tick) bar->Tim_GradAnimTimer();
+    for (int tick = 0; tick < 456; ++tick) bar->Pulse().OnPulseTick();
     EXPECT_EQ(Content(), Expected(*bar->CurrentAlert(), row.minutes)) << row.title;
     EXPECT_EQ(bar->CurrentAlert()->title, Utf8ToWin1250(row.title).text);
   }
@@ -111,17 +111,17 @@ TEST_F(PulseTest, TheRefreshRebuildsTheContentFromTheAlertsOwnTime) {
 
 TEST_F(PulseTest, AlertsQueuedWhileTheBarIsUpAreCountedAtTheNextRefresh) {
   Queue(1, "Pokazany");
-  bar->QueueAlertPresent();
+  bar->PresentIfIdle();
   DriveSlide();
-  EXPECT_FALSE(Find("L_AlertPrawy1")->isVisible());
+  EXPECT_FALSE(Find("waitingCount")->isVisible());
   Queue(2, "Dołączył później");
   Queue(3, "Też później");
-  for (int tick = 0; tick < 455; ++tick) bar->Tim_GradAnimTimer();
-  EXPECT_FALSE(Find("L_AlertPrawy1")->isVisible());
-  bar->Tim_GradAnimTimer();
-  EXPECT_TRUE(Find("I_AlertPrawy1")->isVisible());
-  EXPECT_TRUE(Find("L_AlertPrawy1")->isVisible());
-  EXPECT_EQ(Find<GlowLabel>("L_AlertPrawy1")->Text(), "2");
+  for (int tick = 0; tick < 455; ++tick) bar->Pulse().OnPulseTick();
+  EXPECT_FALSE(Find("waitingCount")->isVisible());
+  bar->Pulse().OnPulseTick();
+  EXPECT_TRUE(Find("readLaterClock")->isVisible());
+  EXPECT_TRUE(Find("waitingCount")->isVisible());
+  EXPECT_EQ(Find<GlowLabel>("waitingCount")->Text(), "2");
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ TEST_F(ReadLaterTest, TheClockOnTheLastAlertOpensItsLinkAtOnce) {
   Queue(1, "Jedyny alert", "http://example.pl/jedyny");
   PresentAndRise();
   outside.clear();
-  bar->ReadLaterClick();
+  bar->SaveForLater();
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/jedyny", "cue clicker.mp3"}));
-  EXPECT_TRUE(bar->ReadLaterLinks().Empty());
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kDown);
+  EXPECT_TRUE(lists.readLater.Empty());
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
 }
 
 TEST_F(ReadLaterTest, LinksWaitUntilTheQueueRunsDryAndOpenLastFirst) {
@@ -27,16 +27,16 @@ TEST_F(ReadLaterTest, LinksWaitUntilTheQueueRunsDryAndOpenLastFirst) {
   PresentAndRise();
   outside.clear();
 
-  bar->ReadLaterClick();  // the first waits
+  bar->SaveForLater();  // the first waits
   DriveSlide();
   DriveSlide();
-  bar->AlertClick();  // the second is only skipped
+  bar->SkipAlert();  // the second is only skipped
   DriveSlide();
   DriveSlide();
   EXPECT_EQ(outside, (OutsideLog{"cue alert1.mp3", "cue alert1.mp3"}));
   outside.clear();
 
-  bar->ReadLaterClick();  // the third, and the queue is dry
+  bar->SaveForLater();  // the third, and the queue is dry
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/3", "open http://example.pl/1",
                                  "cue clicker.mp3"}));
   DriveSlide();
@@ -49,36 +49,36 @@ TEST_F(ReadLaterTest, AFlushOpensEveryLinkHoweverManyWithOneClick) {
   outside.clear();
   OutsideLog expected;
   for (int index = 0; index < 300; ++index) {
-    bar->ReadLaterLinks().Add("http://example.pl/" + std::to_string(index));
+    lists.readLater.Add("http://example.pl/" + std::to_string(index));
   }
   for (int index = 299; index >= 0; --index) {
     expected.push_back("open http://example.pl/" + std::to_string(index));
   }
   expected.push_back("cue clicker.mp3");
-  bar->AlertClick();
+  bar->SkipAlert();
   EXPECT_EQ(outside, expected);
-  EXPECT_TRUE(bar->ReadLaterLinks().Empty());
+  EXPECT_TRUE(lists.readLater.Empty());
 }
 
 TEST_F(ReadLaterTest, NothingOpensWhileAlertsWait) {
   Queue(1, "Pierwszy", "http://example.pl/1");
   Queue(2, "Drugi", "http://example.pl/2");
   PresentAndRise();
-  bar->ReadLaterLinks().Add("http://example.pl/odlozony");
+  lists.readLater.Add("http://example.pl/odlozony");
   outside.clear();
-  bar->AlertClick();
+  bar->SkipAlert();
   DriveSlide();
   EXPECT_TRUE(outside.empty());
-  EXPECT_EQ(bar->ReadLaterLinks().Size(), 1U);
+  EXPECT_EQ(lists.readLater.Size(), 1U);
   EXPECT_EQ(bar->CurrentAlert()->level, 2);
 }
 
 TEST_F(ReadLaterTest, LinksOpenWhenTheRisingBarIsSentDown) {
   Queue(1, "Pierwszy", "http://example.pl/1");
-  bar->ReadLaterLinks().Add("http://example.pl/odlozony");
-  bar->QueueAlertPresent();
-  bar->Tim_AnimujTimer();
-  bar->AlertClick();
+  lists.readLater.Add("http://example.pl/odlozony");
+  bar->PresentIfIdle();
+  bar->OnSlideTick();
+  bar->SkipAlert();
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/odlozony", "cue clicker.mp3"}));
 }
 
@@ -86,7 +86,7 @@ TEST_F(ReadLaterTest, LinksAreHandedOverAsTheEngineHoldsThem) {
   Queue(1, "Polskie litery w odnośniku", "http://example.pl/zażółć");
   PresentAndRise();
   outside.clear();
-  bar->OpenNowClick();
+  bar->OpenNow();
   EXPECT_EQ(outside.front(), "open " + Utf8ToWin1250("http://example.pl/zażółć").text);
 }
 

@@ -11,17 +11,17 @@ using SlideTest = BarTest;
 
 TEST_F(SlideTest, RisesFromBelowTheScreenIn23MovesAndArrivesOnThe24thTick) {
   Queue(2, "Awaria sieci energetycznej w centrum");
-  bar->QueueAlertPresent();
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kUp);
+  bar->PresentIfIdle();
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
   EXPECT_TRUE(bar->IsSliding());
-  EXPECT_TRUE(bar->IsPulsing());
+  EXPECT_TRUE(bar->Pulse().IsRunning());
   EXPECT_FALSE(bar->IsStayOnTop());
   EXPECT_EQ(bar->SlideTarget(), 1043);
 
   std::vector<int> tops;
   int tick = 0;
   while (bar->IsSliding() && tick < 100) {
-    bar->Tim_AnimujTimer();
+    bar->OnSlideTick();
     ++tick;
     if (bar->IsSliding()) tops.push_back(bar->y());
   }
@@ -32,7 +32,7 @@ TEST_F(SlideTest, RisesFromBelowTheScreenIn23MovesAndArrivesOnThe24thTick) {
   EXPECT_EQ(tick, 24);
   EXPECT_EQ(bar->y(), 1043);
   EXPECT_TRUE(bar->IsStayOnTop());
-  EXPECT_TRUE(bar->IsPulsing());
+  EXPECT_TRUE(bar->Pulse().IsRunning());
   EXPECT_EQ(outside, OutsideLog{"cue alert2.mp3"});
 }
 
@@ -42,10 +42,10 @@ TEST_F(SlideTest, WhereNoWindowMayStandBelowTheScreenTheBarIsHiddenInstead) {
   EXPECT_FALSE(bar->isVisible());
 
   Queue(1, "Komunikat dla mieszkańców");
-  bar->QueueAlertPresent();
+  bar->PresentIfIdle();
   EXPECT_TRUE(bar->isVisible());
   DriveSlide();
-  bar->AlertClick();
+  bar->SkipAlert();
   DriveSlide();
   EXPECT_FALSE(bar->isVisible());
   EXPECT_EQ(bar->y(), bar->HiddenTop());
@@ -55,7 +55,7 @@ TEST_F(SlideTest, RestsAboveATaskbarAlongTheTopByItsHeight) {
   screen.workArea = QRect(0, 40, 1920, 1040);
   CreateBar();
   Queue(1, "Komunikat dla mieszkańców");
-  bar->QueueAlertPresent();
+  bar->PresentIfIdle();
   EXPECT_EQ(bar->SlideTarget(), 1003);
   EXPECT_EQ(DriveSlide(), 30);  // 78 pixels: 29 moves
   EXPECT_EQ(bar->y(), 1003);
@@ -63,11 +63,11 @@ TEST_F(SlideTest, RestsAboveATaskbarAlongTheTopByItsHeight) {
 
 TEST_F(SlideTest, ArrivalSpansTheWorkAreaAgain) {
   Queue(1, "Komunikat dla mieszkańców");
-  bar->QueueAlertPresent();
+  bar->PresentIfIdle();
   screen.workArea = QRect(0, 0, 1600, 1080);
   DriveSlide();
   EXPECT_EQ(bar->geometry(), QRect(0, 1043, 1600, 37));
-  EXPECT_EQ(Find("I_AlertStrzalki")->x(), 1600 - kArrowsSkin.width());
+  EXPECT_EQ(Find("openArrows")->x(), 1600 - kArrowsSkin.width());
 }
 
 TEST_F(SlideTest, GoesDownWhenActedOnAndBringsUpTheNextAlert) {
@@ -76,37 +76,37 @@ TEST_F(SlideTest, GoesDownWhenActedOnAndBringsUpTheNextAlert) {
   PresentAndRise();
   outside.clear();
 
-  bar->AlertClick();
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kDown);
-  EXPECT_FALSE(bar->IsPulsing());
+  bar->SkipAlert();
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
+  EXPECT_FALSE(bar->Pulse().IsRunning());
   EXPECT_FALSE(bar->IsStayOnTop());
   EXPECT_EQ(bar->SlideTarget(), 1081);
   EXPECT_EQ(DriveSlide(), 24);
   // Arrived below the screen: the next alert is dressed and rises at once.
   EXPECT_EQ(bar->y(), 1081);
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kUp);
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
   EXPECT_TRUE(bar->IsSliding());
   EXPECT_EQ(bar->CurrentAlert()->level, 3);
-  EXPECT_TRUE(bar->Queue().Empty());
+  EXPECT_TRUE(lists.waiting.Empty());
   DriveSlide();
   EXPECT_EQ(outside, OutsideLog{"cue alert3.mp3"});
 
-  bar->AlertClick();
+  bar->SkipAlert();
   DriveSlide();
   EXPECT_EQ(bar->y(), 1081);
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kDown);
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
   EXPECT_FALSE(bar->IsSliding());
-  EXPECT_FALSE(bar->IsPulsing());
+  EXPECT_FALSE(bar->Pulse().IsRunning());
 }
 
 TEST_F(SlideTest, AClickOnTheRisingBarSendsItBackDown) {
   Queue(1, "Alert, który wraca w dół");
-  bar->QueueAlertPresent();
-  for (int tick = 0; tick < 5; ++tick) bar->Tim_AnimujTimer();
+  bar->PresentIfIdle();
+  for (int tick = 0; tick < 5; ++tick) bar->OnSlideTick();
   ASSERT_LT(bar->y(), 1081);
-  bar->AlertClick();
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kDown);
-  EXPECT_FALSE(bar->IsPulsing());
+  bar->SkipAlert();
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
+  EXPECT_FALSE(bar->Pulse().IsRunning());
   EXPECT_EQ(bar->SlideTarget(), 1081);
   DriveSlide();
   EXPECT_EQ(bar->y(), 1081);
@@ -116,10 +116,10 @@ TEST_F(SlideTest, AClickOnTheRisingBarSendsItBackDown) {
 TEST_F(SlideTest, SendingItDownAgainKeepsTheTarget) {
   Queue(1, "Alert wysłany w dół dwa razy");
   PresentAndRise();
-  bar->AlertClick();
-  bar->Tim_AnimujTimer();
-  bar->AlertClick();
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kDown);
+  bar->SkipAlert();
+  bar->OnSlideTick();
+  bar->SkipAlert();
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
   EXPECT_EQ(bar->SlideTarget(), 1081);
   DriveSlide();
   EXPECT_EQ(bar->y(), 1081);
@@ -127,45 +127,45 @@ TEST_F(SlideTest, SendingItDownAgainKeepsTheTarget) {
 
 TEST_F(SlideTest, PresentingTakesNothingWhileTheBarIsUpOrMoving) {
   Queue(1, "Pierwszy");
-  bar->QueueAlertPresent();
+  bar->PresentIfIdle();
   Queue(2, "Drugi, czeka na swoją kolej");
-  bar->QueueAlertPresent();  // rising
-  EXPECT_EQ(bar->Queue().Size(), 1U);
+  bar->PresentIfIdle();  // rising
+  EXPECT_EQ(lists.waiting.Size(), 1U);
   DriveSlide();
-  bar->QueueAlertPresent();  // shown
-  EXPECT_EQ(bar->Queue().Size(), 1U);
+  bar->PresentIfIdle();  // shown
+  EXPECT_EQ(lists.waiting.Size(), 1U);
   EXPECT_EQ(bar->CurrentAlert()->level, 1);
 }
 
 TEST_F(SlideTest, PresentingAnEmptyQueueRaisesTheAlertShownLast) {
   Queue(4, "Ostatni pokazany alert");
   PresentAndRise();
-  bar->AlertClick();
+  bar->SkipAlert();
   DriveSlide();
   outside.clear();
 
-  bar->QueueAlertPresent();
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kUp);
+  bar->PresentIfIdle();
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
   DriveSlide();
   EXPECT_EQ(bar->y(), 1043);
-  EXPECT_NE(Find<GlowLabel>("L_AlertTresc")->Text().indexOf("Ostatni pokazany alert"), -1);
-  EXPECT_FALSE(Find("I_AlertPrawy1")->isVisible());
-  EXPECT_FALSE(Find("L_AlertPrawy1")->isVisible());
+  EXPECT_NE(Find<GlowLabel>("contentLabel")->Text().indexOf("Ostatni pokazany alert"), -1);
+  EXPECT_FALSE(Find("readLaterClock")->isVisible());
+  EXPECT_FALSE(Find("waitingCount")->isVisible());
   EXPECT_EQ(outside, OutsideLog{"cue alert4.mp3"});
 }
 
 TEST_F(SlideTest, MarkingAllReadWhileHiddenRaisesTheLastAlertWithoutTheClock) {
   Queue(0, "Informacja pokazana wcześniej");
   PresentAndRise();
-  bar->AlertClick();
+  bar->SkipAlert();
   DriveSlide();
   Queue(2, "Czeka, ale zostanie uznany za przeczytany");
   outside.clear();
 
-  bar->Popup_PrzeczytaneClick();
-  EXPECT_TRUE(bar->Queue().Empty());
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kUp);
-  EXPECT_FALSE(Find("I_AlertPrawy1")->isVisible());
+  bar->MarkAllRead();
+  EXPECT_TRUE(lists.waiting.Empty());
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
+  EXPECT_FALSE(Find("readLaterClock")->isVisible());
   DriveSlide();
   EXPECT_EQ(outside, OutsideLog{"cue alert0.mp3"});
 }
@@ -173,8 +173,8 @@ TEST_F(SlideTest, MarkingAllReadWhileHiddenRaisesTheLastAlertWithoutTheClock) {
 TEST_F(SlideTest, ResizingPutsAGoingDownBarBackAtTheHiddenPosition) {
   Queue(1, "Alert w drodze na dół");
   PresentAndRise();
-  bar->AlertClick();
-  for (int tick = 0; tick < 5; ++tick) bar->Tim_AnimujTimer();
+  bar->SkipAlert();
+  for (int tick = 0; tick < 5; ++tick) bar->OnSlideTick();
   ASSERT_LT(bar->y(), 1081);
   bar->resize(1280, 37);
   EXPECT_EQ(bar->y(), 1081);

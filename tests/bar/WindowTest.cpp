@@ -94,28 +94,28 @@ class WindowTest : public BarTest {
 };
 
 TEST_F(WindowTest, StartsBelowTheScreenAsWideAsTheWorkArea) {
-  EXPECT_EQ(bar->objectName(), "FormTK");
+  EXPECT_EQ(bar->objectName(), "TickerBar");
   EXPECT_EQ(bar->windowTitle(), "Tekvino");
   EXPECT_EQ(bar->geometry(), QRect(0, 1081, 1920, 37));
-  EXPECT_EQ(bar->Tag(), TFormTK::Direction::kDown);
+  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
   EXPECT_FALSE(bar->IsSliding());
-  EXPECT_FALSE(bar->IsPulsing());
+  EXPECT_FALSE(bar->Pulse().IsRunning());
   EXPECT_TRUE(bar->IsStayOnTop());
   EXPECT_EQ(bar->BarColour(), QColor::fromRgb(kDesignBarColour));
   const Qt::WindowFlags flags = bar->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(flags.testFlag(Qt::Tool));
-  EXPECT_EQ(Find<GlowLabel>("L_AlertLewy")->Text(), "-");
-  EXPECT_EQ(Find<GlowLabel>("L_AlertPrawy1")->Text(), "-");
-  EXPECT_EQ(Find<GlowLabel>("L_AlertTresc")->Text(), "");
+  EXPECT_EQ(Find<GlowLabel>("dateLabel")->Text(), "-");
+  EXPECT_EQ(Find<GlowLabel>("waitingCount")->Text(), "-");
+  EXPECT_EQ(Find<GlowLabel>("contentLabel")->Text(), "");
 }
 
 TEST_F(WindowTest, TakesTheDesignHeightUntilItIsFirstShown) {
-  TFormTK fresh(screen, cues, opener, clock, settings, folder.Path());
-  EXPECT_EQ(fresh.geometry(), QRect(0, 1081, 1920, TFormTK::kDesignHeight));
+  TickerBar fresh(Doubles(), settings, lists, folder.Path());
+  EXPECT_EQ(fresh.geometry(), QRect(0, 1081, 1920, TickerBar::kDesignHeight));
   fresh.show();
-  fresh.FormShowSettings();
-  EXPECT_EQ(fresh.geometry(), QRect(0, 1081, 1920, TFormTK::kHeight));
+  fresh.TakeFinalHeight();
+  EXPECT_EQ(fresh.geometry(), QRect(0, 1081, 1920, TickerBar::kHeight));
 }
 
 TEST_F(WindowTest, SpansAWorkAreaThatDoesNotStartAtTheLeftEdge) {
@@ -147,7 +147,7 @@ TEST_F(WindowTest, ReallyStandsBelowTheScreenUnderAWindowManager) {
   EXPECT_TRUE(Listed(ordinary, clients));
   EXPECT_FALSE(Listed(*bar, clients));
 
-  bar->AlertClick();
+  bar->SkipAlert();
   DriveSlide();
   QTest::qWait(100);
   EXPECT_EQ(ScreenTop(*bar), 1081);
@@ -166,8 +166,8 @@ TEST_F(WindowTest, TheRisenBarStandsAboveOtherWindows) {
   QTest::qWait(200);
 
   Queue(1, "Alert ponad innymi oknami");
-  bar->QueueAlertPresent();
-  bar->Tim_AnimujTimer();
+  bar->PresentIfIdle();
+  bar->OnSlideTick();
   EXPECT_FALSE(bar->IsStayOnTop());
   DriveSlide();
   EXPECT_TRUE(bar->IsStayOnTop());
@@ -186,7 +186,7 @@ TEST_F(WindowTest, LabelTextFollowsTheScreenResolution) {
     screen.dpi = row.dpi;
     CreateBar();
     EXPECT_EQ(bar->ScaleFontSize(12), ScaleFontSize(12, row.dpi));
-    for (const char* label : {"L_AlertLewy", "L_AlertTresc", "L_AlertPrawy1"}) {
+    for (const char* label : {"dateLabel", "contentLabel", "waitingCount"}) {
       const QFont font = Find(label)->font();
       EXPECT_EQ(font.pixelSize(), row.pixels) << label << " at " << row.dpi;
       EXPECT_TRUE(font.bold()) << label;

@@ -143,7 +143,7 @@ class FeedFilterTest : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(FeedFilterTest, DropsLevelsTheFeedDoesNotWantWithoutRecordingThem) {
   const FilterCase& row = GetParam();
   Cycle cycle;
-  cycle.settings().pokazPomijane = row.showExcluded;
+  cycle.settings().showExcluded = row.showExcluded;
   const FeedItem item = Item(row.title, "http://www.example.pl/1");
   EXPECT_EQ(cycle.Admit(item, row.entry).outcome, row.expected) << row.behaviour;
   const bool queued = row.expected == Outcome::kQueued;
@@ -278,7 +278,7 @@ class ExcludedLevelTest : public ::testing::TestWithParam<ExcludedCase> {};
 
 TEST_P(ExcludedLevelTest, QueuesAnExcludedKeywordTitleAsTheSettingSays) {
   Cycle cycle;
-  cycle.settings().pokazPomijane = GetParam().showExcluded;
+  cycle.settings().showExcluded = GetParam().showExcluded;
   ASSERT_EQ(cycle.Admit(Item("Pozar hali - cwiczenia strazy", "http://www.example.pl/1")).outcome,
             Outcome::kQueued);
   EXPECT_EQ(cycle.queue().TakeNext()->level, GetParam().level);
@@ -289,8 +289,8 @@ INSTANTIATE_TEST_SUITE_P(Setting, ExcludedLevelTest,
 
 TEST(AdmissionTest, InsertsInTheOrderTheSettingsAskFor) {
   Cycle cycle;
-  cycle.settings().najpierwWazne = false;
-  cycle.settings().najpierwNowe = true;
+  cycle.settings().importanceFirst = false;
+  cycle.settings().newestFirst = true;
   cycle.Admit(Item("Zamach stanu w Tajlandii", "http://www.example.pl/1", "05 Mar 2012 09:00"));
   cycle.Admit(Item("Nowy rozklad jazdy", "http://www.example.pl/2", "05 Mar 2012 11:00"));
   cycle.Admit(Item("Pozar hali w Lodzi", "http://www.example.pl/3", "05 Mar 2012 10:00"));

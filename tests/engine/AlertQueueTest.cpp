@@ -179,8 +179,8 @@ TEST(AlertQueueTest, GivesBackTitleWithBrokenBarAndBlanksWholeWithItsLevel) {
 }
 
 struct OrderCase {
-  bool najpierwWazne;
-  bool najpierwNowe;
+  bool importanceFirst;
+  bool newestFirst;
   QueueOrder expected;
 };
 
@@ -188,8 +188,8 @@ class QueueOrderOfTest : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(QueueOrderOfTest, FollowsTheMenuRadioItems) {
   Settings settings;
-  settings.najpierwWazne = GetParam().najpierwWazne;
-  settings.najpierwNowe = GetParam().najpierwNowe;
+  settings.importanceFirst = GetParam().importanceFirst;
+  settings.newestFirst = GetParam().newestFirst;
   EXPECT_EQ(QueueOrderOf(settings), GetParam().expected);
 }
 

@@ -25,17 +25,17 @@ std::string Config(std::string_view key, std::string_view value) {
 TEST(ConfigFileTest, NoFileGivesTheDefaults) {
   const LoadedConfig config = LoadConfig(IniFile(), kComma);
   const Settings& settings = config.settings;
-  EXPECT_TRUE(settings.najpierwWazne);
-  EXPECT_FALSE(settings.najpierwNowe);
-  EXPECT_FALSE(settings.pokazPomijane);
-  EXPECT_TRUE(settings.opoznij);
-  EXPECT_TRUE(settings.dzwiek);
-  EXPECT_TRUE(settings.podpowiedzi);
-  EXPECT_TRUE(settings.pelnyEkran);
-  EXPECT_EQ(settings.czasItem, 5);
-  EXPECT_EQ(settings.czasMinutes, 5.0F);
+  EXPECT_TRUE(settings.importanceFirst);
+  EXPECT_FALSE(settings.newestFirst);
+  EXPECT_FALSE(settings.showExcluded);
+  EXPECT_TRUE(settings.skipStartupUpdate);
+  EXPECT_TRUE(settings.soundOn);
+  EXPECT_TRUE(settings.showHints);
+  EXPECT_TRUE(settings.pauseBehindFullScreen);
+  EXPECT_EQ(settings.intervalChoice, 5);
+  EXPECT_EQ(settings.intervalMinutes, 5.0F);
   EXPECT_EQ(settings.updateIntervalMs, 300000);
-  EXPECT_EQ(settings.starszeItem, 12);
+  EXPECT_EQ(settings.maxAgeChoice, 12);
   EXPECT_EQ(settings.maxAgeHours, 12);
   EXPECT_FALSE(config.feeds.hasFeeds);
   EXPECT_TRUE(config.feeds.feedAddresses.empty());
@@ -47,8 +47,8 @@ TEST(ConfigFileTest, NoFileGivesTheDefaults) {
 
 struct BooleanCase {
   std::string_view value;
-  bool dzwiek;         // default on
-  bool pokazPomijane;  // default off
+  bool soundOn;       // default on
+  bool showExcluded;  // default off
 };
 
 constexpr BooleanCase kBooleanCases[] = {
@@ -66,8 +66,8 @@ TEST(ConfigFileTest, BooleansAreIntegersAndUnreadableOnesTakeTheDefault) {
     const std::string file = "[config]\nDzwiek=" + std::string(row.value) +
                              "\nPokazPomijane=" + std::string(row.value) + "\n";
     const Settings settings = Load(file).settings;
-    EXPECT_EQ(settings.dzwiek, row.dzwiek) << row.value;
-    EXPECT_EQ(settings.pokazPomijane, row.pokazPomijane) << row.value;
+    EXPECT_EQ(settings.soundOn, row.soundOn) << row.value;
+    EXPECT_EQ(settings.showExcluded, row.showExcluded) << row.value;
   }
 }
 
@@ -76,18 +76,18 @@ TEST(ConfigFileTest, EveryBooleanKeyReachesItsSetting) {
                                 "[config]\nNajpierwWazne=0\nPokazPomijane=1\nOpoznij=0\n"
                                 "Dzwiek=0\nPodpowiedzi=0\nPelnyEkran=0\n")
                                 .settings;
-  EXPECT_FALSE(settings.najpierwWazne);
-  EXPECT_TRUE(settings.pokazPomijane);
-  EXPECT_FALSE(settings.opoznij);
-  EXPECT_FALSE(settings.dzwiek);
-  EXPECT_FALSE(settings.podpowiedzi);
-  EXPECT_FALSE(settings.pelnyEkran);
+  EXPECT_FALSE(settings.importanceFirst);
+  EXPECT_TRUE(settings.showExcluded);
+  EXPECT_FALSE(settings.skipStartupUpdate);
+  EXPECT_FALSE(settings.soundOn);
+  EXPECT_FALSE(settings.showHints);
+  EXPECT_FALSE(settings.pauseBehindFullScreen);
 }
 
 struct OrderCase {
   std::string_view file;
-  bool najpierwWazne;
-  bool najpierwNowe;
+  bool importanceFirst;
+  bool newestFirst;
 };
 
 constexpr OrderCase kOrderCases[] = {
@@ -102,8 +102,8 @@ constexpr OrderCase kOrderCases[] = {
 TEST(ConfigFileTest, NewestFirstWinsTheOrderingGroup) {
   for (const auto& row : kOrderCases) {
     const Settings settings = Load(row.file).settings;
-    EXPECT_EQ(settings.najpierwWazne, row.najpierwWazne) << row.file;
-    EXPECT_EQ(settings.najpierwNowe, row.najpierwNowe) << row.file;
+    EXPECT_EQ(settings.importanceFirst, row.importanceFirst) << row.file;
+    EXPECT_EQ(settings.newestFirst, row.newestFirst) << row.file;
   }
 }
 
@@ -144,8 +144,8 @@ constexpr CzasCase kCzasCases[] = {
 TEST(ConfigFileTest, CzasGivesTheTickedItemAndTheInterval) {
   for (const auto& row : kCzasCases) {
     const Settings settings = Load(Config("Czas", row.value), row.separator).settings;
-    EXPECT_EQ(settings.czasItem, row.item) << row.value;
-    EXPECT_EQ(settings.czasMinutes, row.minutes) << row.value;
+    EXPECT_EQ(settings.intervalChoice, row.item) << row.value;
+    EXPECT_EQ(settings.intervalMinutes, row.minutes) << row.value;
     EXPECT_EQ(settings.updateIntervalMs, row.intervalMs) << row.value;
   }
 }
@@ -167,7 +167,7 @@ constexpr StarszeCase kStarszeCases[] = {
 TEST(ConfigFileTest, StarszeKeepsItsLowEightBits) {
   for (const auto& row : kStarszeCases) {
     const Settings settings = Load(Config("Starsze", row.value)).settings;
-    EXPECT_EQ(settings.starszeItem, row.item) << row.value;
+    EXPECT_EQ(settings.maxAgeChoice, row.item) << row.value;
     EXPECT_EQ(settings.maxAgeHours, row.hours) << row.value;
   }
 }
@@ -258,9 +258,9 @@ TEST(ConfigFileTest, SaveWritesTheNineKeysInOrder) {
 }
 
 struct SavedValueCase {
-  int czasItem;
-  float czasMinutes;
-  int starszeItem;
+  int intervalChoice;
+  float intervalMinutes;
+  int maxAgeChoice;
   int maxAgeHours;
   char separator;
   std::string_view czas;
@@ -278,9 +278,9 @@ constexpr SavedValueCase kSavedValueCases[] = {
 TEST(ConfigFileTest, SaveWritesTheValueInForceForAnOwnSetting) {
   for (const auto& row : kSavedValueCases) {
     Settings settings;
-    settings.czasItem = row.czasItem;
-    settings.czasMinutes = row.czasMinutes;
-    settings.starszeItem = row.starszeItem;
+    settings.intervalChoice = row.intervalChoice;
+    settings.intervalMinutes = row.intervalMinutes;
+    settings.maxAgeChoice = row.maxAgeChoice;
     settings.maxAgeHours = static_cast<std::uint8_t>(row.maxAgeHours);
     IniFile ini;
     SaveConfig(ini, settings, row.separator);
@@ -292,14 +292,14 @@ TEST(ConfigFileTest, SaveWritesTheValueInForceForAnOwnSetting) {
 TEST(ConfigFileTest, AnUnrelatedMenuClickKeepsHandWrittenValues) {
   IniFile ini = IniFile::Parse("[config]\nCzas=0,5\nStarsze=48\n");
   LoadedConfig loaded = LoadConfig(ini, kComma);
-  ASSERT_EQ(loaded.settings.czasItem, 0);
-  ASSERT_EQ(loaded.settings.starszeItem, 0);
-  loaded.settings.dzwiek = false;
+  ASSERT_EQ(loaded.settings.intervalChoice, 0);
+  ASSERT_EQ(loaded.settings.maxAgeChoice, 0);
+  loaded.settings.soundOn = false;
   SaveConfig(ini, loaded.settings, kComma);
 
   const Settings reloaded = LoadConfig(IniFile::Parse(ini.Bytes()), kComma).settings;
-  EXPECT_FALSE(reloaded.dzwiek);
-  EXPECT_EQ(reloaded.czasMinutes, 0.5F);
+  EXPECT_FALSE(reloaded.soundOn);
+  EXPECT_EQ(reloaded.intervalMinutes, 0.5F);
   EXPECT_EQ(reloaded.updateIntervalMs, 30000);
   EXPECT_EQ(reloaded.maxAgeHours, 48);
 }
@@ -307,7 +307,7 @@ TEST(ConfigFileTest, AnUnrelatedMenuClickKeepsHandWrittenValues) {
 TEST(ConfigFileTest, CzasThreeStaysThreeAfterAMenuClick) {
   IniFile ini = IniFile::Parse("[config]\nCzas=3\n");
   LoadedConfig loaded = LoadConfig(ini, kComma);
-  loaded.settings.pokazPomijane = true;
+  loaded.settings.showExcluded = true;
   SaveConfig(ini, loaded.settings, kComma);
   EXPECT_EQ(ini.Value("config", "Czas"), "3");
   EXPECT_EQ(LoadConfig(ini, kComma).settings.updateIntervalMs, 180000);
@@ -319,7 +319,7 @@ TEST(ConfigFileTest, SaveKeepsFeedsPatternsAndComments) {
       "[alert1]\n; pilne\n0=(?i)pożar\n";
   IniFile ini = IniFile::Parse(before);
   Settings settings = LoadConfig(ini, kComma).settings;
-  settings.dzwiek = false;
+  settings.soundOn = false;
   SaveConfig(ini, settings, kComma);
   EXPECT_EQ(ini.Bytes(),
             "; moje ustawienia\n[config]\nDzwiek=0\nCzas=5\nNajpierwNowe=0\nNajpierwWazne=1\n"
@@ -329,22 +329,22 @@ TEST(ConfigFileTest, SaveKeepsFeedsPatternsAndComments) {
 
 TEST(ConfigFileTest, SavedSettingsLoadBackUnchanged) {
   Settings settings;
-  settings.najpierwWazne = false;
-  settings.najpierwNowe = true;
-  settings.pokazPomijane = true;
-  settings.opoznij = false;
-  settings.czasItem = 25;
-  settings.starszeItem = 99;
+  settings.importanceFirst = false;
+  settings.newestFirst = true;
+  settings.showExcluded = true;
+  settings.skipStartupUpdate = false;
+  settings.intervalChoice = 25;
+  settings.maxAgeChoice = 99;
   IniFile ini;
   SaveConfig(ini, settings, kComma);
   const Settings loaded = LoadConfig(ini, kComma).settings;
-  EXPECT_FALSE(loaded.najpierwWazne);
-  EXPECT_TRUE(loaded.najpierwNowe);
-  EXPECT_TRUE(loaded.pokazPomijane);
-  EXPECT_FALSE(loaded.opoznij);
-  EXPECT_EQ(loaded.czasItem, 25);
+  EXPECT_FALSE(loaded.importanceFirst);
+  EXPECT_TRUE(loaded.newestFirst);
+  EXPECT_TRUE(loaded.showExcluded);
+  EXPECT_FALSE(loaded.skipStartupUpdate);
+  EXPECT_EQ(loaded.intervalChoice, 25);
   EXPECT_EQ(loaded.updateIntervalMs, 1500000);
-  EXPECT_EQ(loaded.starszeItem, 99);
+  EXPECT_EQ(loaded.maxAgeChoice, 99);
   EXPECT_EQ(loaded.maxAgeHours, 99);
 }
 

@@ -477,7 +477,7 @@ TEST_F(DownloaderTest, DestroyedWhileRequestsRunWithoutReportingThem) {
   int reports = 0;
   {
     FeedDownloader downloader(kTestLimits);
-    QObject::connect(&downloader, &FeedDownloader::Finished, [&reports] { ++reports; });
+    QObject::connect(&downloader, &FeedDownloader::finished, [&reports] { ++reports; });
     downloader.Fetch(server_.Url(port_, "/silent"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server_.RequestCount("/silent") == 1; }));
   }

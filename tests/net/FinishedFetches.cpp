@@ -10,7 +10,7 @@ constexpr int kPatienceMs = 20000;
 }  // namespace
 
 FinishedFetches::FinishedFetches(FeedDownloader& downloader) {
-  QObject::connect(&downloader, &FeedDownloader::Finished, &downloader,
+  QObject::connect(&downloader, &FeedDownloader::finished, &downloader,
                    [this](FeedDownloader::FetchId id, const FetchResult& result) {
                      results.insert(id, result);
                      ++reports;

@@ -8,7 +8,7 @@
 
 #include "app/Program.h"
 #include "app/UpdateCycle.h"
-#include "bar/TFormTK.h"
+#include "bar/TickerBar.h"
 #include "tests/support/HttpTestServer.h"
 
 namespace tekvino {
@@ -51,8 +51,8 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
                      server.Url(port, "/news.xml").toString().toUtf8() + "\n[alert3]\n0=pożar\n");
 
   Program program(folder.Path());
-  program.FormCreate();
-  TFormTK& bar = program.Bar();
+  program.Start();
+  TickerBar& bar = program.Bar();
   EXPECT_TRUE(program.UpdateTimer().isActive());
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return bar.CurrentAlert().has_value(); }, 10000));
@@ -62,7 +62,7 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
       << bar.y();
   EXPECT_EQ(program.Tray().ImageIndex(), TrayStatus::kFetched);
 
-  bar.AlertClick();
+  bar.SkipAlert();
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return bar.CurrentAlert()->link == "http://example.org/2"; }, 5000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 5000))
@@ -74,7 +74,7 @@ TEST(ProgramTest, WithoutFeedsNoCycleRunsAndTheTimerStaysOff) {
   ProgramFolder folder;
   folder.WriteConfig("[config]\nOpoznij=0\n");
   Program program(folder.Path());
-  program.FormCreate();
+  program.Start();
   EXPECT_FALSE(program.UpdateTimer().isActive());
   EXPECT_FALSE(program.Cycle().IsRunning());
   EXPECT_EQ(program.Tray().Hint(), "Tekvino");
@@ -84,7 +84,7 @@ TEST(ProgramTest, DelayedUpdateWaitsForTheTimerAtTheConfiguredInterval) {
   ProgramFolder folder;
   folder.WriteConfig("[config]\nCzas=2,5\n[adres]\n0=http://127.0.0.1:9/feed.xml\n");
   Program program(folder.Path());
-  program.FormCreate();
+  program.Start();
   EXPECT_FALSE(program.Cycle().IsRunning());
   EXPECT_TRUE(program.UpdateTimer().isActive());
   // Without a Polish locale "2,5" is no number: the default of 5 minutes holds.

@@ -1,4 +1,4 @@
-#include "bar/SdlCueOutput.h"
+#include "platform/SdlAudioOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 QString ShippedCue(const char* name) { return QDir(TEKVINO_ASSETS_DIR).filePath(name); }
 
 TEST(SdlCueOutputTest, EveryShippedCueDecodesAndSounds) {
-  SdlCueOutput output;
+  SdlAudioOutput output;
   ASSERT_TRUE(output.Open());
   for (const char* cue :
        {"alert0.mp3", "alert1.mp3", "alert2.mp3", "alert3.mp3", "alert4.mp3", "clicker.mp3"}) {
@@ -33,7 +33,7 @@ TEST(SdlCueOutputTest, ANewCueEndsTheOneStillSounding) {
   file.write(QByteArray(4096, '\x55'));
   file.close();
 
-  SdlCueOutput output;
+  SdlAudioOutput output;
   ASSERT_TRUE(output.Open());
   output.Play(ShippedCue("alert4.mp3"));
   ASSERT_TRUE(output.IsSounding());
@@ -46,7 +46,7 @@ TEST(SdlCueOutputTest, ANewCueEndsTheOneStillSounding) {
 }
 
 TEST(SdlCueOutputTest, NothingSoundsBeforeTheBackEndIsOpen) {
-  SdlCueOutput output;
+  SdlAudioOutput output;
   output.Play(ShippedCue("alert1.mp3"));
   EXPECT_FALSE(output.IsSounding());
 }
@@ -55,7 +55,7 @@ TEST(SdlCueOutputTest, ABackEndThatCannotOpenLeavesSilence) {
   const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
   qputenv("SDL_AUDIODRIVER", "no-such-driver");
   {
-    SdlCueOutput output;
+    SdlAudioOutput output;
     EXPECT_FALSE(output.Open());
     output.Play(ShippedCue("alert1.mp3"));
     EXPECT_FALSE(output.IsSounding());
@@ -65,18 +65,19 @@ TEST(SdlCueOutputTest, ABackEndThatCannotOpenLeavesSilence) {
 
 class SoundingBarTest : public BarTest {
  protected:
-  SdlCueOutput output;
+  SdlAudioOutput output;
 };
 
 TEST_F(SoundingBarTest, TheArrivingBarSoundsItsShippedCue) {
   folder.CopyShippedAssets();
-  TFormTK sounding(screen, output, opener, clock, settings, folder.Path());
+  TickerBar sounding(TickerBar::Services{screen, output, opener, clock}, settings, lists,
+                     folder.Path());
   sounding.show();
-  sounding.FormShowSettings();
-  sounding.Queue().Insert(MakeAlert(3, "Alarm", "http://example.pl/alarm", At(2024, 12, 14, 9, 0)),
-                          QueueOrder::kArrival);
-  sounding.QueueAlertPresent();
-  while (sounding.IsSliding()) sounding.Tim_AnimujTimer();
+  sounding.TakeFinalHeight();
+  lists.waiting.Insert(MakeAlert(3, "Alarm", "http://example.pl/alarm", At(2024, 12, 14, 9, 0)),
+                       QueueOrder::kArrival);
+  sounding.PresentIfIdle();
+  while (sounding.IsSliding()) sounding.OnSlideTick();
   EXPECT_TRUE(output.IsSounding());
 }
 

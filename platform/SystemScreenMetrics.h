@@ -1,12 +1,12 @@
 #pragma once
 
-#include "bar/ScreenMetrics.h"
+#include "platform/ScreenMetrics.h"
 
 namespace tekvino {
 
 // The screens as Qt reports them; a program without a screen gets a 1920 x 1080 desktop at 96
 // pixels per inch so that the bar can still be built.
-class QtScreenMetrics final : public ScreenMetrics {
+class SystemScreenMetrics final : public ScreenMetrics {
  public:
   int VirtualDesktopHeight() const override;
   QRect PrimaryWorkArea() const override;

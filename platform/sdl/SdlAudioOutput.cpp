@@ -1,4 +1,4 @@
-#include "bar/SdlCueOutput.h"
+#include "platform/SdlAudioOutput.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,7 +15,7 @@ constexpr int kChunkBytes = 2048;
 
 }  // namespace
 
-SdlCueOutput::~SdlCueOutput() {
+SdlAudioOutput::~SdlAudioOutput() {
   if (!open_) return;
   Mix_HaltMusic();
   if (music_ != nullptr) Mix_FreeMusic(music_);
@@ -26,7 +26,7 @@ SdlCueOutput::~SdlCueOutput() {
 
 // A back end that could not be opened is tried again at the next cue: a sound server may
 // come up after the program has started.
-bool SdlCueOutput::Open() {
+bool SdlAudioOutput::Open() {
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
@@ -38,7 +38,7 @@ bool SdlCueOutput::Open() {
   return true;
 }
 
-void SdlCueOutput::Play(const QString& path) {
+void SdlAudioOutput::Play(const QString& path) {
   if (!open_) return;
   Mix_HaltMusic();
   if (music_ != nullptr) Mix_FreeMusic(music_);
@@ -46,6 +46,6 @@ void SdlCueOutput::Play(const QString& path) {
   if (music_ != nullptr) Mix_PlayMusic(music_, 0);
 }
 
-bool SdlCueOutput::IsSounding() const { return open_ && Mix_PlayingMusic() != 0; }
+bool SdlAudioOutput::IsSounding() const { return open_ && Mix_PlayingMusic() != 0; }
 
 }  // namespace tekvino

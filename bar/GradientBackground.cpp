@@ -1,4 +1,4 @@
-#include "bar/GradientAnim.h"
+#include "bar/GradientBackground.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,28 +19,28 @@ QColor Blend(QColor from, QColor to, int numerator, int denominator) {
 
 }  // namespace
 
-GradientAnim::GradientAnim(QWidget* parent) : QWidget(parent) {
-  setObjectName("GradientAnim");
+GradientBackground::GradientBackground(QWidget* parent) : QWidget(parent) {
+  setObjectName("GradientBackground");
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void GradientAnim::SetColours(QColor begin, QColor end) {
+void GradientBackground::SetColours(QColor begin, QColor end) {
   if (begin == begin_ && end == end_) return;
   begin_ = begin;
   end_ = end;
   Changed();
 }
 
-void GradientAnim::SetShift(int shift) {
+void GradientBackground::SetShift(int shift) {
   shift = std::clamp(shift, -kShiftLimit, kShiftLimit);
   if (shift == shift_) return;
   shift_ = shift;
   Changed();
 }
 
-void GradientAnim::BeginUpdate() { ++updateDepth_; }
+void GradientBackground::BeginUpdate() { ++updateDepth_; }
 
-void GradientAnim::EndUpdate() {
+void GradientBackground::EndUpdate() {
   if (updateDepth_ == 0 || --updateDepth_ > 0) return;
   if (changedWhileUpdating_) {
     changedWhileUpdating_ = false;
@@ -48,7 +48,7 @@ void GradientAnim::EndUpdate() {
   }
 }
 
-void GradientAnim::Changed() {
+void GradientBackground::Changed() {
   picture_ = QImage();
   if (updateDepth_ > 0) {
     changedWhileUpdating_ = true;
@@ -59,7 +59,7 @@ void GradientAnim::Changed() {
 
 // One row is computed from the 256 band colours and copied down the height, so a pulse tick
 // costs a few hundred kilobytes of copying and no colour arithmetic per pixel.
-const QImage& GradientAnim::Picture() {
+const QImage& GradientBackground::Picture() {
   if (picture_.size() == size() || width() <= 0 || height() <= 0) return picture_;
   QColor begin = begin_;
   QColor end = end_;
@@ -81,7 +81,7 @@ const QImage& GradientAnim::Picture() {
   return picture_;
 }
 
-void GradientAnim::paintEvent(QPaintEvent* event) {
+void GradientBackground::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), Picture(), event->rect());
 }

@@ -1,4 +1,4 @@
-#include "platform/QtText.h"
+#include "common/QtText.h"
 
 #include "engine/Win1250.h"
 

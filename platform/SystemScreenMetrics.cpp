@@ -1,4 +1,4 @@
-#include "bar/QtScreenMetrics.h"
+#include "platform/SystemScreenMetrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,23 +13,23 @@ constexpr int kDesignDpi = 96;
 
 }  // namespace
 
-int QtScreenMetrics::VirtualDesktopHeight() const {
+int SystemScreenMetrics::VirtualDesktopHeight() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->virtualGeometry().height() : kNoScreen.height();
 }
 
-QRect QtScreenMetrics::PrimaryWorkArea() const {
+QRect SystemScreenMetrics::PrimaryWorkArea() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->availableGeometry() : kNoScreen;
 }
 
-int QtScreenMetrics::LogicalDpi() const {
+int SystemScreenMetrics::LogicalDpi() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch()))
                            : kDesignDpi;
 }
 
-bool QtScreenMetrics::CanStandBelowScreen() const {
+bool SystemScreenMetrics::CanStandBelowScreen() const {
   return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 

@@ -1,4 +1,4 @@
-#include "net/WebUrl.h"
+#include "common/WebUrl.h"
 
 namespace tekvino {
 

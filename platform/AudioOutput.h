@@ -5,9 +5,9 @@
 namespace tekvino {
 
 // Where the bar's sound cues go.
-class CueOutput {
+class AudioOutput {
  public:
-  virtual ~CueOutput() = default;
+  virtual ~AudioOutput() = default;
   // Opens the audio back end unless it is already open; false while it cannot be opened.
   virtual bool Open() = 0;
   // Ends any cue still sounding and starts the file without waiting for it; a file that

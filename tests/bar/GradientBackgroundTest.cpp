@@ -1,4 +1,4 @@
-#include "bar/GradientAnim.h"
+#include "bar/GradientBackground.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ constexpr int kHeight = 36;
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
-QImage Render(GradientAnim& gradient) { return gradient.grab().toImage(); }
+QImage Render(GradientBackground& gradient) { return gradient.grab().toImage(); }
 
 struct ShiftCase {
   int shift;
@@ -32,7 +32,7 @@ TEST(GradientAnimTest, ShiftPullsOneColourTowardTheOther) {
       {-50, kRed, QColor(127, 0, 128)},  // the ends half way to the begin colour
       {-100, kRed, kRed},
   };
-  GradientAnim gradient(nullptr);
+  GradientBackground gradient(nullptr);
   gradient.resize(kWidth, kHeight);
   gradient.SetColours(kRed, kBlue);
   for (const ShiftCase& row : cases) {
@@ -46,7 +46,7 @@ TEST(GradientAnimTest, ShiftPullsOneColourTowardTheOther) {
 
 TEST(GradientAnimTest, BlendsIn256BandsMirroredAboutTheCentre) {
   for (const int width : {1920, 1280, 600}) {
-    GradientAnim gradient(nullptr);
+    GradientBackground gradient(nullptr);
     gradient.resize(width, kHeight);
     gradient.SetColours(kRed, kBlue);
     const QImage image = Render(gradient);
@@ -56,7 +56,7 @@ TEST(GradientAnimTest, BlendsIn256BandsMirroredAboutTheCentre) {
       ASSERT_EQ(image.pixel(x, 0), image.pixel(x, kHeight - 1)) << width << " at " << x;
       bands.insert(image.pixel(x, 0));
     }
-    EXPECT_EQ(bands.size(), GradientAnim::kSteps) << width;
+    EXPECT_EQ(bands.size(), GradientBackground::kSteps) << width;
   }
 }
 
@@ -68,7 +68,7 @@ TEST(GradientAnimTest, ChangesBetweenBeginAndEndUpdateArePaintedOnce) {
       return false;
     }
   } counter;
-  GradientAnim gradient(nullptr);
+  GradientBackground gradient(nullptr);
   gradient.setGeometry(100, 100, 800, kHeight);
   gradient.SetColours(kRed, kBlue);
   gradient.show();

@@ -10,14 +10,14 @@ namespace tekvino {
 // colour along the centre and the end colour at both ends, in 256 bands each way. Shift pulls
 // one colour toward the other: a positive value moves the begin colour that many per cent of
 // the way toward the end colour, a negative one moves the end colour toward the begin colour.
-class GradientAnim : public QWidget {
+class GradientBackground : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kSteps = 256;
   static constexpr int kShiftLimit = 100;
 
-  explicit GradientAnim(QWidget* parent);
+  explicit GradientBackground(QWidget* parent);
 
   void SetColours(QColor begin, QColor end);
   QColor BeginColour() const { return begin_; }
@@ -28,8 +28,8 @@ class GradientAnim : public QWidget {
   int Shift() const { return shift_; }
 
   // The level of the alert on show.
-  int Tag() const { return tag_; }
-  void SetTag(int tag) { tag_ = tag; }
+  int Level() const { return level_; }
+  void SetLevel(int level) { level_ = level; }
 
   // Changes between the two are painted once, at the end.
   void BeginUpdate();
@@ -45,7 +45,7 @@ class GradientAnim : public QWidget {
   QColor begin_;
   QColor end_;
   int shift_ = 0;
-  int tag_ = 0;
+  int level_ = 0;
   int updateDepth_ = 0;
   bool changedWhileUpdating_ = false;
   QImage picture_;  // the whole background for the current colours, shift and size

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "bar/CueOutput.h"
+#include "platform/AudioOutput.h"
 
 struct _Mix_Music;
 
 namespace tekvino {
 
 // Cues through SDL2_mixer: one music stream, replaced by every new cue.
-class SdlCueOutput final : public CueOutput {
+class SdlAudioOutput final : public AudioOutput {
  public:
-  SdlCueOutput() = default;
-  SdlCueOutput(const SdlCueOutput&) = delete;
-  SdlCueOutput& operator=(const SdlCueOutput&) = delete;
-  ~SdlCueOutput() override;
+  SdlAudioOutput() = default;
+  SdlAudioOutput(const SdlAudioOutput&) = delete;
+  SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+  ~SdlAudioOutput() override;
 
   bool Open() override;
   void Play(const QString& path) override;

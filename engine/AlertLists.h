@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/AlertQueue.h"
+#include "engine/ReadLater.h"
+#include "engine/SeenItems.h"
+
+namespace tekvino {
+
+// What a run keeps between update cycles: the items already admitted, the alerts waiting for
+// the bar and the links put aside for later. Nothing of it is saved. The update cycle, the
+// bar and the tray menu share one of these.
+struct AlertLists {
+  SeenItems seen;
+  AlertQueue waiting;
+  ReadLater readLater;
+};
+
+}  // namespace tekvino

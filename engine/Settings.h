@@ -7,20 +7,20 @@
 
 namespace tekvino {
 
-// The menu's check marks and what start-up reads with them. Fields named after the
-// config.ini keys they come from.
+// The settings of the tray menu and what start-up reads with them; each field names the
+// config.ini key ([config] section) it is kept under.
 struct Settings {
-  bool importanceFirst = true;        // importance first (radio with newestFirst)
-  bool newestFirst = false;           // newest first
-  bool showExcluded = false;          // show excluded items as level 9
-  bool skipStartupUpdate = true;      // no update at start-up
-  bool soundOn = true;                // sound cues
-  bool showHints = true;              // hints on the bar
-  bool pauseBehindFullScreen = true;  // skip ticks while a full-screen program is in front
+  bool importanceFirst = true;        // NajpierwWazne: the most important alerts first
+  bool newestFirst = false;           // NajpierwNowe: the newest alerts first
+  bool showExcluded = false;          // PokazPomijane: excluded items shown as level 9
+  bool skipStartupUpdate = true;      // Opoznij: no update at start-up, only with the timer
+  bool soundOn = true;                // Dzwiek: sound cues
+  bool showHints = true;              // Podpowiedzi: hints on the bar
+  bool pauseBehindFullScreen = true;  // PelnyEkran: no update behind a full-screen program
 
   // The ticked radio item of each group; 0 means "Ustawienie własne" (another value).
-  int intervalChoice = 5;  // 1, 2, 5, 10, 25 or 0
-  int maxAgeChoice = 12;   // 3, 6, 12, 18, 99 or 0
+  int intervalChoice = 5;  // Czas: 1, 2, 5, 10, 25 or 0
+  int maxAgeChoice = 12;   // Starsze: 3, 6, 12, 18, 99 or 0
 
   // What is in force until the next start.
   float intervalMinutes = 5.0F;

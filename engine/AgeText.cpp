@@ -1,6 +1,6 @@
 #include "engine/AgeText.h"
 
-#include <cmath>
+#include <chrono>
 
 #include "engine/Win1250.h"
 
@@ -43,10 +43,7 @@ std::string MinutePhrase(std::int32_t minutes) {
 }  // namespace
 
 std::int64_t ElapsedMinutes(DateTime now, DateTime then) {
-  // Whole milliseconds first: an hour between two clock readings is 60 minutes even when the
-  // floating-point difference comes out a hair short of it.
-  const std::int64_t milliseconds = std::llround(std::fabs(now - then) * 86'400'000.0);
-  return milliseconds / 60'000;
+  return std::chrono::duration_cast<std::chrono::minutes>(std::chrono::abs(now - then)).count();
 }
 
 std::string AgeText(std::int32_t minutes) {

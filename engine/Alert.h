@@ -10,7 +10,7 @@ namespace tekvino {
 // One alert waiting for, or standing on, the bar. Kept as a record so that no field has to
 // be cut back out of a display string: a title may hold any character.
 struct Alert {
-  DateTime published = 0;  // the item's full publication date-time
+  DateTime published{};    // the item's full publication date-time
   std::string dateText;    // "DD.MM HH:NN"
   std::string label;       // the feed label, ends in ": "
   std::string title;       // as shown: possibly shortened to 80 characters and "..."

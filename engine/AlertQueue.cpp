@@ -1,5 +1,6 @@
 #include "engine/AlertQueue.h"
 
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -9,15 +10,9 @@ namespace tekvino {
 
 namespace {
 
-// The minute an alert shows, as one number that grows with time, year included, so that
-// alerts compare across a month's or a year's end. Seconds are left out: feeds give minutes.
-std::int64_t MinuteKey(DateTime value) {
-  const DateTimeFields fields = DecodeDateTime(value);
-  std::int64_t key = fields.year;
-  key = key * 12 + (fields.month - 1);
-  key = key * 31 + (fields.day - 1);
-  key = key * 24 + fields.hour;
-  return key * 60 + fields.minute;
+// The minute an alert shows. Seconds are left out: feeds give minutes.
+std::chrono::local_time<std::chrono::minutes> ShownMinute(DateTime value) {
+  return std::chrono::floor<std::chrono::minutes>(value);
 }
 
 std::size_t ImportancePosition(const std::vector<Alert>& alerts, std::uint8_t level) {
@@ -28,9 +23,9 @@ std::size_t ImportancePosition(const std::vector<Alert>& alerts, std::uint8_t le
 }
 
 std::size_t NewestPosition(const std::vector<Alert>& alerts, DateTime published) {
-  const std::int64_t key = MinuteKey(published);
+  const auto minute = ShownMinute(published);
   for (std::size_t i = alerts.size(); i > 0; --i) {
-    if (MinuteKey(alerts[i - 1].published) < key) return i;
+    if (ShownMinute(alerts[i - 1].published) < minute) return i;
   }
   return 0;
 }

@@ -7,12 +7,9 @@
 namespace tekvino {
 
 DateTime SystemClock::Now() const {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto milliseconds =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  localtime_r(&now, &local);
   // A leap second (tm_sec 60) is read as the last second of its minute.
   const DateTimeFields fields{.year = local.tm_year + 1900,
                               .month = local.tm_mon + 1,
@@ -20,7 +17,7 @@ DateTime SystemClock::Now() const {
                               .hour = local.tm_hour,
                               .minute = local.tm_min,
                               .second = std::min(local.tm_sec, 59)};
-  return EncodeDateTime(fields).value_or(0.0) + milliseconds / 86'400'000.0;
+  return EncodeDateTime(fields).value_or(kInvalidDate);
 }
 
 }  // namespace tekvino

@@ -288,7 +288,7 @@ DateTime ParseDateByFormat(std::string_view format, std::string_view text, bool 
   }
   const std::optional<DateTimeFields> fields =
       oneHour ? OneHourLater(reader.Fields()) : std::optional(reader.Fields());
-  return fields ? EncodeDateTime(*fields).value_or(0.0) : 0.0;
+  return fields ? EncodeDateTime(*fields).value_or(kInvalidDate) : kInvalidDate;
 }
 
 }  // namespace tekvino

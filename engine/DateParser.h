@@ -28,8 +28,8 @@ std::string BlankTimeDesignators(std::string_view text);
 std::optional<DateTime> ParsePubDate(std::string_view text, bool oneHour, LocaleNames& names,
                                      int currentYear);
 
-// Reads text by a token format ("DD-MM-YYYY HH:NN"). 0 (1899-12-30 00:00) when the fields do
-// not form a real date and time. With oneHour, an hour is added to the time read, carrying
+// Reads text by a token format ("DD-MM-YYYY HH:NN"). kInvalidDate when the fields do not
+// form a real date and time. With oneHour, an hour is added to the time read, carrying
 // into the next day when the hour read is 23.
 DateTime ParseDateByFormat(std::string_view format, std::string_view text, bool oneHour,
                            LocaleNames& names, int currentYear);

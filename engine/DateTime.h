@@ -1,13 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 namespace tekvino {
 
-// A point in local time: days since 1899-12-30, the time of day as the fraction.
-// No time zone is attached; feeds and the clock are compared as they come.
-using DateTime = double;
+// A point in local time, to the second. No time zone is attached; feeds and the clock are
+// compared as they come.
+using DateTime = std::chrono::local_seconds;
+
+// 1899-12-30 00:00: the moment the program has always given for a date that does not exist.
+inline constexpr DateTime kInvalidDate{
+    std::chrono::local_days{std::chrono::year{1899} / std::chrono::December / 30}};
 
 struct DateTimeFields {
   int year = 1;
@@ -20,8 +25,6 @@ struct DateTimeFields {
 
 // Empty when a field is out of range (year 1..9999, real calendar day, 24-hour clock).
 std::optional<DateTime> EncodeDateTime(const DateTimeFields& fields);
-// Rounds to the nearest millisecond, so 10:00 never reads as 09:59:59. A value outside
-// 0001-01-01..9999-12-31 reads as the nearer end of that range, NaN as 1899-12-30 00:00.
 DateTimeFields DecodeDateTime(DateTime value);
 // The same fields an hour on, 23:xx moving to 00:xx of the next day. Empty when the fields
 // given, or the moment an hour later, lie outside what EncodeDateTime accepts.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -64,7 +65,7 @@ std::string CleanTitle(std::string title, bool isIso) {
 
 std::string CleanLink(std::string_view text) {
   std::string link(text);
-  if (Pos("CDATA", link) != 0) {
+  if (Find(link, "CDATA").has_value()) {
     link = ReplaceAll(link, "<![CDATA[", "", CaseSensitivity::kIgnoreAscii);
     link = ReplaceAll(link, "]]>", "", CaseSensitivity::kIgnoreAscii);
   }
@@ -76,7 +77,8 @@ std::string CleanLink(std::string_view text) {
 std::vector<FeedItem> DocumentCutter::Cut(std::string document) {
   Remainder rest(document);
   const bool isIso =
-      Pos("iso", rest.Text().substr(0, kDeclarationLength), CaseSensitivity::kIgnoreAscii) != 0;
+      Find(rest.Text().substr(0, kDeclarationLength), "iso", CaseSensitivity::kIgnoreAscii)
+          .has_value();
   rest.DropThrough("<item>", 5);
   rest.DropBefore("<title>");
 
@@ -84,14 +86,21 @@ std::vector<FeedItem> DocumentCutter::Cut(std::string document) {
   for (int pass = 0; pass < kItemPasses; ++pass) {
     const std::string_view text = rest.Text();
     // Both searches look at the whole remainder: a later item's CDATA title can be read here.
-    // A title starts right after the last character of its opening marker.
-    if (const std::size_t cdata = Pos(kCdataTitle, text); cdata != 0) {
-      CopyBetween(text, cdata + kCdataTitle.size() - 1, Pos("]]>", text), title_);
+    // A title starts right after its opening marker and runs to its closing one, or to the end
+    // of the remainder; a title that would start beyond the remainder keeps the last one.
+    if (const std::optional<std::size_t> cdata = Find(text, kCdataTitle)) {
+      if (const auto title = Between(text, *cdata + kCdataTitle.size(), Find(text, "]]>"))) {
+        title_ = *title;
+      }
       title_ = ReplaceAll(title_, "&#8221;", "\"");
       title_ = ReplaceAll(title_, "&#8222;", "\"");
     } else {
-      CopyBetween(text, Pos(kPlainTitle, text) + kPlainTitle.size() - 1, Pos("</title>", text),
-                  title_);
+      // A missing marker counts as one that begins just before the remainder.
+      const std::optional<std::size_t> plain = Find(text, kPlainTitle);
+      const std::size_t from = plain ? *plain + kPlainTitle.size() : kPlainTitle.size() - 1;
+      if (const auto title = Between(text, from, Find(text, "</title>"))) {
+        title_ = *title;
+      }
     }
     // Nothing is cut, so every later pass would find this same title: the feed ends here.
     if (title_.size() < kShortestTitle) break;
@@ -105,8 +114,14 @@ std::vector<FeedItem> DocumentCutter::Cut(std::string document) {
     rest.DropThrough("<pubDate>", 8);
     const std::string_view date = rest.Before("</pubDate>");
     const bool oneHour = date.find("0000") != std::string_view::npos;
-    // From after the weekday's comma to the minutes after the first colon.
-    CopyBetween(date, Pos(",", date) + 1, Pos(":", date) + 3, pubDateText_);
+    // From after the weekday's comma and the blank behind it (or from the start) to the
+    // minutes after the first colon. A missing colon counts as one just before the date, so
+    // the first two characters are taken; a cut that does not fit keeps the last date text.
+    const std::optional<std::size_t> comma = Find(date, ",");
+    const std::optional<std::size_t> colon = Find(date, ":");
+    if (const auto dateText = Between(date, comma ? *comma + 2 : 0, colon ? *colon + 3 : 2)) {
+      pubDateText_ = *dateText;
+    }
 
     rest.DropThrough("<item>", 5);
     rest.DropBefore("<title>");

@@ -1,5 +1,7 @@
 #include "engine/FeedAddress.h"
 
+#include <optional>
+
 #include "engine/TextOps.h"
 
 namespace tekvino {
@@ -10,17 +12,17 @@ constexpr std::string_view kUrlStart = "http";
 }  // namespace
 
 std::string FeedPrefix(std::string_view entry) {
-  const std::size_t start = Pos(kUrlStart, entry);
-  return start == 0 ? std::string() : std::string(entry.substr(0, start - 1));
+  const std::optional<std::size_t> start = Find(entry, kUrlStart);
+  return start ? std::string(entry.substr(0, *start)) : std::string();
 }
 
 std::string FeedUrl(std::string_view entry) {
-  const std::size_t start = Pos(kUrlStart, entry);
-  return std::string(start == 0 ? entry : entry.substr(start - 1));
+  const std::optional<std::size_t> start = Find(entry, kUrlStart);
+  return std::string(start ? entry.substr(*start) : entry);
 }
 
 bool FeedSuppressesLevel(std::string_view entry, int level) {
-  return Pos(std::to_string(level), FeedPrefix(entry)) > 0;
+  return Find(FeedPrefix(entry), std::to_string(level)).has_value();
 }
 
 }  // namespace tekvino

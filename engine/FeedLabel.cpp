@@ -1,6 +1,7 @@
 #include "engine/FeedLabel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/TextOps.h"
 
@@ -11,15 +12,15 @@ std::string FeedLabel(std::string_view url) {
   for (const std::string_view noise : {"https://", "http://", "www."}) {
     host = ReplaceAll(host, noise, "", CaseSensitivity::kIgnoreAscii);
   }
-  CopyBetween(std::string(host), 1, Pos("/", host), host);
+  host = host.substr(0, host.find('/'));
 
   // Counting from the right: drop the top-level domain, then keep the label before it.
   std::reverse(host.begin(), host.end());
-  if (const std::size_t dot = Pos(".", host); dot > 0) {
-    host.erase(0, dot);
+  if (const std::optional<std::size_t> dot = Find(host, ".")) {
+    host.erase(0, *dot + 1);
   }
-  if (const std::size_t dot = Pos(".", host); dot > 0) {
-    host.erase(dot - 1);
+  if (const std::optional<std::size_t> dot = Find(host, ".")) {
+    host.erase(*dot);
   }
   std::reverse(host.begin(), host.end());
   return host + ": ";

@@ -11,9 +11,9 @@ bool SameChar(char a, char b, CaseSensitivity sensitivity) {
   return sensitivity == CaseSensitivity::kSensitive ? a == b : FoldAscii(a) == FoldAscii(b);
 }
 
-// 0-based index of needle in text at or after from, npos when absent.
-std::size_t Find(std::string_view needle, std::string_view text, std::size_t from,
-                 CaseSensitivity sensitivity) {
+// Index of needle in text at or after from, npos when absent.
+std::size_t FindFrom(std::string_view text, std::string_view needle, std::size_t from,
+                     CaseSensitivity sensitivity) {
   if (from > text.size()) {
     return std::string_view::npos;
   }
@@ -31,26 +31,22 @@ bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
-std::size_t Pos(std::string_view needle, std::string_view text, CaseSensitivity sensitivity) {
-  if (needle.empty()) {
-    return 0;
+std::optional<std::size_t> Find(std::string_view text, std::string_view needle,
+                                CaseSensitivity sensitivity) {
+  const std::size_t index = FindFrom(text, needle, 0, sensitivity);
+  if (index == std::string_view::npos) {
+    return std::nullopt;
   }
-  const std::size_t index = Find(needle, text, 0, sensitivity);
-  return index == std::string_view::npos ? 0 : index + 1;
+  return index;
 }
 
-void CopyBetween(std::string_view s, std::size_t a, std::size_t b, std::string& result) {
-  if (a > s.size() || b > s.size()) {
-    return;
+std::optional<std::string_view> Between(std::string_view text, std::size_t from,
+                                        std::optional<std::size_t> before) {
+  if (from > text.size() || (before && *before >= text.size())) {
+    return std::nullopt;
   }
-  std::string_view between = s;
-  if (b > 0) {
-    between = between.substr(0, b - 1);
-  }
-  if (a > 1) {
-    between.remove_prefix(std::min(a, between.size()));
-  }
-  result.assign(between);
+  const std::size_t end = before.value_or(text.size());
+  return from < end ? text.substr(from, end - from) : std::string_view();
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to,
@@ -61,8 +57,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   std::string result;
   result.reserve(text.size());
   std::size_t done = 0;
-  for (std::size_t found = Find(from, text, 0, sensitivity); found != std::string_view::npos;
-       found = Find(from, text, done, sensitivity)) {
+  for (std::size_t found = FindFrom(text, from, 0, sensitivity); found != std::string_view::npos;
+       found = FindFrom(text, from, done, sensitivity)) {
     result.append(text.substr(done, found - done));
     result.append(to);
     done = found + from.size();

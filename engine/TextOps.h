@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,14 +9,17 @@ namespace tekvino {
 
 enum class CaseSensitivity { kSensitive, kIgnoreAscii };
 
-// 1-based position of the first occurrence of needle in text, 0 when it does not occur.
-std::size_t Pos(std::string_view needle, std::string_view text,
-                CaseSensitivity sensitivity = CaseSensitivity::kSensitive);
+// Index of the first occurrence of needle in text; empty when it does not occur. An empty
+// needle occurs at 0, as with std::string_view::find.
+std::optional<std::size_t> Find(std::string_view text, std::string_view needle,
+                                CaseSensitivity sensitivity = CaseSensitivity::kSensitive);
 
-// The characters strictly between the 1-based positions a and b of s (b == 0: to the end,
-// a <= 1: from the start). When a or b lies beyond the end of s, result is left unchanged:
-// callers rely on that.
-void CopyBetween(std::string_view s, std::size_t a, std::size_t b, std::string& result);
+// The characters of text from index `from` up to, not including, the character at index
+// `before` (to the end of text without one); empty when `before` comes first. Nothing when
+// `from` lies beyond the end of text or `before` is not the index of one of its characters:
+// callers then keep what they had.
+std::optional<std::string_view> Between(std::string_view text, std::size_t from,
+                                        std::optional<std::size_t> before);
 
 // Every occurrence of from replaced by to, left to right, without rescanning the replacement.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to,

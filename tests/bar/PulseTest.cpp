@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "bar/GradientBackground.h"
@@ -55,7 +56,8 @@ TEST_F(PulseTest, RefreshesTheAgeAtTheFourthPassAndThenEveryEighth) {
   std::vector<int> refreshes;
   QString shown = Content();
   for (int tick = 1; tick <= 2700; ++tick) {
-    clock.Set(published + (tick + 0.5) / 1440.0);  // a minute older at every tick
+    // A minute older at every tick.
+    clock.Set(published + std::chrono::minutes{tick} + std::chrono::seconds{30});
     bar->Pulse().OnPulseTick();
     if (Content() != shown) {
       refreshes.push_back(tick);
@@ -74,7 +76,7 @@ TEST_F(PulseTest, EveryRiseStartsTheCountAgain) {
   bar->SkipAlert();
   DriveSlide();  // down; the second alert is dressed and rises
   ASSERT_EQ(bar->Heading(), TickerBar::Direction::kUp);
-  clock.Set(bar->CurrentAlert()->published + 3.0 + 0.5 / 1440.0);
+  clock.Set(bar->CurrentAlert()->published + std::chrono::days{3} + std::chrono::seconds{30});
   const QString before = Content();
   for (int tick = 0; tick < 455; ++tick) bar->Pulse().OnPulseTick();
   EXPECT_EQ(Content(), before);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <string>
 
@@ -128,6 +129,8 @@ TEST(AgeTextTest, ElapsedMinutesCountsWholeMinutesEitherWay) {
       {{2011, 3, 25, 21, 0, 0}, {2011, 3, 15, 6, 0, 0}, 255 * 60},
       {{2012, 1, 1, 0, 0, 0}, {2011, 1, 1, 0, 0, 0}, 365 * 1440},
       {{2011, 3, 15, 0, 0, 0}, {1, 1, 1, 0, 0, 0}, (40617LL + 693593) * 1440},
+      {{1899, 12, 30, 0, 0, 0}, {1899, 12, 29, 6, 0, 0}, 18 * 60},
+      {{1, 1, 1, 10, 30, 0}, {1, 1, 1, 0, 0, 0}, 630},
   };
   for (const ElapsedCase& row : cases) {
     const DateTime now = *EncodeDateTime(row.now);
@@ -140,23 +143,38 @@ TEST(AgeTextTest, ElapsedMinutesCountsWholeMinutesEitherWay) {
 }
 
 TEST(AgeTextTest, ElapsedMinutesDropsPartsOfAMinute) {
+  using std::chrono::minutes;
+  using std::chrono::seconds;
   const DateTime now = *EncodeDateTime({2011, 3, 15, 10, 0, 0});
   const struct {
-    double minutes;
+    seconds earlier;
     std::int64_t expected;
-  } cases[] = {{59.9, 59}, {0.99, 0}, {1.0, 1}, {90.5, 90}, {-59.9, 59}, {-1.0, 1}};
+  } cases[] = {
+      {minutes{59} + seconds{54}, 59},
+      {seconds{59}, 0},
+      {minutes{1}, 1},
+      {minutes{90} + seconds{30}, 90},
+      {-minutes{59} - seconds{54}, 59},
+      {-seconds{59}, 0},
+      {-minutes{1}, 1},
+  };
   for (const auto& row : cases) {
-    EXPECT_EQ(ElapsedMinutes(now, now - row.minutes / 1440), row.expected) << row.minutes;
+    EXPECT_EQ(ElapsedMinutes(now, now - row.earlier), row.expected) << row.earlier.count() << " s";
   }
 }
 
-TEST(AgeTextTest, ElapsedMinutesIsExactForEveryWholeMinuteOfADay) {
+TEST(AgeTextTest, ElapsedMinutesChangesOnlyAtWholeMinutesOverTwoDays) {
+  using std::chrono::minutes;
+  using std::chrono::seconds;
   const DateTimeFields days[] = {{2011, 3, 15}, {2024, 12, 31}, {2099, 6, 30}};
   for (DateTimeFields then : days) {
     const DateTime start = *EncodeDateTime(then);
     for (int minute = 0; minute < 2 * 1440; ++minute) {
-      const DateTime later = start + minute / 1440.0;
+      const DateTime later = start + minutes{minute};
       ASSERT_EQ(ElapsedMinutes(later, start), minute) << FormatDateMinute(later);
+      ASSERT_EQ(ElapsedMinutes(later + seconds{59}, start), minute) << FormatDateMinute(later);
+      ASSERT_EQ(ElapsedMinutes(later - seconds{1}, start), minute == 0 ? 0 : minute - 1)
+          << FormatDateMinute(later);
       then.hour = minute % 1440 / 60;
       then.minute = minute % 60;
       ASSERT_EQ(ElapsedMinutes(*EncodeDateTime(then), start), minute % 1440)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -38,7 +39,7 @@ DateTime UtcPlus(std::time_t moment, int offsetMinutes) {
   gmtime_r(&moment, &utc);
   const DateTime value = *EncodeDateTime(
       {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec});
-  return value + offsetMinutes / 1440.0;
+  return value + std::chrono::minutes{offsetMinutes};
 }
 
 TEST(ClockTest, SystemClockReadsTheLocalWallClock) {

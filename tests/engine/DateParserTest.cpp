@@ -135,7 +135,7 @@ TEST(DateParserTest, ReportsTextsNoLayoutMatches) {
   });
 }
 
-TEST(DateParserTest, ImpossibleDatesAndTimesGiveZero) {
+TEST(DateParserTest, ImpossibleDatesAndTimesGiveTheInvalidDate) {
   const std::string texts[] = {
       "31.02.2011 10:00", "29.02.2011 10:00", "00.03.2011 10:00",  "32.03.2011 10:00",
       "39.03.2011 10:00", "15.00.2011 10:00", "15.13.2011 10:00",  "15.19.2011 10:00",
@@ -145,7 +145,7 @@ TEST(DateParserTest, ImpossibleDatesAndTimesGiveZero) {
     LocaleNames names = PolishLocaleNames();
     const std::optional<DateTime> value = ParsePubDate(text, false, names, kYear);
     ASSERT_TRUE(value.has_value()) << text;
-    EXPECT_EQ(*value, 0.0) << text;
+    EXPECT_EQ(*value, kInvalidDate) << text;
   }
 }
 

@@ -3,40 +3,47 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
+#include <cstdint>
 
 namespace tekvino {
 namespace {
 
 struct EncodeCase {
   DateTimeFields fields;
-  DateTime expected;
+  std::int64_t secondsSince1970;  // `date -u -d @N` shows the same fields
 };
 
-TEST(DateTimeTest, EncodesDaysFromTheLastDaysOf1899) {
+TEST(DateTimeTest, EncodesTheSecondsOfTheProlepticGregorianCalendar) {
   const EncodeCase cases[] = {
-      {{1899, 12, 30, 0, 0, 0}, 0.0},
-      {{1899, 12, 30, 18, 0, 0}, 0.75},
-      {{1899, 12, 31, 0, 0, 0}, 1.0},
-      {{1900, 1, 1, 0, 0, 0}, 2.0},
-      {{1900, 3, 1, 0, 0, 0}, 61.0},  // 1900 is no leap year
-      {{2000, 2, 29, 12, 0, 0}, 36585.5},
-      {{2011, 3, 15, 0, 0, 0}, 40617.0},
-      {{2011, 3, 15, 10, 0, 0}, 40617.0 + 10.0 / 24},
-      {{2011, 3, 15, 10, 30, 45}, 40617.0 + (10 * 3600 + 30 * 60 + 45) / 86400.0},
-      {{9999, 12, 31, 0, 0, 0}, 2958465.0},
-      // Before day 0 the time of day runs backwards with the date.
-      {{1899, 12, 29, 12, 0, 0}, -1.5},
-      {{1899, 12, 29, 6, 0, 0}, -1.25},
-      {{1, 1, 1, 0, 0, 0}, -693593.0},
-      {{1, 1, 1, 10, 30, 0}, -693593.4375},
+      {{1970, 1, 1, 0, 0, 0}, 0},
+      {{1899, 12, 30, 0, 0, 0}, -2'209'161'600},
+      {{1899, 12, 30, 18, 0, 0}, -2'209'096'800},
+      {{1899, 12, 31, 0, 0, 0}, -2'209'075'200},
+      {{1900, 1, 1, 0, 0, 0}, -2'208'988'800},
+      {{1900, 3, 1, 0, 0, 0}, -2'203'891'200},  // 1900 is no leap year
+      {{2000, 2, 29, 12, 0, 0}, 951'825'600},
+      {{2011, 3, 15, 0, 0, 0}, 1'300'147'200},
+      {{2011, 3, 15, 10, 0, 0}, 1'300'183'200},
+      {{2011, 3, 15, 10, 30, 45}, 1'300'185'045},
+      {{9999, 12, 31, 0, 0, 0}, 253'402'214'400},
+      {{9999, 12, 31, 23, 59, 59}, 253'402'300'799},
+      {{1899, 12, 29, 12, 0, 0}, -2'209'204'800},
+      {{1899, 12, 29, 6, 0, 0}, -2'209'226'400},
+      {{1, 1, 1, 0, 0, 0}, -62'135'596'800},
+      {{1, 1, 1, 10, 30, 0}, -62'135'559'000},
   };
   for (const EncodeCase& row : cases) {
     const std::optional<DateTime> value = EncodeDateTime(row.fields);
     ASSERT_TRUE(value.has_value()) << row.fields.year << "-" << row.fields.month;
-    EXPECT_DOUBLE_EQ(*value, row.expected) << row.fields.year << "-" << row.fields.month << "-"
-                                           << row.fields.day << " " << row.fields.hour;
+    EXPECT_EQ(value->time_since_epoch().count(), row.secondsSince1970)
+        << row.fields.year << "-" << row.fields.month << "-" << row.fields.day << " "
+        << row.fields.hour;
   }
+}
+
+TEST(DateTimeTest, TheInvalidDateIsMidnightOfThe30thOfDecember1899) {
+  EXPECT_EQ(EncodeDateTime({1899, 12, 30, 0, 0, 0}), kInvalidDate);
+  EXPECT_EQ(FormatDateMinute(kInvalidDate), "1899-12-30 00:00");
 }
 
 TEST(DateTimeTest, RejectsFieldsOutOfRange) {
@@ -79,54 +86,6 @@ TEST(DateTimeTest, DecodesWhatItEncodedAtEveryMinuteOfTheDay) {
           << fields.minute << ":" << fields.second << " read back as " << decoded.hour << ":"
           << decoded.minute << ":" << decoded.second;
     }
-  }
-}
-
-struct DecodeCase {
-  DateTime value;
-  DateTimeFields expected;
-};
-
-TEST(DateTimeTest, DecodesValuesNearWholeTimesToTheNearestMillisecond) {
-  const DecodeCase cases[] = {
-      // A sum of hours that lands a hair below 10:00.
-      {40617.0 + 9.0 / 24 + 1.0 / 24 - 1e-11, {2011, 3, 15, 10, 0, 0}},
-      // A hair below midnight belongs to the next day.
-      {40617.99999999999, {2011, 3, 16, 0, 0, 0}},
-      // A whole second less 1.5 ms is still the second before.
-      {40617.0 + (10 * 3600 - 0.0015) / 86400.0, {2011, 3, 15, 9, 59, 59}},
-      {-1.5, {1899, 12, 29, 12, 0, 0}},
-      {-0.25, {1899, 12, 30, 6, 0, 0}},
-  };
-  for (const DecodeCase& row : cases) {
-    const DateTimeFields decoded = DecodeDateTime(row.value);
-    EXPECT_TRUE(SameFields(decoded, row.expected))
-        << row.value << " read as " << decoded.year << "-" << decoded.month << "-" << decoded.day
-        << " " << decoded.hour << ":" << decoded.minute << ":" << decoded.second;
-  }
-}
-
-TEST(DateTimeTest, DecodesNotANumberAsDayZero) {
-  const DateTimeFields decoded = DecodeDateTime(NAN);
-  EXPECT_TRUE(SameFields(decoded, {1899, 12, 30, 0, 0, 0}));
-}
-
-TEST(DateTimeTest, DecodesValuesBeyondTheCalendarAsItsNearerEnd) {
-  const DecodeCase cases[] = {
-      // The lowest value the calendar holds is the last moment of its first day.
-      {-1e9, {1, 1, 1, 23, 59, 59}},
-      {1e12, {9999, 12, 31, 23, 59, 59}},
-      {HUGE_VAL, {9999, 12, 31, 23, 59, 59}},
-      {-HUGE_VAL, {1, 1, 1, 23, 59, 59}},
-      {-693593.9999, {1, 1, 1, 23, 59, 51}},
-      {-693593.99999999, {1, 1, 1, 23, 59, 59}},
-      {2958465.99999999, {9999, 12, 31, 23, 59, 59}},
-  };
-  for (const DecodeCase& row : cases) {
-    const DateTimeFields decoded = DecodeDateTime(row.value);
-    EXPECT_TRUE(SameFields(decoded, row.expected))
-        << row.value << " read as " << decoded.year << "-" << decoded.month << "-" << decoded.day
-        << " " << decoded.hour << ":" << decoded.minute << ":" << decoded.second;
   }
 }
 

@@ -252,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"a document without <item> loses its first five characters",
                   "12345<title>Tytul bez elementu item</title>" + kItemTail,
                   "Tytul bez elementu item"},
+        TitleCase{"without <title> the title is read from the seventh character",
+                  "<item>abcdefTytul bez znacznika</title>" + kItemTail, "Tytul bez znacznika"},
         TitleCase{"a CDATA title reaches to the first ]]> of the document",
                   "<item><title><![CDATA[Dlugi tytul ]]> dalej]]></title>" + kItemTail,
                   "Dlugi tytul "}));

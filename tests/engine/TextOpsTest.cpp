@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,68 +12,64 @@
 namespace tekvino {
 namespace {
 
-struct PosCase {
-  std::string_view needle;
+struct FindCase {
   std::string_view text;
+  std::string_view needle;
   CaseSensitivity sensitivity;
-  std::size_t position;
+  std::optional<std::size_t> index;
 };
 
-constexpr PosCase kPosCases[] = {
-    {"http", "31http://a.pl", CaseSensitivity::kSensitive, 3},
-    {"http", "31HTTP://a.pl", CaseSensitivity::kSensitive, 0},
-    {"http", "31HTTP://a.pl", CaseSensitivity::kIgnoreAscii, 3},
-    {"a", "abca", CaseSensitivity::kSensitive, 1},
-    {"abcd", "abc", CaseSensitivity::kSensitive, 0},
-    {"", "abc", CaseSensitivity::kSensitive, 0},
-    {"x", "", CaseSensitivity::kSensitive, 0},
+constexpr FindCase kFindCases[] = {
+    {"31http://a.pl", "http", CaseSensitivity::kSensitive, 2},
+    {"31HTTP://a.pl", "http", CaseSensitivity::kSensitive, std::nullopt},
+    {"31HTTP://a.pl", "http", CaseSensitivity::kIgnoreAscii, 2},
+    {"abca", "a", CaseSensitivity::kSensitive, 0},
+    {"abc", "abcd", CaseSensitivity::kSensitive, std::nullopt},
+    {"abc", "", CaseSensitivity::kSensitive, 0},
+    {"", "x", CaseSensitivity::kSensitive, std::nullopt},
     // Only ASCII letters fold: Ą and ą stay different.
-    {"\xB9", "\xA5", CaseSensitivity::kIgnoreAscii, 0},
+    {"\xA5", "\xB9", CaseSensitivity::kIgnoreAscii, std::nullopt},
 };
 
-TEST(TextOpsTest, PosGivesTheOneBasedPlaceOfTheFirstOccurrence) {
-  for (const auto& row : kPosCases) {
-    EXPECT_EQ(Pos(row.needle, row.text, row.sensitivity), row.position)
+TEST(TextOpsTest, FindGivesTheIndexOfTheFirstOccurrence) {
+  for (const auto& row : kFindCases) {
+    EXPECT_EQ(Find(row.text, row.needle, row.sensitivity), row.index)
         << row.needle << " in " << row.text;
   }
 }
 
-struct CopyBetweenCase {
-  std::size_t a;
-  std::size_t b;
-  std::string_view result;
+struct BetweenCase {
+  std::size_t from;
+  std::optional<std::size_t> before;
+  std::optional<std::string_view> cut;
 };
 
-// The text is "abcdefghij" (10 characters); the result starts as "previous".
-constexpr CopyBetweenCase kCopyBetweenCases[] = {
-    {3, 8, "defg"},        // characters 4 to 7
-    {1, 8, "abcdefg"},     // from the start
-    {0, 8, "abcdefg"},     // from the start
-    {3, 0, "defghij"},     // to the end
-    {0, 0, "abcdefghij"},  // the whole text
-    {10, 0, ""},           // nothing after the last character
-    {0, 10, "abcdefghi"},  // up to the last character
-    {5, 6, ""},            // nothing strictly between neighbours
-    {8, 3, ""},            // crossed positions
-    {12, 8, "previous"},   // a beyond the end: unchanged
-    {3, 11, "previous"},   // b beyond the end: unchanged
-    {11, 11, "previous"},
+// The text is "abcdefghij" (10 characters).
+constexpr BetweenCase kBetweenCases[] = {
+    {3, 7, "defg"},                   // characters 3 to 6
+    {0, 7, "abcdefg"},                // from the start
+    {3, std::nullopt, "defghij"},     // to the end
+    {0, std::nullopt, "abcdefghij"},  // the whole text
+    {10, std::nullopt, ""},           // nothing after the last character
+    {0, 9, "abcdefghi"},              // up to the last character
+    {5, 5, ""},                       // nothing before the character it starts at
+    {7, 2, ""},                       // crossed indexes
+    {11, 7, std::nullopt},            // from beyond the end: the caller keeps what it had
+    {3, 10, std::nullopt},            // before no character of the text: the same
+    {11, 10, std::nullopt},
 };
 
-TEST(TextOpsTest, CopyBetweenTakesTheCharactersStrictlyBetweenTwoPositions) {
-  for (const auto& row : kCopyBetweenCases) {
-    std::string result = "previous";
-    CopyBetween("abcdefghij", row.a, row.b, result);
-    EXPECT_EQ(result, row.result) << "a=" << row.a << " b=" << row.b;
+TEST(TextOpsTest, BetweenCutsFromAnIndexToTheCharacterAtAnother) {
+  for (const auto& row : kBetweenCases) {
+    EXPECT_EQ(Between("abcdefghij", row.from, row.before), row.cut)
+        << "from=" << row.from << " before=" << row.before.value_or(999);
   }
 }
 
-TEST(TextOpsTest, CopyBetweenOfAnEmptyTextEmptiesTheResultOnlyForZeroPositions) {
-  std::string result = "previous";
-  CopyBetween("", 1, 0, result);
-  EXPECT_EQ(result, "previous");
-  CopyBetween("", 0, 0, result);
-  EXPECT_EQ(result, "");
+TEST(TextOpsTest, BetweenOfAnEmptyTextIsEmptyOnlyWithoutABeforeIndex) {
+  EXPECT_EQ(Between("", 0, std::nullopt), std::string_view());
+  EXPECT_EQ(Between("", 1, std::nullopt), std::nullopt);
+  EXPECT_EQ(Between("", 0, 0), std::nullopt);
 }
 
 struct ReplaceAllCase {

@@ -27,7 +27,7 @@ const CommandCase kCommandCases[] = {
      {}},
     {"DateIsoWithTheCyclesTReplacement", {"date", "2011-03-05T10:20"}, 0, {"2011-03-05 10:20"}, {}},
     {"DateOneDigitDay", {"date", "1 Mar 2011 10:00"}, 0, {"2011-03-01 10:00"}, {}},
-    {"DateImpossibleDayGivesDayZero", {"date", "31.02.2011 10:00"}, 0, {"1899-12-30 00:00"}, {}},
+    {"DateImpossibleDayGivesTheInvalidDate", {"date", "31.02.2011 10:00"}, 0, {"1899-12-30 00:00"}, {}},
     {"DateUnrecognised", {"date", "Mar 15 2011"}, 3, {}, {"error: Mar 15 2011"}},
     {"DateWithoutText", {"date"}, 1, {}, {}},
     {"DateFormat",

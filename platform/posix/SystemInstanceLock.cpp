@@ -4,10 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <string>
-#include <system_error>
 #include <utility>
+
+#include "platform/PerUserFile.h"
 
 namespace tekvino {
 
@@ -29,15 +28,6 @@ bool SystemInstanceLock::TryAcquire() {
   return true;
 }
 
-std::filesystem::path SystemInstanceLock::DefaultFile() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && std::filesystem::path(runtime).is_absolute()) {
-    return std::filesystem::path(runtime) / "TEKVINO_MUTEX";
-  }
-  std::error_code error;
-  std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-  if (error) temp = "/tmp";
-  return temp / ("TEKVINO_MUTEX-" + std::to_string(getuid()));
-}
+std::filesystem::path SystemInstanceLock::DefaultFile() { return PerUserFile("TEKVINO_MUTEX"); }
 
 }  // namespace tekvino

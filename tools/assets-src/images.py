@@ -273,71 +273,98 @@ LEVEL_ICONS = {
 }
 
 # ---------------------------------------------------------------------------------------------
-# Tray pictures, drawn in a 16-unit space and scaled, so every size is drawn, not resampled.
+# Tray pictures: one 16-unit design drawn anew for every size the panels ask for. Its stroke
+# widths and straight edges are first rounded to whole pixels, so that 22 and 24 pixels are as
+# sharp as 16 and 32 instead of a scaled 16 that falls between pixels.
+
+TRAY_SIZES = (16, 22, 24, 32, 64)
 
 
-def feed_symbol(canvas, unit, badge_cut):
-    """The orange feed square; its strokes sit on whole pixels at 16 pixels and its multiples."""
-    square = box(0.0, 0.0, 16.0 * unit, 16.0 * unit, 3.0 * unit)
+def whole(pixels):
+    """The nearest whole number of pixels, halves rounded up."""
+    return float(math.floor(pixels + 0.5))
+
+
+def feed_symbol(canvas, size, badge_cut):
+    """The orange feed square: a dot and two quarter rings, each ring as wide as the gaps."""
+    unit = size / 16.0
+    square = box(0.0, 0.0, size, size, 3.0 * unit)
     if badge_cut is not None:
         square = subtract(square, badge_cut)
-    canvas.paint(square, vertical([(0.0, colour("#FFB347")), (16.0 * unit, colour("#E8650A"))]))
-    canvas.paint(intersect(square, box(-1.0, -1.0, 17.0 * unit, 8.0 * unit)),
-                 vertical([(0.0, colour("#FFFFFF", 0.22)), (8.0 * unit, colour("#FFFFFF", 0.0))]))
-    edge = subtract(square, grow(square, -unit))
+    canvas.paint(square, vertical([(0.0, colour("#FFB347")), (size, colour("#E8650A"))]))
+    canvas.paint(intersect(square, box(-1.0, -1.0, size + 1.0, size / 2.0)),
+                 vertical([(0.0, colour("#FFFFFF", 0.22)), (size / 2.0, colour("#FFFFFF", 0.0))]))
+    edge = subtract(square, grow(square, -max(1.0, math.floor(unit))))
     canvas.paint(edge, vertical([(0.0, colour("#D86A12", 0.45)),
-                                 (16.0 * unit, colour("#A8460A", 0.75))]))
-    origin_x, origin_y = 4.0 * unit, 12.0 * unit
-    marks = union(circle(origin_x, origin_y, 2.0 * unit),
-                  arc(origin_x, origin_y, 5.0 * unit, 1.0 * unit, 270.0, 360.0),
-                  arc(origin_x, origin_y, 9.0 * unit, 1.0 * unit, 270.0, 360.0))
+                                 (size, colour("#A8460A", 0.75))]))
+    # Margin, dot, gap, ring, gap, ring, margin: the dot is two strokes wide.
+    stroke = whole(2.0 * unit)
+    margin = (size - 6.0 * stroke) / 2.0
+    origin_x, origin_y = margin + stroke, size - margin - stroke
+    marks = union(circle(origin_x, origin_y, stroke),
+                  arc(origin_x, origin_y, 2.5 * stroke, stroke / 2.0, 270.0, 360.0),
+                  arc(origin_x, origin_y, 4.5 * stroke, stroke / 2.0, 270.0, 360.0))
     if badge_cut is not None:
         marks = subtract(marks, badge_cut)
     canvas.paint(marks, solid(colour("#FFFFFF")))
 
 
 def tray_picture(status, size):
-    """Status 0 the plain feed symbol, 1 downloading, 2 a feed failed, 3 no connection."""
-    unit = size / 16.0
-    canvas = Canvas(size, size, supersample=8 if size <= 16 else 4)
+    """Status 0 the plain feed symbol, 1 downloading, 2 a feed failed, 3 no connection.
+
+    The status badge sits in the bottom right corner, nine units across.
+    """
+    canvas = Canvas(size, size, supersample=8 if size <= 24 else 4)
     if status == 0:
-        feed_symbol(canvas, unit, None)
+        feed_symbol(canvas, size, None)
         return canvas.image()
-    cx, cy, radius = 11.5 * unit, 11.5 * unit, 4.5 * unit
+    unit = size / 16.0
+    diameter = whole(9.0 * unit)
+    scale = diameter / 9.0
+    cx = cy = size - diameter / 2.0
+    radius = diameter / 2.0
+    # Upright strokes in the badge: as wide as a unit, but centred on whole pixels.
+    line = whole(scale)
+    if (diameter - line) % 2.0:
+        line += 1.0
     if status == 2:
-        badge = grow(polygon([(cx, cy - 3.6 * unit), (cx + 3.7 * unit, cy + 3.0 * unit),
-                              (cx - 3.7 * unit, cy + 3.0 * unit)]), 0.9 * unit)
+        bottom = whole(cy + 3.9 * scale) - 0.9 * scale
+        badge = grow(polygon([(cx, bottom - 6.6 * scale), (cx + 3.7 * scale, bottom),
+                              (cx - 3.7 * scale, bottom)]), 0.9 * scale)
     else:
         badge = circle(cx, cy, radius)
-    feed_symbol(canvas, unit, grow(badge, unit))
-    canvas.shadow(badge, colour("#000000", 0.35), 0.6 * unit, dy=0.4 * unit)
-    shine = intersect(badge, box(0.0, 0.0, 16.0 * unit, cy))
+    feed_symbol(canvas, size, grow(badge, max(1.0, math.floor(unit))))
+    canvas.shadow(badge, colour("#000000", 0.35), 0.6 * scale, dy=0.4 * scale)
+    shine = intersect(badge, box(0.0, 0.0, size, cy))
     if status == 1:
         canvas.paint(badge, vertical([(cy - radius, colour("#5AA8FF")),
                                       (cy + radius, colour("#1857C4"))]))
         canvas.paint(shine, vertical([(cy - radius, colour("#FFFFFF", 0.3)),
                                       (cy, colour("#FFFFFF", 0.05))]))
-        arrow = union(box(cx - 0.5 * unit, cy - 3.0 * unit, cx + 0.5 * unit, cy + 1.0 * unit),
-                      polygon([(cx - 3.0 * unit, cy), (cx + 3.0 * unit, cy),
-                               (cx, cy + 3.0 * unit)]))
+        head = whole(cy)
+        arrow = union(box(cx - line / 2.0, whole(cy - 3.0 * scale), cx + line / 2.0, head + line),
+                      polygon([(cx - 3.0 * scale, head), (cx + 3.0 * scale, head),
+                               (cx, head + 3.0 * scale)]))
         canvas.paint(arrow, solid(WHITE))
     elif status == 2:
         canvas.paint(badge, vertical([(cy - radius, colour("#FFE45C")),
                                       (cy + radius, colour("#F2B000"))]))
-        canvas.paint(subtract(badge, grow(badge, -0.7 * unit)), solid(colour("#A87000", 0.85)))
-        mark = union(box(cx - 0.5 * unit, cy - 2.5 * unit, cx + 0.5 * unit, cy + 0.5 * unit,
-                         0.25 * unit),
-                     box(cx - 0.5 * unit, cy + 1.5 * unit, cx + 0.5 * unit, cy + 2.5 * unit,
-                         0.25 * unit))
+        canvas.paint(subtract(badge, grow(badge, -0.7 * scale)), solid(colour("#A87000", 0.85)))
+        dot_bottom = whole(cy + 2.5 * scale)
+        dot_top = dot_bottom - line
+        corner = 0.25 * line
+        mark = union(box(cx - line / 2.0, whole(cy - 2.5 * scale), cx + line / 2.0,
+                         dot_top - max(1.0, whole(scale)), corner),
+                     box(cx - line / 2.0, dot_top, cx + line / 2.0, dot_bottom, corner))
         canvas.paint(mark, solid(colour("#2A2200")))
     else:
         canvas.paint(badge, vertical([(cy - radius, colour("#FF6B5E")),
                                       (cy + radius, colour("#C21D14"))]))
         canvas.paint(shine, vertical([(cy - radius, colour("#FFFFFF", 0.3)),
                                       (cy, colour("#FFFFFF", 0.05))]))
-        reach = 2.0 * unit
-        cross = union(segment(cx - reach, cy - reach, cx + reach, cy + reach, 0.75 * unit),
-                      segment(cx - reach, cy + reach, cx + reach, cy - reach, 0.75 * unit))
+        reach = 2.0 * scale
+        cross = union(segment(cx - reach, cy - reach, cx + reach, cy + reach, 0.75 * scale),
+                      segment(cx - reach, cy + reach, cx + reach, cy - reach, 0.75 * scale))
         canvas.paint(cross, solid(WHITE))
     return canvas.image()
 

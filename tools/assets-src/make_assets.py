@@ -8,8 +8,6 @@ import tempfile
 import cues
 import images
 
-TRAY_SIZES = {"": 16, "@2x": 32, "@4x": 64}
-
 
 def write_images(folder):
     folder.mkdir(parents=True, exist_ok=True)
@@ -23,8 +21,8 @@ def write_images(folder):
     for level, draw in images.LEVEL_ICONS.items():
         pictures[f"alert_{level}.png"] = draw()
     for status in range(4):
-        for suffix, size in TRAY_SIZES.items():
-            pictures[f"tray_{status}{suffix}.png"] = images.tray_picture(status, size)
+        for size in images.TRAY_SIZES:
+            pictures[f"tray_{status}_{size}.png"] = images.tray_picture(status, size)
     for name, picture in pictures.items():
         picture.save(folder / name, optimize=True)
 

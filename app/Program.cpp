@@ -1,31 +1,44 @@
 #include "app/Program.h"
 
+#include <QCursor>
+#include <QDir>
 #include <QMessageBox>
 
+#include "app/AutostartQuestion.h"
+#include "app/MenuCommands.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
 #include "engine/IniFile.h"
+#include "tray/TrayIcon.h"
+#include "tray/TrayMenu.h"
 
 namespace tekvino {
 
-Program::Program(QString programFolder)
-    : programFolder_(std::move(programFolder)), locale_(SystemLocaleInfo()) {}
+Program::Program(Paths paths, InstanceLock& lock)
+    : paths_(std::move(paths)), lock_(lock), locale_(SystemLocaleInfo()) {}
 
 Program::~Program() {
-  // Nothing may call back into the bar while it goes: the cycle and the timer go first.
+  // Nothing may call back into the bar while it goes: the timer, the cycle and the menu go
+  // first, and the icon leaves the notification area.
   updateTimer_.stop();
   downloader_.AbortAll();
+  channel_.Close();
+  trayIcon_.reset();
+  menu_.reset();
+  commands_.reset();
   cycle_.reset();
   bar_.reset();
 }
 
+QString Program::ConfigFile() const { return QDir(paths_.folder).filePath("config.ini"); }
+
 void Program::Start() {
-  config_ = LoadConfig(IniFile::Load((programFolder_ + "/config.ini").toStdString()),
-                       locale_.decimalSeparator);
+  const bool autostartOn = AskForAutostart(autostart_, paths_.executable);
+  config_ = LoadConfig(IniFile::Load(ConfigFile().toStdString()), locale_.decimalSeparator);
   updateTimer_.setInterval(config_.settings.updateIntervalMs);
 
   bar_ = std::make_unique<TickerBar>(TickerBar::Services{screen_, audio_, urlOpener_, clock_},
-                                     config_.settings, lists_, programFolder_);
+                                     config_.settings, lists_, paths_.folder);
   cycle_ = std::make_unique<UpdateCycle>(
       UpdateCycle::Services{downloader_, connection_, fullScreen_, tray_, clock_},
       UpdateCycle::State{config_.settings, config_.feeds, lists_, locale_},
@@ -34,6 +47,7 @@ void Program::Start() {
   connect(cycle_.get(), &UpdateCycle::dateUnrecognised, this, &Program::ShowUnrecognisedDate);
   connect(cycle_.get(), &UpdateCycle::patternFailed, this, &Program::ShowPatternError);
   connect(&updateTimer_, &QTimer::timeout, cycle_.get(), &UpdateCycle::OnUpdateTimer);
+  BuildTray(autostartOn);
 
   if (!config_.settings.skipStartupUpdate) cycle_->StartUpdate();
   if (config_.feeds.hasFeeds) updateTimer_.start();
@@ -42,6 +56,52 @@ void Program::Start() {
   // alert can reach it.
   bar_->ShowParked();
   bar_->TakeFinalHeight();
+  if (!TrayIcon::AreaAvailable()) TellHowToReachTheMenu();
+}
+
+void Program::BuildTray(bool autostartOn) {
+  commands_ = std::make_unique<MenuCommands>(
+      MenuCommands::Parts{lists_, *cycle_, *bar_, config_.feeds, config_.settings, urlOpener_,
+                          fileOpener_, autostart_, lock_, channel_},
+      ConfigFile(), paths_.executable, locale_.decimalSeparator);
+  menu_ = std::make_unique<TrayMenu>(config_.settings, autostartOn);
+  menu_->EnableFeedEditor(false);
+  MenuCommands* commands = commands_.get();
+  connect(menu_.get(), &TrayMenu::recentAlertsRequested, commands, &MenuCommands::ShowRecentAlerts);
+  connect(menu_.get(), &TrayMenu::feedPagesRequested, commands, &MenuCommands::OpenFeedPages);
+  connect(menu_.get(), &TrayMenu::markAllReadRequested, commands, &MenuCommands::MarkAllRead);
+  connect(menu_.get(), &TrayMenu::settingsChanged, commands, &MenuCommands::SaveSettings);
+  connect(menu_.get(), &TrayMenu::autostartToggled, commands,
+          [this](bool on) { menu_->ShowAutostart(commands_->SetAutostart(on)); });
+  connect(menu_.get(), &TrayMenu::configFileRequested, commands, &MenuCommands::EditConfigFile);
+  connect(menu_.get(), &TrayMenu::reloadRequested, commands, &MenuCommands::Reload);
+  connect(menu_.get(), &TrayMenu::quitRequested, commands, &MenuCommands::Quit);
+  connect(commands, &MenuCommands::quitRequested, this, &Program::quitRequested);
+
+  trayIcon_ = std::make_unique<TrayIcon>(tray_, *menu_, QDir(paths_.folder).filePath("Images"));
+  connect(trayIcon_.get(), &TrayIcon::raiseRequested, commands, &MenuCommands::RaiseWindows);
+  connect(trayIcon_.get(), &TrayIcon::recentAlertsRequested, commands,
+          &MenuCommands::ShowRecentAlerts);
+
+  connect(&channel_, &InstanceChannel::menuRequested, this, &Program::PopUpMenuAtPointer);
+  channel_.Listen();
+}
+
+void Program::PopUpMenuAtPointer() {
+  menu_->popup(QCursor::pos() - QPoint(menu_->sizeHint().width(), 0));
+}
+
+// Without a notification area the menu is reached by starting the program again; said once,
+// without holding up the start.
+void Program::TellHowToReachTheMenu() {
+  noTrayMessage_ = std::make_unique<QMessageBox>(
+      QMessageBox::Information, QStringLiteral("Informacja"),
+      QString::fromUtf8("Pulpit nie ma obszaru powiadomień, więc ikona programu Tekvino nie "
+                        "jest widoczna.\nAby otworzyć menu programu, uruchom Tekvino ponownie."),
+      QMessageBox::Ok);
+  noTrayMessage_->setObjectName("noTrayMessage");
+  noTrayMessage_->setModal(false);
+  noTrayMessage_->show();
 }
 
 void Program::ShowUnrecognisedDate(const QString& text) {

@@ -12,41 +12,69 @@
 #include "engine/ConfigFile.h"
 #include "net/FeedDownloader.h"
 #include "platform/SdlAudioOutput.h"
+#include "platform/SystemAutostart.h"
 #include "platform/SystemConnectionProbe.h"
+#include "platform/SystemFileOpener.h"
 #include "platform/SystemFullScreenProbe.h"
+#include "platform/SystemInstanceChannel.h"
 #include "platform/SystemScreenMetrics.h"
 #include "platform/SystemUrlOpener.h"
 
+class QMessageBox;
+
 namespace tekvino {
 
+class InstanceLock;
+class MenuCommands;
 class TickerBar;
+class TrayIcon;
+class TrayMenu;
 class UpdateCycle;
 
-// The running program: the bar, the update cycle and the timer that drives it, in the order
-// in which they come up and go down.
+// The running program: the bar, the update cycle and the timer that drives it, the tray icon
+// with its menu, in the order in which they come up and go down.
 class Program : public QObject {
   Q_OBJECT
 
  public:
-  // programFolder holds config.ini, Images/ and the cues.
-  explicit Program(QString programFolder);
+  struct Paths {
+    QString folder;      // config.ini, Images/ and the cues
+    QString executable;  // what autostart and a reload start
+  };
+
+  // lock is the single-instance lock this copy holds; a reload lets it go.
+  Program(Paths paths, InstanceLock& lock);
   ~Program() override;
 
-  // Reads the configuration, builds the bar below the screen, runs the first cycle unless it
-  // is to wait for the timer ("Opoznij"), starts the timer when there are feeds, and gives the
-  // bar its final height.
+  // Asks about autostart where it is off, reads the configuration, builds the bar below the
+  // screen and the tray icon, runs the first cycle unless it is to wait for the timer
+  // ("Opoznij"), starts the timer when there are feeds, and gives the bar its final height.
   void Start();
+  // The menu where the pointer is, its right edge at the pointer: what a second start of the
+  // program asks for.
+  void PopUpMenuAtPointer();
 
   TickerBar& Bar() { return *bar_; }
   UpdateCycle& Cycle() { return *cycle_; }
+  TrayMenu& Menu() { return *menu_; }
+  TrayIcon& Icon() { return *trayIcon_; }
+  MenuCommands& Commands() { return *commands_; }
   const TrayStatus& Tray() const { return tray_; }
   const QTimer& UpdateTimer() const { return updateTimer_; }
+  QString ConfigFile() const;
+
+ signals:
+  // "Zamknij program", or a reload that started the new copy.
+  void quitRequested();
 
  private:
+  void BuildTray(bool autostartOn);
+  void TellHowToReachTheMenu();
   void ShowUnrecognisedDate(const QString& text);
   void ShowPatternError(const QString& message);
 
-  const QString programFolder_;
+  const Paths paths_;
+  InstanceLock& lock_;
   LocaleInfo locale_;
   LoadedConfig config_;
   SystemClock clock_;
@@ -55,11 +83,18 @@ class Program : public QObject {
   SystemConnectionProbe connection_;
   SystemFullScreenProbe fullScreen_;
   SystemUrlOpener urlOpener_;
+  SystemFileOpener fileOpener_;
   SystemScreenMetrics screen_;
   SdlAudioOutput audio_;
+  SystemAutostart autostart_;
+  SystemInstanceChannel channel_;
   TrayStatus tray_;
   std::unique_ptr<TickerBar> bar_;
   std::unique_ptr<UpdateCycle> cycle_;
+  std::unique_ptr<MenuCommands> commands_;
+  std::unique_ptr<TrayMenu> menu_;
+  std::unique_ptr<TrayIcon> trayIcon_;
+  std::unique_ptr<QMessageBox> noTrayMessage_;
   QTimer updateTimer_;
 };
 

@@ -1,14 +1,21 @@
 #include <QApplication>
+#include <QCoreApplication>
 
+#include "app/PolishTranslation.h"
 #include "app/Program.h"
+#include "platform/SystemInstanceChannel.h"
 #include "platform/SystemInstanceLock.h"
 #include "platform/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
   tekvino::TerminationSignals::HoldBack();
-  // A second copy for the same user ends at once and quietly.
+  // A second copy for the same user asks the running one to open its menu, then ends quietly.
   tekvino::SystemInstanceLock instanceLock;
-  if (!instanceLock.TryAcquire()) return 0;
+  if (!instanceLock.TryAcquire()) {
+    QCoreApplication application(argc, argv);
+    tekvino::SystemInstanceChannel::SendShowMenu();
+    return 0;
+  }
 
   // The bar parks below the screen, which only X11 lets a window do; in a Wayland session
   // XWayland gives the program that.
@@ -16,7 +23,14 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   }
   QApplication application(argc, argv);
-  tekvino::Program program(QCoreApplication::applicationDirPath());
+  // The program lives in the notification area: closing a message box must not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  tekvino::InstallPolishTranslation();
+  tekvino::Program program(
+      {QCoreApplication::applicationDirPath(), QCoreApplication::applicationFilePath()},
+      instanceLock);
+  QObject::connect(&program, &tekvino::Program::quitRequested, &application,
+                   &QCoreApplication::quit);
   tekvino::TerminationSignals termination;
   QObject::connect(&termination, &tekvino::TerminationSignals::terminationRequested, &application,
                    &QCoreApplication::quit);

@@ -8,6 +8,8 @@ class InstanceLock {
   virtual ~InstanceLock() = default;
   // True when no other copy holds the lock; it is then held until this object goes.
   virtual bool TryAcquire() = 0;
+  // Lets another copy take the lock; nothing when it is not held.
+  virtual void Release() = 0;
 };
 
 }  // namespace tekvino

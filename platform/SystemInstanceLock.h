@@ -15,6 +15,7 @@ class SystemInstanceLock : public InstanceLock {
   SystemInstanceLock& operator=(const SystemInstanceLock&) = delete;
 
   bool TryAcquire() override;
+  void Release() override;
 
   // "TEKVINO_MUTEX" in the user's runtime folder; in the temp folder, which every user
   // shares, the name carries the user's id so that users do not lock each other out.

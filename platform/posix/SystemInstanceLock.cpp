@@ -12,8 +12,12 @@ namespace tekvino {
 
 SystemInstanceLock::SystemInstanceLock(std::filesystem::path file) : file_(std::move(file)) {}
 
-SystemInstanceLock::~SystemInstanceLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+SystemInstanceLock::~SystemInstanceLock() { Release(); }
+
+void SystemInstanceLock::Release() {
+  if (descriptor_ < 0) return;
+  close(descriptor_);
+  descriptor_ = -1;
 }
 
 bool SystemInstanceLock::TryAcquire() {

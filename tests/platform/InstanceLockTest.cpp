@@ -61,6 +61,14 @@ TEST_F(InstanceLockTest, SecondLockRefusedWhileFirstHoldsAndFreeAfterRelease) {
   EXPECT_TRUE(SystemInstanceLock(LockFile()).TryAcquire());
 }
 
+TEST_F(InstanceLockTest, ReleasedLockGoesToAnotherProcessWhileTheHolderStillRuns) {
+  SystemInstanceLock lock(LockFile());
+  ASSERT_TRUE(lock.TryAcquire());
+  lock.Release();
+  EXPECT_TRUE(OtherCopy(LockFile()).Holds());
+  lock.Release();  // not held: nothing happens
+}
+
 TEST_F(InstanceLockTest, OtherProcessRefusedWhileWeHold) {
   SystemInstanceLock lock(LockFile());
   ASSERT_TRUE(lock.TryAcquire());

@@ -9,35 +9,11 @@
 #include "app/Program.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
+#include "tests/program/ProgramFixture.h"
 #include "tests/support/HttpTestServer.h"
 
 namespace tekvino {
 namespace {
-
-QByteArray Feed(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks) {
-  QByteArray feed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><title>Test</title>";
-  const QByteArray date =
-      QDateTime::currentDateTime().addSecs(-600).toString("ddd, dd MMM yyyy HH:mm:ss").toLatin1();
-  for (const auto& [title, link] : titlesAndLinks) {
-    feed += "<item><title>" + title + "</title><link>" + link + "</link><pubDate>" + date +
-            " +0100</pubDate></item>";
-  }
-  return feed + "</channel></rss>";
-}
-
-// A program folder of its own for each test: config.ini beside where the executable would be.
-class ProgramFolder {
- public:
-  void WriteConfig(const QByteArray& text) {
-    QFile file(folder_.filePath("config.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
-  QString Path() const { return folder_.path(); }
-
- private:
-  QTemporaryDir folder_;
-};
 
 TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
   HttpTestServer server;
@@ -50,7 +26,8 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
   folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
                      server.Url(port, "/news.xml").toString().toUtf8() + "\n[alert3]\n0=pożar\n");
 
-  Program program(folder.Path());
+  ProgramInFolder running(folder);
+  Program& program = running.program;
   program.Start();
   TickerBar& bar = program.Bar();
   EXPECT_TRUE(program.UpdateTimer().isActive());
@@ -73,7 +50,8 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
 TEST(ProgramTest, WithoutFeedsNoCycleRunsAndTheTimerStaysOff) {
   ProgramFolder folder;
   folder.WriteConfig("[config]\nOpoznij=0\n");
-  Program program(folder.Path());
+  ProgramInFolder running(folder);
+  Program& program = running.program;
   program.Start();
   EXPECT_FALSE(program.UpdateTimer().isActive());
   EXPECT_FALSE(program.Cycle().IsRunning());
@@ -83,7 +61,8 @@ TEST(ProgramTest, WithoutFeedsNoCycleRunsAndTheTimerStaysOff) {
 TEST(ProgramTest, DelayedUpdateWaitsForTheTimerAtTheConfiguredInterval) {
   ProgramFolder folder;
   folder.WriteConfig("[config]\nCzas=2,5\n[adres]\n0=http://127.0.0.1:9/feed.xml\n");
-  Program program(folder.Path());
+  ProgramInFolder running(folder);
+  Program& program = running.program;
   program.Start();
   EXPECT_FALSE(program.Cycle().IsRunning());
   EXPECT_TRUE(program.UpdateTimer().isActive());

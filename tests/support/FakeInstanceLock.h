@@ -6,9 +6,14 @@ namespace tekvino {
 
 class FakeInstanceLock : public InstanceLock {
  public:
-  bool TryAcquire() override { return available; }
+  bool TryAcquire() override {
+    held = available;
+    return held;
+  }
+  void Release() override { held = false; }
 
   bool available = true;
+  bool held = false;
 };
 
 }  // namespace tekvino

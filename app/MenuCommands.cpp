@@ -1,0 +1,107 @@
+#include "app/MenuCommands.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QWidget>
+#include <utility>
+
+#include "app/UpdateCycle.h"
+#include "bar/TickerBar.h"
+#include "common/QtText.h"
+#include "engine/AlertLists.h"
+#include "engine/ConfigFile.h"
+#include "engine/FeedAddress.h"
+#include "engine/IniFile.h"
+#include "engine/Settings.h"
+#include "platform/Autostart.h"
+#include "platform/FileOpener.h"
+#include "platform/InstanceChannel.h"
+#include "platform/InstanceLock.h"
+#include "platform/UrlOpener.h"
+
+namespace tekvino {
+
+MenuCommands::MenuCommands(Parts parts, QString configFile, QString executable,
+                           char decimalSeparator)
+    : parts_(parts),
+      configFile_(std::move(configFile)),
+      executable_(std::move(executable)),
+      decimalSeparator_(decimalSeparator) {}
+
+void MenuCommands::ShowRecentAlerts() {
+  parts_.lists.seen.Clear();
+  parts_.cycle.StartUpdate();
+}
+
+void MenuCommands::OpenFeedPages() {
+  const std::vector<std::string> entries = parts_.feeds.feedAddresses;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    parts_.urlOpener.Open(FeedUrl(*entry));
+  }
+}
+
+void MenuCommands::MarkAllRead() { parts_.bar.MarkAllRead(); }
+
+void MenuCommands::RaiseWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) window->raise();
+  }
+}
+
+// The file is read again first, so that what the user wrote into it by hand since the start
+// stays; only the keys of [config] are written.
+bool MenuCommands::SaveSettings() {
+  const std::string path = configFile_.toStdString();
+  IniFile ini = IniFile::Load(path);
+  SaveConfig(ini, parts_.settings, decimalSeparator_);
+  if (const std::optional<IniSaveError> error = ini.Save(path)) {
+    ShowError(QString::fromStdString(error->Message()));
+    return false;
+  }
+  return true;
+}
+
+bool MenuCommands::SetAutostart(bool on) {
+  if (on && !parts_.autostart.TurnOn(executable_)) {
+    ShowError(
+        QString::fromUtf8("Nie udało się włączyć autostartu: folder autostartu pulpitu "
+                          "nie przyjął wpisu programu."));
+  }
+  if (!on) parts_.autostart.TurnOff();
+  return parts_.autostart.IsOn();
+}
+
+void MenuCommands::EditConfigFile() {
+  // A file that does not exist yet cannot be opened: it is written from the settings first.
+  if (!QFileInfo::exists(configFile_) && !SaveSettings()) return;
+  parts_.fileOpener.Open(configFile_, [this] {
+    ShowError(QStringLiteral("Nie znaleziono programu, który otworzy plik konfiguracji:\n") +
+              configFile_);
+  });
+}
+
+void MenuCommands::Reload() {
+  // The new copy must find the lock and the channel free whenever it gets to them, however
+  // long this copy takes to end.
+  parts_.channel.Close();
+  parts_.lock.Release();
+  qint64 processId = 0;
+  if (!QProcess::startDetached(executable_, {}, QString(), &processId)) {
+    parts_.lock.TryAcquire();
+    parts_.channel.Listen();
+    ShowError(QStringLiteral("Nie można uruchomić programu ponownie: ") + executable_);
+    return;
+  }
+  emit newCopyStarted(processId);
+  Quit();
+}
+
+void MenuCommands::Quit() { emit quitRequested(); }
+
+void MenuCommands::ShowError(const QString& text) {
+  QMessageBox::warning(nullptr, QStringLiteral("Tekvino"), text);
+}
+
+}  // namespace tekvino

@@ -1,0 +1,32 @@
+#include "tests/program/ProgramFixture.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tekvino {
+
+QByteArray Feed(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks) {
+  QByteArray feed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><title>Test</title>";
+  const QByteArray date =
+      QDateTime::currentDateTime().addSecs(-600).toString("ddd, dd MMM yyyy HH:mm:ss").toLatin1();
+  for (const auto& [title, link] : titlesAndLinks) {
+    feed += "<item><title>" + title + "</title><link>" + link + "</link><pubDate>" + date +
+            " +0100</pubDate></item>";
+  }
+  return feed + "</channel></rss>";
+}
+
+void ProgramFolder::WriteConfig(const QByteArray& text) const {
+  QFile file(ConfigFile());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+QByteArray ProgramFolder::ReadConfig() const {
+  QFile file(ConfigFile());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace tekvino

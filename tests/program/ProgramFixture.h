@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "app/Program.h"
+#include "tests/support/FakeInstanceLock.h"
+
+namespace tekvino {
+
+// An RSS document whose items were published ten minutes ago.
+QByteArray Feed(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks);
+
+// A program folder of its own for each test: config.ini beside where the executable would be.
+class ProgramFolder {
+ public:
+  void WriteConfig(const QByteArray& text) const;
+  QByteArray ReadConfig() const;
+  QString Path() const { return folder_.path(); }
+  QString ConfigFile() const { return folder_.filePath("config.ini"); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+// A program in this process over the folder; the real executable is what a reload starts.
+struct ProgramInFolder {
+  explicit ProgramInFolder(const ProgramFolder& folder)
+      : program({folder.Path(), QStringLiteral(TEKVINO_PROGRAM)}, lock) {}
+
+  FakeInstanceLock lock;
+  Program program;
+};
+
+}  // namespace tekvino

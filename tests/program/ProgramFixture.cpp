@@ -18,6 +18,16 @@ QByteArray Feed(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks) {
   return feed + "</channel></rss>";
 }
 
+NewsServer::NewsServer(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks)
+    : port_(server_.Listen()) {
+  server_.Route("/news.xml", TestResponse::Ok(Feed(titlesAndLinks)));
+}
+
+QByteArray NewsServer::Config() const {
+  return "[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
+         server_.Url(port_, "/news.xml").toString().toUtf8() + "\n[alert3]\n0=pożar\n";
+}
+
 void ProgramFolder::WriteConfig(const QByteArray& text) const {
   QFile file(ConfigFile());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

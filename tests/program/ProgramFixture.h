@@ -8,11 +8,25 @@
 
 #include "app/Program.h"
 #include "tests/support/FakeInstanceLock.h"
+#include "tests/support/HttpTestServer.h"
 
 namespace tekvino {
 
 // An RSS document whose items were published ten minutes ago.
 QByteArray Feed(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks);
+
+// One feed on a loopback server, at "/news.xml".
+class NewsServer {
+ public:
+  explicit NewsServer(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks);
+  // Starts the program on the feed at once, silently, with "pożar" a keyword of level 3.
+  QByteArray Config() const;
+  int Requests() const { return server_.RequestCount("/news.xml"); }
+
+ private:
+  HttpTestServer server_;
+  quint16 port_;
+};
 
 // A program folder of its own for each test: config.ini beside where the executable would be.
 class ProgramFolder {

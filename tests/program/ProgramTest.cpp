@@ -16,15 +16,10 @@ namespace tekvino {
 namespace {
 
 TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
-  HttpTestServer server;
-  const quint16 port = server.Listen();
-  server.Route(
-      "/news.xml",
-      TestResponse::Ok(Feed({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
-                             {"Zwykła wiadomość o pogodzie na jutro", "http://example.org/2"}})));
+  const NewsServer news({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
+                         {"Zwykła wiadomość o pogodzie na jutro", "http://example.org/2"}});
   ProgramFolder folder;
-  folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
-                     server.Url(port, "/news.xml").toString().toUtf8() + "\n[alert3]\n0=pożar\n");
+  folder.WriteConfig(news.Config());
 
   ProgramInFolder running(folder);
   Program& program = running.program;

@@ -166,15 +166,11 @@ TEST(TrayMenuTest, OrderAndExcludedItemsTakeEffectAtOnceTheRestAtTheNextStart) {
 }
 
 TEST(TrayMenuTest, MarkAllReadFromTheMenuSendsTheBarDownWithNothingWaiting) {
-  HttpTestServer server;
-  const quint16 port = server.Listen();
-  server.Route("/news.xml",
-               TestResponse::Ok(Feed({{"Pożar hali magazynowej", "http://example.org/1"},
-                                      {"Pogoda na jutro", "http://example.org/2"},
-                                      {"Korki w centrum", "http://example.org/3"}})));
+  const NewsServer news({{"Pożar hali magazynowej", "http://example.org/1"},
+                         {"Pogoda na jutro", "http://example.org/2"},
+                         {"Korki w centrum", "http://example.org/3"}});
   ProgramFolder folder;
-  folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
-                     server.Url(port, "/news.xml").toString().toUtf8() + "\n[alert3]\n0=pożar\n");
+  folder.WriteConfig(news.Config());
   ProgramInFolder running(folder);
   Program& program = running.program;
   program.Start();
@@ -195,12 +191,10 @@ TEST(TrayMenuTest, MarkAllReadFromTheMenuSendsTheBarDownWithNothingWaiting) {
 }
 
 TEST(TrayMenuTest, RecentAlertsAskedAgainQueueWhatWasSeen) {
-  HttpTestServer server;
-  const quint16 port = server.Listen();
-  server.Route("/news.xml", TestResponse::Ok(Feed({{"Pogoda na jutro", "http://example.org/2"}})));
+  const NewsServer news(
+      QList<QPair<QByteArray, QByteArray>>{{"Pogoda na jutro", "http://example.org/2"}});
   ProgramFolder folder;
-  folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
-                     server.Url(port, "/news.xml").toString().toUtf8() + "\n");
+  folder.WriteConfig(news.Config());
   ProgramInFolder running(folder);
   Program& program = running.program;
   program.Start();
@@ -214,7 +208,7 @@ TEST(TrayMenuTest, RecentAlertsAskedAgainQueueWhatWasSeen) {
   // What a double click on the icon asks for.
   emit program.Icon().recentAlertsRequested();
   ASSERT_TRUE(cycles.wait(10000));
-  EXPECT_EQ(server.RequestCount("/news.xml"), 2);
+  EXPECT_EQ(news.Requests(), 2);
   EXPECT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 5000));
   EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/2");
 }

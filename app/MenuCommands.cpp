@@ -7,12 +7,12 @@
 #include <QWidget>
 #include <utility>
 
+#include "app/FeedPages.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
 #include "common/QtText.h"
 #include "engine/AlertLists.h"
 #include "engine/ConfigFile.h"
-#include "engine/FeedAddress.h"
 #include "engine/IniFile.h"
 #include "engine/Settings.h"
 #include "platform/Autostart.h"
@@ -36,10 +36,7 @@ void MenuCommands::ShowRecentAlerts() {
 }
 
 void MenuCommands::OpenFeedPages() {
-  const std::vector<std::string> entries = parts_.feeds.feedAddresses;
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    parts_.urlOpener.Open(FeedUrl(*entry));
-  }
+  tekvino::OpenFeedPages(parts_.feeds.feedAddresses, parts_.urlOpener);
 }
 
 void MenuCommands::MarkAllRead() { parts_.bar.MarkAllRead(); }
@@ -76,7 +73,8 @@ bool MenuCommands::SetAutostart(bool on) {
 void MenuCommands::EditConfigFile() {
   // A file that does not exist yet cannot be opened: it is written from the settings first.
   if (!QFileInfo::exists(configFile_) && !SaveSettings()) return;
-  parts_.fileOpener.Open(configFile_, [this] {
+  parts_.fileOpener.Open(configFile_, [this](bool opened) {
+    if (opened) return;
     ShowError(QStringLiteral("Nie znaleziono programu, który otworzy plik konfiguracji:\n") +
               configFile_);
   });

@@ -9,8 +9,8 @@ namespace tekvino {
 class FileOpener {
  public:
   virtual ~FileOpener() = default;
-  // Returns at once; failed runs later when no program could open the file.
-  virtual void Open(const QString& path, std::function<void()> failed) = 0;
+  // Returns at once; answered runs later with whether a program took the file.
+  virtual void Open(const QString& path, std::function<void(bool opened)> answered) = 0;
 };
 
 }  // namespace tekvino

@@ -4,19 +4,19 @@
 
 namespace tekvino {
 
-void SystemFileOpener::Open(const QString& path, std::function<void()> failed) {
+void SystemFileOpener::Open(const QString& path, std::function<void(bool opened)> answered) {
   auto* process = new QProcess;
   process->setProgram(QStringLiteral("xdg-open"));
   process->setArguments({path});
   QObject::connect(process, &QProcess::finished, process,
-                   [process, failed](int exitCode, QProcess::ExitStatus status) {
-                     if (status != QProcess::NormalExit || exitCode != 0) failed();
+                   [process, answered](int exitCode, QProcess::ExitStatus status) {
+                     answered(status == QProcess::NormalExit && exitCode == 0);
                      process->deleteLater();
                    });
   QObject::connect(process, &QProcess::errorOccurred, process,
-                   [process, failed](QProcess::ProcessError error) {
+                   [process, answered](QProcess::ProcessError error) {
                      if (error != QProcess::FailedToStart) return;
-                     failed();
+                     answered(false);
                      process->deleteLater();
                    });
   process->start();

@@ -8,7 +8,7 @@ namespace tekvino {
 // file.
 class SystemFileOpener final : public FileOpener {
  public:
-  void Open(const QString& path, std::function<void()> failed) override;
+  void Open(const QString& path, std::function<void(bool opened)> answered) override;
 };
 
 }  // namespace tekvino

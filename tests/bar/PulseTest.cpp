@@ -4,8 +4,8 @@
 
 #include "bar/GradientAnim.h"
 #include "engine/AgeText.h"
-#include "engine/Win1250.h"
 #include "tests/bar/BarFixture.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
@@ -14,7 +14,7 @@ class PulseTest : public BarTest {
  protected:
   QString Content() { return Find<GlowLabel>("L_AlertTresc")->Text(); }
   QString Expected(const Alert& alert, int minutes) {
-    return QString::fromStdString(Win1250ToUtf8(alert.label + alert.title + AgeText(minutes)));
+    return QString::fromStdString(Utf8(alert.label + alert.title + AgeText(minutes)));
   }
 };
 
@@ -105,7 +105,7 @@ TEST_F(PulseTest, TheRefreshRebuildsTheContentFromTheAlertsOwnTime) {
     clock.Set(row.now);
     for (int tick = 0; tick < 456; ++tick) bar->Tim_GradAnimTimer();
     EXPECT_EQ(Content(), Expected(*bar->CurrentAlert(), row.minutes)) << row.title;
-    EXPECT_EQ(bar->CurrentAlert()->title, Utf8ToWin1250(row.title).text);
+    EXPECT_EQ(bar->CurrentAlert()->title, Win1250(row.title));
   }
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Admission.h"
-#include "engine/Win1250.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
@@ -19,8 +19,6 @@ namespace {
 constexpr int kFeeds = 50;
 constexpr int kItemsPerFeed = 40;
 constexpr int kItems = kFeeds * kItemsPerFeed;
-
-std::string Cp1250(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
 
 // ---- titles -------------------------------------------------------------------------------
 
@@ -63,12 +61,12 @@ const std::vector<std::string_view> kEvents = {
     "Huragan nad Pomorzem zerwał dachy w kilkunastu miejscowościach"};
 
 std::string Title(int item) {
-  if (item % 8 == 0) return Cp1250(kEvents[(item / 8) % kEvents.size()]);
+  if (item % 8 == 0) return Win1250(kEvents[(item / 8) % kEvents.size()]);
   const std::size_t s = item % kSubjects.size();
   const std::size_t p = (item / kSubjects.size()) % kPredicates.size();
   const std::size_t t = (item / 7) % kTails.size();
-  return Cp1250(std::string(kSubjects[s]) + " " + std::string(kPredicates[p]) +
-                std::string(kTails[t]));
+  return Win1250(std::string(kSubjects[s]) + " " + std::string(kPredicates[p]) +
+                 std::string(kTails[t]));
 }
 
 // ---- patterns -----------------------------------------------------------------------------
@@ -108,12 +106,12 @@ std::vector<std::string> KeywordPatterns(std::size_t list, std::size_t count) {
   std::vector<std::string> patterns;
   for (std::size_t i = 0; patterns.size() < count; ++i) {
     if (i < stems.size()) {
-      patterns.push_back(Cp1250(stems[i]));
+      patterns.push_back(Win1250(stems[i]));
     } else {
       const std::size_t k = i - stems.size();
-      patterns.push_back(Cp1250(std::string(stems[k % stems.size()]) + ".{0,40}\\b" +
-                                std::string(kPlaces[(k / stems.size()) % kPlaces.size()]) +
-                                "\\w*"));
+      patterns.push_back(Win1250(std::string(stems[k % stems.size()]) + ".{0,40}\\b" +
+                                 std::string(kPlaces[(k / stems.size()) % kPlaces.size()]) +
+                                 "\\w*"));
     }
   }
   return patterns;

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "tests/app/CliRun.h"
-#include "tests/app/LoopbackFeeds.h"
+#include "tests/app/FixtureFeeds.h"
+#include "tests/support/LoopbackFeeds.h"
 
 namespace tekvino {
 namespace {

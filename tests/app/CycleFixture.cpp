@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "common/QtText.h"
-#include "engine/Win1250.h"
 #include "tests/support/HttpTestServer.h"
 
 namespace tekvino {
@@ -16,10 +15,6 @@ constexpr int kPatienceMs = 20000;
 }  // namespace
 
 DateTime TestNow() { return *EncodeDateTime({2024, 3, 1, 12, 0, 0}); }
-
-std::string Win1250(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
-
-std::string Utf8(std::string_view win1250) { return Win1250ToUtf8(win1250); }
 
 std::string Describe(const Alert& alert) {
   return alert.dateText + " | " + Utf8(alert.label + alert.title) + " | " + Utf8(alert.link);

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/LocaleInfo.h"
@@ -17,17 +16,16 @@
 #include "engine/Clock.h"
 #include "engine/Settings.h"
 #include "net/FeedDownloader.h"
-#include "tests/app/LoopbackFeeds.h"
+#include "tests/app/FixtureFeeds.h"
 #include "tests/support/FakeConnectionProbe.h"
 #include "tests/support/FakeFullScreenProbe.h"
+#include "tests/support/LoopbackFeeds.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 
 // The moment the fixture feeds' dates are measured against: 1 March 2024, 12:00.
 DateTime TestNow();
-// The engine's Windows-1250 text of a UTF-8 literal, and back.
-std::string Win1250(std::string_view utf8);
-std::string Utf8(std::string_view win1250);
 // "DD.MM HH:MM | label and title | link" in UTF-8: what a test compares an alert by.
 std::string Describe(const Alert& alert);
 

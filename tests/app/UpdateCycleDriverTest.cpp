@@ -1,6 +1,6 @@
 #include <QDateTime>
 #include <QEventLoop>
-#include <QTest>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "app/LocaleInfo.h"
 #include "tests/app/CycleFixture.h"
+#include "tests/support/QueuedCalls.h"
 
 namespace tekvino {
 namespace {
@@ -107,7 +108,8 @@ TEST_F(CycleTest, NoConnectionRequestsNothing) {
   cycle_.StartUpdate();
 
   EXPECT_FALSE(cycle_.IsRunning());
-  QTest::qWait(100);
+  ASSERT_TRUE(RunQueuedCalls());
+  EXPECT_FALSE(cycle_.IsRunning()) << "nothing queued starts it later either";
   EXPECT_EQ(feeds_.RequestCount("/a"), 0);
   EXPECT_EQ(finishedCycles_, 0);
   EXPECT_TRUE(lists_.waiting.Empty());
@@ -201,7 +203,8 @@ TEST_F(CycleTest, StartsDuringACycleRunExactlyOneMoreAfterIt) {
   cycle_.StartUpdate();
 
   ASSERT_TRUE(WaitForCycles(2));
-  QTest::qWait(200);
+  // A third cycle would be started by a call queued at the end of the second.
+  ASSERT_TRUE(RunQueuedCalls());
   EXPECT_EQ(finishedCycles_, 2);
   EXPECT_FALSE(cycle_.IsRunning());
   EXPECT_EQ(feeds_.RequestCount("/a"), 2);
@@ -218,8 +221,9 @@ TEST_F(CycleTest, StartWhileAPatternErrorIsShownRunsAfterIt) {
     // The user reads the error while a start comes in.
     cycle_.StartUpdate();
     EXPECT_TRUE(cycle_.IsRunning());
-    QTest::qWait(100);
-    EXPECT_EQ(finishedCycles_, 0) << "no cycle may run inside the message";
+    // Runs the event loop as the message would; a cycle inside it would end at once.
+    QSignalSpy finished(&cycle_, &UpdateCycle::finished);
+    EXPECT_FALSE(finished.wait(100)) << "no cycle may run inside the message";
   });
 
   cycle_.StartUpdate();
@@ -238,7 +242,8 @@ TEST_F(CycleTest, TimerTickDuringACycleIsSkipped) {
   cycle_.OnUpdateTimer();
 
   ASSERT_TRUE(WaitForCycles(1));
-  QTest::qWait(200);
+  // Another cycle would be started by a call queued at the end of this one.
+  ASSERT_TRUE(RunQueuedCalls());
   EXPECT_EQ(finishedCycles_, 1);
   EXPECT_FALSE(cycle_.IsRunning());
   EXPECT_EQ(feeds_.RequestCount("/a"), 1);
@@ -276,7 +281,8 @@ TEST_P(TickTest, RunsACycleUnlessPaused) {
     ASSERT_TRUE(WaitForCycles(1));
     EXPECT_EQ(TakeShown().size(), 2U);
   } else {
-    QTest::qWait(100);
+    ASSERT_TRUE(RunQueuedCalls());
+    EXPECT_FALSE(cycle_.IsRunning()) << "nothing queued starts it later either";
     EXPECT_EQ(trayChanges_, 0) << "a skipped tick leaves even the tray alone";
     EXPECT_EQ(feeds_.RequestCount("/a"), 0);
   }
@@ -348,9 +354,11 @@ TEST_F(DateMessageTest, StartAndTickDuringTheMessageRunOneCycleAfterIt) {
 
   cycle_.StartUpdate();
   ASSERT_TRUE(WaitForCycles(2));
-  QTest::qWait(200);
+  // A third cycle would be started by a call queued at the end of the second.
+  ASSERT_TRUE(RunQueuedCalls());
 
   EXPECT_EQ(finishedCycles_, 2);
+  EXPECT_FALSE(cycle_.IsRunning());
   EXPECT_EQ(feeds_.RequestCount("/odd"), 2);
   EXPECT_EQ(feeds_.RequestCount("/later"), 2);
 }

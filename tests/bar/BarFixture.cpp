@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "engine/AgeText.h"
-#include "engine/Win1250.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 
@@ -84,10 +84,10 @@ Alert MakeAlert(int level, const std::string& title, const std::string& link, Da
   alert.published = published;
   alert.dateText = FormatAlertDate(published);
   alert.label = "wiadomosci.example.pl: ";
-  alert.title = Utf8ToWin1250(title).text;
+  alert.title = Win1250(title);
   alert.ageText = AgeText(5);
   alert.level = static_cast<std::uint8_t>(level);
-  alert.link = Utf8ToWin1250(link).text;
+  alert.link = Win1250(link);
   return alert;
 }
 

@@ -71,10 +71,11 @@ TEST(GradientAnimTest, ChangesBetweenBeginAndEndUpdateArePaintedOnce) {
   GradientBackground gradient(nullptr);
   gradient.setGeometry(100, 100, 800, kHeight);
   gradient.SetColours(kRed, kBlue);
+  gradient.installEventFilter(&counter);
   gradient.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&gradient));
-  QTest::qWait(50);
-  gradient.installEventFilter(&counter);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 2000)) << "the first paint";
+  counter.paints = 0;
 
   gradient.BeginUpdate();
   gradient.SetShift(-100);
@@ -86,8 +87,7 @@ TEST(GradientAnimTest, ChangesBetweenBeginAndEndUpdateArePaintedOnce) {
   gradient.EndUpdate();
   EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 2000));
   EXPECT_EQ(counter.paints, 1);
-  QTest::qWait(50);
-  EXPECT_EQ(counter.paints, 1);
+  EXPECT_FALSE(QTest::qWaitFor([&] { return counter.paints > 1; }, 50)) << "painted again";
   EXPECT_EQ(Render(gradient).pixelColor(0, 0), QColor(3, 0, 252));
 }
 

@@ -5,6 +5,7 @@
 #include "bar/HintController.h"
 #include "bar/HintPopup.h"
 #include "tests/bar/BarFixture.h"
+#include "tests/support/QueuedCalls.h"
 
 namespace tekvino {
 namespace {
@@ -84,7 +85,8 @@ TEST_F(HintTest, LeavingThePiecesForTheBackgroundStartsOverWithTheLongDelay) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
   MoveToBackground();
   EXPECT_FALSE(hints->Popup().isVisible());
-  QTest::qWait(20);
+  // Leaving is settled by a call queued behind the pointer's move.
+  ASSERT_TRUE(RunQueuedCalls());
   PointAt("openArrows");
   EXPECT_EQ(hints->PendingDelayMs(), HintController::kFirstDelayMs);
 }

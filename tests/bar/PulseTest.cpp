@@ -5,8 +5,8 @@
 
 #include "bar/GradientBackground.h"
 #include "engine/AgeText.h"
-#include "engine/Win1250.h"
 #include "tests/bar/BarFixture.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
@@ -15,7 +15,7 @@ class PulseTest : public BarTest {
  protected:
   QString Content() { return Find<GlowLabel>("contentLabel")->Text(); }
   QString Expected(const Alert& alert, int minutes) {
-    return QString::fromStdString(Win1250ToUtf8(alert.label + alert.title + AgeText(minutes)));
+    return QString::fromStdString(Utf8(alert.label + alert.title + AgeText(minutes)));
   }
 };
 
@@ -107,7 +107,7 @@ TEST_F(PulseTest, TheRefreshRebuildsTheContentFromTheAlertsOwnTime) {
     clock.Set(row.now);
     for (int tick = 0; tick < 456; ++tick) bar->Pulse().OnPulseTick();
     EXPECT_EQ(Content(), Expected(*bar->CurrentAlert(), row.minutes)) << row.title;
-    EXPECT_EQ(bar->CurrentAlert()->title, Utf8ToWin1250(row.title).text);
+    EXPECT_EQ(bar->CurrentAlert()->title, Win1250(row.title));
   }
 }
 

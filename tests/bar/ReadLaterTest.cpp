@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Win1250.h"
 #include "tests/bar/BarFixture.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
@@ -87,7 +87,7 @@ TEST_F(ReadLaterTest, LinksAreHandedOverAsTheEngineHoldsThem) {
   PresentAndRise();
   outside.clear();
   bar->OpenNow();
-  EXPECT_EQ(outside.front(), "open " + Utf8ToWin1250("http://example.pl/zażółć").text);
+  EXPECT_EQ(outside.front(), "open " + Win1250("http://example.pl/zażółć"));
 }
 
 }  // namespace

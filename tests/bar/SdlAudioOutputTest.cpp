@@ -14,7 +14,7 @@ namespace {
 // Real MP3 files decoded and played through SDL's dummy audio driver.
 QString ShippedCue(const char* name) { return QDir(TEKVINO_ASSETS_DIR).filePath(name); }
 
-TEST(SdlCueOutputTest, EveryShippedCueDecodesAndSounds) {
+TEST(SdlAudioOutputTest, EveryShippedCueDecodesAndSounds) {
   SdlAudioOutput output;
   ASSERT_TRUE(output.Open());
   for (const char* cue :
@@ -25,7 +25,7 @@ TEST(SdlCueOutputTest, EveryShippedCueDecodesAndSounds) {
   }
 }
 
-TEST(SdlCueOutputTest, ANewCueEndsTheOneStillSounding) {
+TEST(SdlAudioOutputTest, ANewCueEndsTheOneStillSounding) {
   QTemporaryDir directory;
   const QString broken = directory.filePath("broken.mp3");
   QFile file(broken);
@@ -45,13 +45,13 @@ TEST(SdlCueOutputTest, ANewCueEndsTheOneStillSounding) {
   EXPECT_FALSE(output.IsSounding());
 }
 
-TEST(SdlCueOutputTest, NothingSoundsBeforeTheBackEndIsOpen) {
+TEST(SdlAudioOutputTest, NothingSoundsBeforeTheBackEndIsOpen) {
   SdlAudioOutput output;
   output.Play(ShippedCue("alert1.mp3"));
   EXPECT_FALSE(output.IsSounding());
 }
 
-TEST(SdlCueOutputTest, ABackEndThatCannotOpenLeavesSilence) {
+TEST(SdlAudioOutputTest, ABackEndThatCannotOpenLeavesSilence) {
   const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
   qputenv("SDL_AUDIODRIVER", "no-such-driver");
   {

@@ -131,15 +131,18 @@ TEST_F(WindowTest, ReallyStandsBelowTheScreenUnderAWindowManager) {
   QWidget ordinary(nullptr, Qt::FramelessWindowHint | Qt::Tool);
   ordinary.setGeometry(0, 1081, 1920, 37);
   ordinary.show();
-  // The manager does clamp ordinary windows.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenTop(ordinary) != 1081; }, 3000));
+  // The manager does clamp ordinary windows, and lists them.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return ScreenTop(ordinary) != 1081 && Listed(ordinary, RootWindows("_NET_CLIENT_LIST"));
+      },
+      3000));
 
-  QTest::qWait(200);
+  // Whatever the manager does with the bar, shown before the ordinary window, it has done.
   EXPECT_EQ(ScreenTop(*bar), 1081);
   Queue(1, "Pierwszy alert na pasku");
   PresentAndRise();
-  QTest::qWait(100);
-  EXPECT_EQ(ScreenTop(*bar), 1043);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenTop(*bar) == 1043; }, 3000)) << ScreenTop(*bar);
   EXPECT_EQ(bar->y(), 1043);
 
   // Not a window the manager lists, so no taskbar shows it.
@@ -149,8 +152,7 @@ TEST_F(WindowTest, ReallyStandsBelowTheScreenUnderAWindowManager) {
 
   bar->SkipAlert();
   DriveSlide();
-  QTest::qWait(100);
-  EXPECT_EQ(ScreenTop(*bar), 1081);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenTop(*bar) == 1081; }, 3000)) << ScreenTop(*bar);
   EXPECT_EQ(bar->y(), 1081);
 }
 
@@ -163,7 +165,7 @@ TEST_F(WindowTest, TheRisenBarStandsAboveOtherWindows) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
   other.raise();
   other.activateWindow();
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
 
   Queue(1, "Alert ponad innymi oknami");
   bar->PresentIfIdle();
@@ -171,8 +173,7 @@ TEST_F(WindowTest, TheRisenBarStandsAboveOtherWindows) {
   EXPECT_FALSE(bar->IsStayOnTop());
   DriveSlide();
   EXPECT_TRUE(bar->IsStayOnTop());
-  QTest::qWait(200);
-  EXPECT_GT(StackingIndex(*bar), StackingIndex(other));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return StackingIndex(*bar) > StackingIndex(other); }, 3000));
 }
 
 struct ResolutionCase {

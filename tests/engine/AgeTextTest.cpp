@@ -6,12 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "engine/Win1250.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
-
-std::string Win1250(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
 
 std::string Age(std::string_view phrase) { return std::string(kAgeSeparator) + Win1250(phrase); }
 

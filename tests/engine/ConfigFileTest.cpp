@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Win1250.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
@@ -231,7 +231,7 @@ TEST(ConfigFileTest, PatternListsTakeEveryKeyAndAreSorted) {
     const FeedConfig feeds = Load(row.section).feeds;
     std::vector<std::string> expected;
     for (const std::string& pattern : row.utf8) {
-      expected.push_back(Utf8ToWin1250(pattern).text);
+      expected.push_back(Win1250(pattern));
     }
     EXPECT_EQ(feeds.alertPatterns[1], expected) << row.name;
   }

@@ -5,14 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/Win1250.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
 
 constexpr int kYear = 2011;
-
-std::string Win1250(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
 
 // "YYYY-MM-DD HH:MM:SS", or "none" when no layout matched.
 std::string Show(std::optional<DateTime> value) {

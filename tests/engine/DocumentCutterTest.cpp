@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/FeedBody.h"
-#include "engine/Win1250.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 
@@ -21,8 +21,6 @@ void PrintTo(const FeedItem& item, std::ostream* out) {
 }
 
 namespace {
-
-std::string Cp1250(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
 
 std::string ReadFixture(const std::string& name) {
   std::ifstream file(std::string(TEKVINO_TEST_DATA) + "/feeds/" + name, std::ios::binary);
@@ -66,15 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{
             "a plain UTF-8 feed arrives in Windows-1250, dates cut to their minutes",
             "plain_utf8.xml",
-            {{Cp1250("Pożar hali magazynowej w Łodzi"),
+            {{Win1250("Pożar hali magazynowej w Łodzi"),
               "http://www.example.pl/kraj/pozar-lodz,1.html", "10 Jun 2003 04:00", false},
-             {Cp1250("Sejm przyjął ustawę o ochronie zdrowia"),
+             {Win1250("Sejm przyjął ustawę o ochronie zdrowia"),
               "http://www.example.pl/kraj/sejm,2.html", "05 Mar 2012 14:07", true},
-             {Cp1250("Źródła: rząd zmieni podatki w 2013 roku"),
+             {Win1250("Źródła: rząd zmieni podatki w 2013 roku"),
               "http://www.example.pl/gospodarka/podatki,3.html", "2011-03-05T10:20", false}}},
         FixtureCase{"CDATA titles with typographic quotes, CDATA links with &amp;",
                     "cdata_titles.xml",
-                    {{Cp1250("Prezydent: \"Nie podpiszę tej ustawy\""),
+                    {{Win1250("Prezydent: \"Nie podpiszę tej ustawy\""),
                       "http://www.example.pl/a/1?x=1&y=2", "14 Mar 2012 09:05", false},
                      {"Burza nad Krakowem, zerwane dachy", "http://www.example.pl/a/2",
                       "14 Mar 2012 10:00", false}}},

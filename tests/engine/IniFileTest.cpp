@@ -12,14 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Win1250.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string W(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
 
 struct ValueCase {
   std::string_view name;
@@ -101,11 +99,11 @@ TEST(IniFileTest, ReadsUtf8AndWindows1250AndHandsOutWindows1250) {
     const IniFile ini = IniFile::Parse(row.file);
     EXPECT_EQ(ini.Encoding(), row.encoding) << row.name;
     if (!row.valueUtf8.empty()) {
-      EXPECT_EQ(ini.Value("a", "k"), W(row.valueUtf8)) << row.name;
+      EXPECT_EQ(ini.Value("a", "k"), Win1250(row.valueUtf8)) << row.name;
     }
   }
-  EXPECT_EQ(IniFile::Parse("[ąę]\nk=1\n").Value(W("ĄĘ"), "k"), "1");
-  EXPECT_EQ(IniFile::Parse("[\xB9\xEA]\nk=1\n").Value(W("ĄĘ"), "k"), "1");
+  EXPECT_EQ(IniFile::Parse("[ąę]\nk=1\n").Value(Win1250("ĄĘ"), "k"), "1");
+  EXPECT_EQ(IniFile::Parse("[\xB9\xEA]\nk=1\n").Value(Win1250("ĄĘ"), "k"), "1");
 }
 
 // Files the program must give back unchanged when it has changed nothing.
@@ -170,9 +168,9 @@ const SetValueCase kSetValueCases[] = {
 TEST(IniFileTest, SetValueChangesOnlyWhatItMust) {
   for (const auto& row : kSetValueCases) {
     IniFile ini = IniFile::Parse(row.before);
-    ini.SetValue(row.section, row.key, W(row.valueUtf8));
+    ini.SetValue(row.section, row.key, Win1250(row.valueUtf8));
     EXPECT_EQ(ini.Bytes(), row.after) << row.name;
-    EXPECT_EQ(ini.Value(row.section, row.key), W(row.valueUtf8)) << row.name;
+    EXPECT_EQ(ini.Value(row.section, row.key), Win1250(row.valueUtf8)) << row.name;
     EXPECT_EQ(IniFile::Parse(ini.Bytes()).Value(row.section, row.key),
               ini.Value(row.section, row.key))
         << row.name;
@@ -260,7 +258,7 @@ TEST_F(IniFileDiskTest, MissingFileReadsAsEmptyAndIsCreatedAsUtf8) {
   IniFile ini = IniFile::Load(path_);
   EXPECT_FALSE(ini.HasKey("config", "Czas"));
   EXPECT_EQ(ini.Encoding(), IniEncoding::kUtf8);
-  ini.SetValue("adres", "0", W("http://example.pl/żółw"));
+  ini.SetValue("adres", "0", Win1250("http://example.pl/żółw"));
   ASSERT_EQ(ini.Save(path_), std::nullopt);
   EXPECT_EQ(Read(path_), "[adres]\n0=http://example.pl/żółw\n");
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Win1250.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> InWin1250(const std::vector<std::string>& utf8) {
   std::vector<std::string> texts;
   for (const std::string& text : utf8) {
-    texts.push_back(Utf8ToWin1250(text).text);
+    texts.push_back(Win1250(text));
   }
   return texts;
 }
@@ -48,8 +48,8 @@ TEST(PolishCollationTest, SortsInPolishAlphabeticalOrderIgnoringCase) {
 }
 
 TEST(PolishCollationTest, CompareIsZeroOnlyForTextsEqualWithCaseIgnored) {
-  EXPECT_EQ(ComparePolish(Utf8ToWin1250("ŻÓŁW").text, Utf8ToWin1250("żółw").text), 0);
-  EXPECT_LT(ComparePolish("zolw", Utf8ToWin1250("żółw").text), 0);
+  EXPECT_EQ(ComparePolish(Win1250("ŻÓŁW"), Win1250("żółw")), 0);
+  EXPECT_LT(ComparePolish("zolw", Win1250("żółw")), 0);
   EXPECT_LT(ComparePolish("ab", "abc"), 0);
   EXPECT_GT(ComparePolish("b", "abc"), 0);
   EXPECT_EQ(ComparePolish("", ""), 0);

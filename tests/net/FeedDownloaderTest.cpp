@@ -1,7 +1,6 @@
 #include "net/FeedDownloader.h"
 
 #include <QSet>
-#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -9,12 +8,12 @@
 #include <chrono>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/net/FinishedFetches.h"
 #include "tests/support/Gzip.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/LoopbackFeeds.h"
 #include "tests/support/TestResponse.h"
 
 namespace tekvino {
@@ -44,322 +43,220 @@ constexpr DownloadLimits WithConnectLimit(std::chrono::milliseconds connect) {
 
 QByteArray Sized(qsizetype bytes) { return QByteArray(bytes, 'x'); }
 
-struct Route {
-  QString path;
-  TestResponse response;
-};
-
-// Addresses may name the test's ports: {http} and {https} are the server's plain and TLS
-// ports, {https-on-plain} speaks TLS to the plain port, {closed} is a port nobody listens on.
+// Addresses and Location headers name the test's ports with LoopbackFeeds' placeholders.
 struct FetchCase {
   const char* name;
-  std::vector<Route> routes;
+  std::vector<Route> routes{};
   QString address;
-  bool trustTestAuthority;
-  DownloadLimits limits;
+  bool trustTestAuthority = false;
+  DownloadLimits limits = kTestLimits;
   bool ok;
-  QByteArray body;        // when ok
-  QString errorPart;      // when failing: part of the reason given
+  QByteArray body{};      // when ok
+  QString errorPart{};    // when failing: part of the reason given
   int requestsAtAddress;  // how often the server saw the address's own path
 };
 
 void PrintTo(const FetchCase& test, std::ostream* out) { *out << test.name; }
 
 const FetchCase kFetchCases[] = {
-    {"Utf8BodyArrivesUntouched",
-     {{"/feed", TestResponse::Ok(kUtf8Feed)}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     true,
-     kUtf8Feed,
-     {},
-     1},
-    {"Windows1250BodyArrivesUntouched",
-     {{"/feed", TestResponse::Ok(kWin1250Feed, "text/xml; charset=windows-1250")}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     true,
-     kWin1250Feed,
-     {},
-     1},
-    {"HttpsWithTrustedAuthorityArrives",
-     {{"/feed", TestResponse::Ok(kUtf8Feed)}},
-     "{https}/feed",
-     true,
-     kTestLimits,
-     true,
-     kUtf8Feed,
-     {},
-     1},
-    {"HttpsWithUnknownAuthorityFails",
-     {{"/feed", TestResponse::Ok(kUtf8Feed)}},
-     "{https}/feed",
-     false,
-     kTestLimits,
-     false,
-     {},
-     "SSL",
-     0},
-    {"OneRedirectFollowed",
-     {{"/a", TestResponse::Redirect("{http}/feed")}, {"/feed", TestResponse::Ok(kUtf8Feed)}},
-     "{http}/a",
-     false,
-     kTestLimits,
-     true,
-     kUtf8Feed,
-     {},
-     1},
-    {"TwoRedirectsFollowed",
-     {{"/a", TestResponse::Redirect("{http}/b", 301)},
-      {"/b", TestResponse::Redirect("{http}/feed")},
-      {"/feed", TestResponse::Ok(kUtf8Feed)}},
-     "{http}/a",
-     false,
-     kTestLimits,
-     true,
-     kUtf8Feed,
-     {},
-     1},
-    {"ThirdRedirectInARowFails",
-     {{"/a", TestResponse::Redirect("{http}/b")},
-      {"/b", TestResponse::Redirect("{http}/c")},
-      {"/c", TestResponse::Redirect("{http}/feed")},
-      {"/feed", TestResponse::Ok(kUtf8Feed)}},
-     "{http}/a",
-     false,
-     kTestLimits,
-     false,
-     {},
-     "redirect",
-     1},
-    {"RedirectFromHttpToHttpsFollowed",
-     {{"/a", TestResponse::Redirect("{https}/feed")}, {"/feed", TestResponse::Ok(kUtf8Feed)}},
-     "{http}/a",
-     true,
-     kTestLimits,
-     true,
-     kUtf8Feed,
-     {},
-     1},
-    {"RedirectFromHttpsToHttpRefused",
-     {{"/a", TestResponse::Redirect("{http}/feed")}, {"/feed", TestResponse::Ok(kUtf8Feed)}},
-     "{https}/a",
-     true,
-     kTestLimits,
-     false,
-     {},
-     "redirect",
-     1},
-    {"RedirectToLocalFileRefused",
-     {{"/a", TestResponse::Redirect("file:///etc/hostname")}},
-     "{http}/a",
-     false,
-     kTestLimits,
-     false,
-     {},
-     {},
-     1},
-    {"RedirectWithoutLocationFails",
-     {{"/a", TestResponse::Status(302)}},
-     "{http}/a",
-     false,
-     kTestLimits,
-     false,
-     {},
-     {},
-     1},
-    {"NotFoundFails",
-     {{"/feed", TestResponse::Status(404)}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     false,
-     {},
-     "HTTP status 404",
-     1},
-    {"ServerErrorFails",
-     {{"/feed", TestResponse::Status(500)}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     false,
-     {},
-     "HTTP status 500",
-     1},
-    {"NoContentIsNoFailure",
-     {{"/feed", TestResponse::Status(204)}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     true,
-     {},
-     {},
-     1},
-    {"ConnectionRefusedFails", {}, "{closed}/feed", false, kTestLimits, false, {}, "refused", 0},
-    {"ConnectionClosedWithoutAnswerFailsAfterOneRetry",
-     {{"/feed", TestResponse::Close()}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     false,
-     {},
-     {},
-     2},
-    {"SilentServerFailsAtRequestLimit",
-     {{"/feed", TestResponse::NeverAnswer()}},
-     "{http}/feed",
-     false,
-     WithRequestLimit(500ms),
-     false,
-     {},
-     "timed out waiting",
-     1},
-    {"SilentTlsHandshakeFailsAtConnectLimit",
-     {},
-     "{https-on-plain}/feed",
-     true,
-     WithConnectLimit(500ms),
-     false,
-     {},
-     "timed out connecting",
-     0},
-    {"SlowAnswerWithinLimitsArrives",
-     {{"/feed", TestResponse::Ok(kUtf8Feed).After(300ms)}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     true,
-     kUtf8Feed,
-     {},
-     1},
-    {"BodyAtLimitArrives",
-     {{"/feed", TestResponse::OfSize(kTestLimits.bodyBytes)}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     true,
-     Sized(kTestLimits.bodyBytes),
-     {},
-     1},
-    {"BodyOverLimitFails",
-     {{"/feed", TestResponse::OfSize(kTestLimits.bodyBytes + 1)}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     false,
-     {},
-     "body longer",
-     1},
-    {"SlowDripWithinLimitsArrives",
-     {{"/feed", TestResponse::Ok(Sized(1000)).Dripping(100, 50ms)}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     true,
-     Sized(1000),
-     {},
-     1},
-    {"SlowDripPastRequestLimitFails",
-     {{"/feed", TestResponse::Ok(Sized(1000)).Dripping(50, 100ms)}},
-     "{http}/feed",
-     false,
-     WithRequestLimit(700ms),
-     false,
-     {},
-     "timed out waiting",
-     1},
-    {"GzipBodyArrivesDecompressed",
-     {{"/feed", TestResponse::Ok(Gzip(kUtf8Feed)).WithHeader("Content-Encoding", "gzip")}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     true,
-     kUtf8Feed,
-     {},
-     1},
-    {"GzipBodyOverLimitOnceDecompressedFails",
-     {{"/feed", TestResponse::Ok(Gzip(Sized(kTestLimits.bodyBytes + 1)))
-                    .WithHeader("Content-Encoding", "gzip")}},
-     "{http}/feed",
-     false,
-     kTestLimits,
-     false,
-     {},
-     "body longer",
-     1},
-    {"FtpAddressRefused",
-     {},
-     "ftp://127.0.0.1/feed",
-     false,
-     kTestLimits,
-     false,
-     {},
-     "not an http",
-     0},
-    {"FileAddressRefused",
-     {},
-     "file:///etc/hostname",
-     false,
-     kTestLimits,
-     false,
-     {},
-     "not an http",
-     0},
-    {"EmptyAddressRefused", {}, "", false, kTestLimits, false, {}, "not an http", 0},
-    {"AddressWithoutHostRefused",
-     {},
-     "http:/feed",
-     false,
-     kTestLimits,
-     false,
-     {},
-     "not an http",
-     0},
+    {.name = "Utf8BodyArrivesUntouched",
+     .routes = {{"/feed", TestResponse::Ok(kUtf8Feed)}},
+     .address = "{http}/feed",
+     .ok = true,
+     .body = kUtf8Feed,
+     .requestsAtAddress = 1},
+    {.name = "Windows1250BodyArrivesUntouched",
+     .routes = {{"/feed", TestResponse::Ok(kWin1250Feed, "text/xml; charset=windows-1250")}},
+     .address = "{http}/feed",
+     .ok = true,
+     .body = kWin1250Feed,
+     .requestsAtAddress = 1},
+    {.name = "HttpsWithTrustedAuthorityArrives",
+     .routes = {{"/feed", TestResponse::Ok(kUtf8Feed)}},
+     .address = "{https}/feed",
+     .trustTestAuthority = true,
+     .ok = true,
+     .body = kUtf8Feed,
+     .requestsAtAddress = 1},
+    {.name = "HttpsWithUnknownAuthorityFails",
+     .routes = {{"/feed", TestResponse::Ok(kUtf8Feed)}},
+     .address = "{https}/feed",
+     .ok = false,
+     .errorPart = "SSL",
+     .requestsAtAddress = 0},
+    {.name = "OneRedirectFollowed",
+     .routes = {{"/a", TestResponse::Redirect("{http}/feed")},
+                {"/feed", TestResponse::Ok(kUtf8Feed)}},
+     .address = "{http}/a",
+     .ok = true,
+     .body = kUtf8Feed,
+     .requestsAtAddress = 1},
+    {.name = "TwoRedirectsFollowed",
+     .routes = {{"/a", TestResponse::Redirect("{http}/b", 301)},
+                {"/b", TestResponse::Redirect("{http}/feed")},
+                {"/feed", TestResponse::Ok(kUtf8Feed)}},
+     .address = "{http}/a",
+     .ok = true,
+     .body = kUtf8Feed,
+     .requestsAtAddress = 1},
+    {.name = "ThirdRedirectInARowFails",
+     .routes = {{"/a", TestResponse::Redirect("{http}/b")},
+                {"/b", TestResponse::Redirect("{http}/c")},
+                {"/c", TestResponse::Redirect("{http}/feed")},
+                {"/feed", TestResponse::Ok(kUtf8Feed)}},
+     .address = "{http}/a",
+     .ok = false,
+     .errorPart = "redirect",
+     .requestsAtAddress = 1},
+    {.name = "RedirectFromHttpToHttpsFollowed",
+     .routes = {{"/a", TestResponse::Redirect("{https}/feed")},
+                {"/feed", TestResponse::Ok(kUtf8Feed)}},
+     .address = "{http}/a",
+     .trustTestAuthority = true,
+     .ok = true,
+     .body = kUtf8Feed,
+     .requestsAtAddress = 1},
+    {.name = "RedirectFromHttpsToHttpRefused",
+     .routes = {{"/a", TestResponse::Redirect("{http}/feed")},
+                {"/feed", TestResponse::Ok(kUtf8Feed)}},
+     .address = "{https}/a",
+     .trustTestAuthority = true,
+     .ok = false,
+     .errorPart = "redirect",
+     .requestsAtAddress = 1},
+    {.name = "RedirectToLocalFileRefused",
+     .routes = {{"/a", TestResponse::Redirect("file:///etc/hostname")}},
+     .address = "{http}/a",
+     .ok = false,
+     .requestsAtAddress = 1},
+    {.name = "RedirectWithoutLocationFails",
+     .routes = {{"/a", TestResponse::Status(302)}},
+     .address = "{http}/a",
+     .ok = false,
+     .requestsAtAddress = 1},
+    {.name = "NotFoundFails",
+     .routes = {{"/feed", TestResponse::Status(404)}},
+     .address = "{http}/feed",
+     .ok = false,
+     .errorPart = "HTTP status 404",
+     .requestsAtAddress = 1},
+    {.name = "ServerErrorFails",
+     .routes = {{"/feed", TestResponse::Status(500)}},
+     .address = "{http}/feed",
+     .ok = false,
+     .errorPart = "HTTP status 500",
+     .requestsAtAddress = 1},
+    {.name = "NoContentIsNoFailure",
+     .routes = {{"/feed", TestResponse::Status(204)}},
+     .address = "{http}/feed",
+     .ok = true,
+     .requestsAtAddress = 1},
+    {.name = "ConnectionRefusedFails",
+     .address = "{closed}/feed",
+     .ok = false,
+     .errorPart = "refused",
+     .requestsAtAddress = 0},
+    {.name = "ConnectionClosedWithoutAnswerFailsAfterOneRetry",
+     .routes = {{"/feed", TestResponse::Close()}},
+     .address = "{http}/feed",
+     .ok = false,
+     .requestsAtAddress = 2},
+    {.name = "SilentServerFailsAtRequestLimit",
+     .routes = {{"/feed", TestResponse::NeverAnswer()}},
+     .address = "{http}/feed",
+     .limits = WithRequestLimit(500ms),
+     .ok = false,
+     .errorPart = "timed out waiting",
+     .requestsAtAddress = 1},
+    {.name = "SilentTlsHandshakeFailsAtConnectLimit",
+     .address = "{https-on-plain}/feed",
+     .trustTestAuthority = true,
+     .limits = WithConnectLimit(500ms),
+     .ok = false,
+     .errorPart = "timed out connecting",
+     .requestsAtAddress = 0},
+    {.name = "SlowAnswerWithinLimitsArrives",
+     .routes = {{"/feed", TestResponse::Ok(kUtf8Feed).After(300ms)}},
+     .address = "{http}/feed",
+     .ok = true,
+     .body = kUtf8Feed,
+     .requestsAtAddress = 1},
+    {.name = "BodyAtLimitArrives",
+     .routes = {{"/feed", TestResponse::OfSize(kTestLimits.bodyBytes)}},
+     .address = "{http}/feed",
+     .ok = true,
+     .body = Sized(kTestLimits.bodyBytes),
+     .requestsAtAddress = 1},
+    {.name = "BodyOverLimitFails",
+     .routes = {{"/feed", TestResponse::OfSize(kTestLimits.bodyBytes + 1)}},
+     .address = "{http}/feed",
+     .ok = false,
+     .errorPart = "body longer",
+     .requestsAtAddress = 1},
+    {.name = "SlowDripWithinLimitsArrives",
+     .routes = {{"/feed", TestResponse::Ok(Sized(1000)).Dripping(100, 50ms)}},
+     .address = "{http}/feed",
+     .ok = true,
+     .body = Sized(1000),
+     .requestsAtAddress = 1},
+    {.name = "SlowDripPastRequestLimitFails",
+     .routes = {{"/feed", TestResponse::Ok(Sized(1000)).Dripping(50, 100ms)}},
+     .address = "{http}/feed",
+     .limits = WithRequestLimit(700ms),
+     .ok = false,
+     .errorPart = "timed out waiting",
+     .requestsAtAddress = 1},
+    {.name = "GzipBodyArrivesDecompressed",
+     .routes = {{"/feed",
+                 TestResponse::Ok(Gzip(kUtf8Feed)).WithHeader("Content-Encoding", "gzip")}},
+     .address = "{http}/feed",
+     .ok = true,
+     .body = kUtf8Feed,
+     .requestsAtAddress = 1},
+    {.name = "GzipBodyOverLimitOnceDecompressedFails",
+     .routes = {{"/feed", TestResponse::Ok(Gzip(Sized(kTestLimits.bodyBytes + 1)))
+                              .WithHeader("Content-Encoding", "gzip")}},
+     .address = "{http}/feed",
+     .ok = false,
+     .errorPart = "body longer",
+     .requestsAtAddress = 1},
+    {.name = "FtpAddressRefused",
+     .address = "ftp://127.0.0.1/feed",
+     .ok = false,
+     .errorPart = "not an http",
+     .requestsAtAddress = 0},
+    {.name = "FileAddressRefused",
+     .address = "file:///etc/hostname",
+     .ok = false,
+     .errorPart = "not an http",
+     .requestsAtAddress = 0},
+    {.name = "EmptyAddressRefused",
+     .address = "",
+     .ok = false,
+     .errorPart = "not an http",
+     .requestsAtAddress = 0},
+    {.name = "AddressWithoutHostRefused",
+     .address = "http:/feed",
+     .ok = false,
+     .errorPart = "not an http",
+     .requestsAtAddress = 0},
 };
-
-quint16 ClosedPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost);
-  return probe.serverPort();
-}
 
 class FetchTest : public testing::TestWithParam<FetchCase> {
  protected:
-  void SetUp() override {
-    const quint16 plain = server_.Listen();
-    const quint16 tls = server_.Listen(HttpTestServer::Transport::kTls);
-    ASSERT_NE(plain, 0);
-    ASSERT_NE(tls, 0);
-    ports_ = {{"{http}", QStringLiteral("http://127.0.0.1:%1").arg(plain)},
-              {"{https}", QStringLiteral("https://127.0.0.1:%1").arg(tls)},
-              {"{https-on-plain}", QStringLiteral("https://127.0.0.1:%1").arg(plain)},
-              {"{closed}", QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort())}};
-  }
+  void SetUp() override { ASSERT_TRUE(feeds_.Listening()); }
 
-  QString Expand(QString text) const {
-    for (const auto& [name, base] : ports_) text.replace(name, base);
-    return text;
-  }
-
-  HttpTestServer server_;
-  std::vector<std::pair<QString, QString>> ports_;
+  LoopbackFeeds feeds_;
 };
 
 TEST_P(FetchTest, EndsAsExpected) {
   const FetchCase& test = GetParam();
-  for (Route route : test.routes) {
-    for (auto& [name, value] : route.response.headers) {
-      value = Expand(QString::fromUtf8(value)).toUtf8();
-    }
-    server_.Route(route.path, route.response);
-  }
+  for (const Route& route : test.routes) feeds_.Serve(route);
   FeedDownloader downloader(test.limits);
   if (test.trustTestAuthority) downloader.TrustAlso(HttpTestServer::Authority());
   FinishedFetches finished(downloader);
 
-  const QUrl address(Expand(test.address));
+  const QUrl address(feeds_.Expand(test.address));
   const FeedDownloader::FetchId id = downloader.Fetch(address);
   EXPECT_EQ(finished.reports, 0) << "reported before Fetch returned";
   const std::optional<FetchResult> result = finished.WaitFor(id);
@@ -375,7 +272,7 @@ TEST_P(FetchTest, EndsAsExpected) {
     EXPECT_TRUE(result->error.contains(test.errorPart, Qt::CaseInsensitive))
         << result->error.toStdString();
   }
-  EXPECT_EQ(server_.RequestCount(address.path()), test.requestsAtAddress);
+  EXPECT_EQ(feeds_.RequestCount(address.path()), test.requestsAtAddress);
   EXPECT_EQ(finished.reports, 1);
 }
 
@@ -457,15 +354,15 @@ TEST_F(DownloaderTest, FeedsWaitingForAConnectionToTheirHostAreNotTimedOutForThe
 TEST_F(DownloaderTest, AbortAllReportsNothingAndLeavesTheDownloaderUsable) {
   server_.Route("/silent", TestResponse::NeverAnswer());
   server_.Route("/slow", TestResponse::Ok(kUtf8Feed).After(100ms));
-  server_.Route("/feed", TestResponse::Ok(kUtf8Feed));
+  // Answers later than the slow one would: a report of the slow one would come before it.
+  server_.Route("/later", TestResponse::Ok(kUtf8Feed).After(300ms));
   downloader_.Fetch(server_.Url(port_, "/silent"));
   downloader_.Fetch(server_.Url(port_, "/slow"));
   downloader_.Fetch(QUrl("ftp://127.0.0.1/feed"));
 
   downloader_.AbortAll();
   const std::optional<FetchResult> after =
-      finished_.WaitFor(downloader_.Fetch(server_.Url(port_, "/feed")));
-  QTest::qWait(300);  // time for the slow answer, which must not be reported
+      finished_.WaitFor(downloader_.Fetch(server_.Url(port_, "/later")));
 
   ASSERT_TRUE(after.has_value());
   EXPECT_TRUE(after->ok);
@@ -481,7 +378,9 @@ TEST_F(DownloaderTest, DestroyedWhileRequestsRunWithoutReportingThem) {
     downloader.Fetch(server_.Url(port_, "/silent"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server_.RequestCount("/silent") == 1; }));
   }
-  QTest::qWait(100);
+  // Another request's answer shows the event loop has run what the network did meanwhile.
+  server_.Route("/feed", TestResponse::Ok(kUtf8Feed));
+  ASSERT_TRUE(finished_.WaitFor(downloader_.Fetch(server_.Url(port_, "/feed"))));
   EXPECT_EQ(reports, 0);
 }
 

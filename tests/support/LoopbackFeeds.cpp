@@ -1,6 +1,5 @@
-#include "tests/app/LoopbackFeeds.h"
+#include "tests/support/LoopbackFeeds.h"
 
-#include <QFile>
 #include <QTcpServer>
 
 namespace tekvino {
@@ -13,16 +12,6 @@ quint16 ClosedPort() {
 }
 
 }  // namespace
-
-QByteArray FixtureFeed(const QString& name) {
-  QFile file(QStringLiteral(TEKVINO_CYCLE_DATA_DIR "/") + name);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-TestResponse FeedResponse(const QString& name, const QByteArray& contentType) {
-  return TestResponse::Ok(FixtureFeed(name), contentType);
-}
 
 LoopbackFeeds::LoopbackFeeds()
     : plainPort_(server_.Listen()),

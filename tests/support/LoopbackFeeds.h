@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include "tests/support/HttpTestServer.h"
@@ -8,20 +7,14 @@
 
 namespace tekvino {
 
-// A feed document from tests/data/cycle, as a server sends it.
-QByteArray FixtureFeed(const QString& name);
-TestResponse FeedResponse(const QString& name,
-                          const QByteArray& contentType = "application/rss+xml");
-
 struct Route {
   QString path;
   TestResponse response;
 };
 
-// The loopback server the cycle tests talk to, with one plain and one TLS port. Addresses in
-// tests are written with placeholders: {http} and {https} stand for "http://127.0.0.1:PORT"
-// of the plain and the TLS port, {https-on-plain} speaks TLS to the plain port, {closed} is a
-// port nobody listens on.
+// A loopback server with one plain and one TLS port. Addresses in tests are written with
+// placeholders: {http} and {https} stand for "http://127.0.0.1:PORT" of the plain and the TLS
+// port, {https-on-plain} speaks TLS to the plain port, {closed} is a port nobody listens on.
 class LoopbackFeeds {
  public:
   LoopbackFeeds();

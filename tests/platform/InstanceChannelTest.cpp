@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,7 +79,8 @@ TEST_F(InstanceChannelTest, ShowMenuRequestArrivesOnce) {
 
   EXPECT_TRUE(SystemInstanceChannel::SendShowMenu(Name()));
   ASSERT_TRUE(WaitForRequests(1));
-  QTest::qWait(100);
+  QSignalSpy more(&channel_, &InstanceChannel::menuRequested);
+  EXPECT_FALSE(more.wait(100));
   EXPECT_EQ(requests_, 1);
 }
 

@@ -34,6 +34,12 @@ class TimeZoneOverride {
   std::optional<std::string> old_;
 };
 
+// The seconds of the clock SystemClock reads. std::time reads a coarser clock on Linux, which
+// can still show the last second a few milliseconds into the next.
+std::time_t SystemSeconds() {
+  return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
+
 DateTime UtcPlus(std::time_t moment, int offsetMinutes) {
   std::tm utc{};
   gmtime_r(&moment, &utc);
@@ -50,9 +56,9 @@ TEST(ClockTest, SystemClockReadsTheLocalWallClock) {
   const ZoneCase cases[] = {{"UTC0", 0}, {"XYZ-5:30", 330}, {"ABC+8", -480}};
   for (const ZoneCase& row : cases) {
     TimeZoneOverride zone(row.zone);
-    const std::time_t before = std::time(nullptr);
+    const std::time_t before = SystemSeconds();
     const DateTime now = SystemClock().Now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = SystemSeconds();
     EXPECT_GE(now, UtcPlus(before, row.offsetMinutes)) << row.zone;
     EXPECT_LT(now, UtcPlus(after + 1, row.offsetMinutes)) << row.zone;
   }

@@ -64,6 +64,12 @@ int main(int argc, char** argv) {
     testing::AddGlobalTestEnvironment(new MissingDisplay);
     return RUN_ALL_TESTS();
   }
+  // With no session bus named, libdbus would start one by forking this threaded process, and
+  // the child can hang before it runs anything (it does under AddressSanitizer). The tests,
+  // and the programs they start, go without a bus instead.
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+  }
   const std::unique_ptr<QCoreApplication> application = MakeApplication(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,11 +1,12 @@
 #include "bench/app/FeedFarm.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace tekvino {
 namespace {
 
-QByteArray FeedDocument(int feed, int items) {
+QByteArray FeedDocument(int feed, int items, const QDateTime& hour) {
   QByteArray document =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">\n<channel>\n"
       "<title>Kana\xc5\x82 testowy</title>\n";
@@ -14,10 +15,11 @@ QByteArray FeedDocument(int feed, int items) {
                     "<item>\n<title>Wiadomość %1 kanału %2: zażółć gęślą jaźń w Łodzi</title>\n"
                     "<link>http://example.pl/kanal/%2/wiadomosc/%1</link>\n"
                     "<description>Opis wiadomości, który nikt nie czyta.</description>\n"
-                    "<pubDate>Fri, 01 Mar 2024 11:%3:00 +0100</pubDate>\n</item>\n")
+                    "<pubDate>%3 +0000</pubDate>\n</item>\n")
                     .arg(item)
                     .arg(feed)
-                    .arg(item % 60, 2, 10, QLatin1Char('0'))
+                    .arg(QLocale::c().toString(hour.toUTC().addSecs(60 * (item % 60)),
+                                               QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")))
                     .toUtf8();
   }
   return document + "</channel>\n</rss>\n";
@@ -25,10 +27,11 @@ QByteArray FeedDocument(int feed, int items) {
 
 }  // namespace
 
-FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter) {
+FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter,
+                   const QDateTime& hour) {
   const quint16 warmUpPort = server_.Listen();
   if (warmUpPort == 0) return;
-  server_.Route(QStringLiteral("/warm-up"), TestResponse::Ok(FeedDocument(-1, 1)));
+  server_.Route(QStringLiteral("/warm-up"), TestResponse::Ok(FeedDocument(-1, 1, hour)));
   warmUpEntry_ = server_.Url(warmUpPort, QStringLiteral("/warm-up")).toString().toStdString();
 
   std::vector<std::string> entries;
@@ -36,12 +39,16 @@ FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answer
     const quint16 port = server_.Listen();
     if (port == 0) return;
     const QString path = QStringLiteral("/feed/%1").arg(feed);
-    server_.Route(path, TestResponse::Ok(FeedDocument(feed, itemsPerFeed)).After(answerAfter));
+    server_.Route(path,
+                  TestResponse::Ok(FeedDocument(feed, itemsPerFeed, hour)).After(answerAfter));
     entries.push_back(server_.Url(port, path).toString().toStdString());
   }
   entries_ = std::move(entries);
 }
 
 DateTime FeedFarm::Now() { return *EncodeDateTime({2024, 3, 1, 12, 0, 0}); }
+
+// 11:00 in Poland (+0100).
+QDateTime FeedFarm::DefaultHour() { return {QDate(2024, 3, 1), QTime(10, 0), Qt::UTC}; }
 
 }  // namespace tekvino

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -11,16 +13,19 @@ namespace tekvino {
 
 // Feeds served from loopback, each from a port of its own (Qt opens at most 6 connections to
 // one host and port, which would queue the requests of a cycle behind each other). Every feed
-// has its own items, all young enough to be admitted at Now().
+// has its own items, published one a minute from the start of the given hour: by default an
+// hour whose items are all young enough to be admitted at Now().
 class FeedFarm {
  public:
-  FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter);
+  FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter,
+           const QDateTime& hour = DefaultHour());
 
   // Empty when the server could not open enough ports.
   const std::vector<std::string>& Entries() const { return entries_; }
   // A warm-up feed that answers at once.
   std::string WarmUpEntry() const { return warmUpEntry_; }
   static DateTime Now();
+  static QDateTime DefaultHour();
 
  private:
   HttpTestServer server_;

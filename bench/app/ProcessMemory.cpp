@@ -1,11 +1,12 @@
 #include "bench/app/ProcessMemory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace tekvino {
-namespace {
 
 std::optional<long> StatusKiB(const std::string& key) {
   std::ifstream status("/proc/self/status");
@@ -19,11 +20,14 @@ std::optional<long> StatusKiB(const std::string& key) {
   return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<long> PeakResidentKiB() { return StatusKiB("VmHWM"); }
 
 std::optional<long> CurrentResidentKiB() { return StatusKiB("VmRSS"); }
+
+long HeapInUseKiB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
 
 bool ResetPeakResident() {
   std::ofstream clearRefs("/proc/self/clear_refs");

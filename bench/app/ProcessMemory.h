@@ -1,12 +1,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace tekvino {
 
 // This process's memory as Linux reports it in /proc/self/status, in KiB.
-std::optional<long> PeakResidentKiB();     // VmHWM
-std::optional<long> CurrentResidentKiB();  // VmRSS
+std::optional<long> StatusKiB(const std::string& key);  // any of the file's "Vm" and "Rss" keys
+std::optional<long> PeakResidentKiB();                  // VmHWM
+std::optional<long> CurrentResidentKiB();               // VmRSS
+// What the C library's allocator has handed out and not taken back, in KiB: unlike VmRSS it
+// does not keep pages that freed memory leaves behind.
+long HeapInUseKiB();
 // Starts the peak over from the current size; false where the kernel does not allow it.
 bool ResetPeakResident();
 

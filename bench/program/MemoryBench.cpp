@@ -1,0 +1,229 @@
+// Resident memory of the program, run in this process: idle after Program::Start, and over 100
+// update cycles of 50 loopback feeds of 40 items each. The feeds answer at once from a server
+// in a child process, so that the server's memory is not counted here. The cycles are started
+// one after another through Program::Cycle() (the program's own timer waits minutes between
+// them); between two cycles, by the mode:
+//   read         the waiting alerts are cleared as the menu's "mark all read" does; the items
+//                stay seen, so later cycles download and cut every feed but admit nothing;
+//   recent       the waiting alerts are cleared, then the menu's "recent alerts" forgets the
+//                seen items and starts the cycle, which admits all 2,000 items again: the
+//                heaviest case whose alerts do not pile up;
+//   recent-keep  "recent alerts" alone: 2,000 more alerts wait after every cycle.
+// Prints VmRSS and the heap in use after cycles 1, 20, 50, 100 and the last, the wall time of the
+// cycle, and the growth per cycle from cycle 20 to the last. Usage: bench_program_memory
+// [read|recent|recent-keep] [CYCLES]  (default: recent 100) Needs a display with a window manager
+// and a tray host (Xvfb, openbox, trayer will do).
+
+#include <unistd.h>
+
+#include <malloc.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/MenuCommands.h"
+#include "app/Program.h"
+#include "app/UpdateCycle.h"
+#include "bench/app/FeedFarm.h"
+#include "bench/app/ProcessMemory.h"
+#include "bench/program/ProgramLayout.h"
+#include "tests/support/FakeInstanceLock.h"
+
+namespace tekvino {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kFeeds = 50;
+constexpr int kItemsPerFeed = 40;
+constexpr int kSteadyFrom = 20;
+constexpr int kCheckpoints[] = {1, 20, 50, 100};
+constexpr auto kLongestCycle = 60s;
+constexpr char kServe[] = "--serve";
+
+enum class Mode { kRead, kRecent, kRecentKeep };
+
+std::optional<Mode> ModeNamed(const std::string& name) {
+  if (name == "read") return Mode::kRead;
+  if (name == "recent") return Mode::kRecent;
+  if (name == "recent-keep") return Mode::kRecentKeep;
+  return std::nullopt;
+}
+
+// The feeds, published within the last hour, served until standard input closes. Prints one
+// [adres] entry a line, then an empty line.
+int Serve(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  const FeedFarm farm(kFeeds, kItemsPerFeed, 0ms, QDateTime::currentDateTimeUtc().addSecs(-3600));
+  for (const std::string& entry : farm.Entries()) std::printf("%s\n", entry.c_str());
+  std::printf("\n");
+  std::fflush(stdout);
+  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
+    char buffer[256];
+    if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) QCoreApplication::quit();
+  });
+  return QCoreApplication::exec();
+}
+
+std::vector<std::string> StartServer(QProcess& server) {
+  server.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kServe)});
+  std::vector<std::string> entries;
+  while (server.waitForReadyRead(10000) || server.canReadLine()) {
+    while (server.canReadLine()) {
+      const QByteArray line = server.readLine().trimmed();
+      if (line.isEmpty()) return entries;
+      entries.push_back(line.toStdString());
+    }
+  }
+  return {};
+}
+
+void RunEventLoop(std::chrono::milliseconds time) {
+  QEventLoop loop;
+  QTimer::singleShot(time, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+struct Sample {
+  long residentKiB = 0;
+  long anonymousKiB = 0;  // the process's own pages: heap, stacks, Qt's caches
+  long fileKiB = 0;       // pages of the libraries and fonts, shared with other processes
+  long sharedKiB = 0;     // shared memory, such as images handed to the X server
+  long heapKiB = 0;
+};
+
+Sample Measure() {
+  return {StatusKiB("VmRSS").value_or(-1), StatusKiB("RssAnon").value_or(-1),
+          StatusKiB("RssFile").value_or(-1), StatusKiB("RssShmem").value_or(-1), HeapInUseKiB()};
+}
+
+double MiB(long kib) { return static_cast<double>(kib) / 1024.0; }
+
+void PrintSample(const std::string& when, const Sample& sample, const std::string& more = "") {
+  std::printf("  %-30s %6.1f %6.1f %6.1f %6.1f %6.1f%s\n", when.c_str(), MiB(sample.residentKiB),
+              MiB(sample.anonymousKiB), MiB(sample.fileKiB), MiB(sample.sharedKiB),
+              MiB(sample.heapKiB), more.c_str());
+}
+
+// Starts one cycle the mode's way and waits for its end; false when it did not end in time.
+bool Cycle(Program& program, Mode mode, bool first) {
+  QEventLoop loop;
+  QObject::connect(&program.Cycle(), &UpdateCycle::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(kLongestCycle, &loop, [&loop] { loop.exit(1); });
+  if (!first && mode != Mode::kRecentKeep) program.Commands().MarkAllRead();
+  if (mode == Mode::kRead) {
+    program.Cycle().StartUpdate();
+  } else {
+    program.Commands().ShowRecentAlerts();
+  }
+  return loop.exec() == 0;
+}
+
+// Least squares: KiB per cycle.
+double Slope(const std::vector<Sample>& samples, int from, long Sample::*field) {
+  double sumX = 0, sumY = 0, sumXY = 0, sumXX = 0;
+  const int count = static_cast<int>(samples.size()) - from + 1;
+  for (int cycle = from; cycle <= static_cast<int>(samples.size()); ++cycle) {
+    const double x = cycle;
+    const double y = static_cast<double>(samples[cycle - 1].*field);
+    sumX += x;
+    sumY += y;
+    sumXY += x * y;
+    sumXX += x * x;
+  }
+  return (count * sumXY - sumX * sumY) / (count * sumXX - sumX * sumX);
+}
+
+int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
+  // The program's per-user folders are set before Qt reads them.
+  const ProgramLayout layout{QStringLiteral(TEKVINO_BUILD_DIR)};
+  qputenv("XDG_RUNTIME_DIR", layout.RuntimeFolder().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", layout.ConfigHome().toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QProcess server;
+  const std::vector<std::string> entries = StartServer(server);
+  if (entries.size() != kFeeds || !layout.Ready()) {
+    std::fprintf(stderr, "could not start the feed server or lay out the program\n");
+    return 1;
+  }
+  layout.WriteConfig(ConfigWithFeeds(entries, false));
+
+  std::printf("Memory of Tekvino in one process: %d loopback feeds x %d items, mode %s\n", kFeeds,
+              kItemsPerFeed, modeName);
+  std::printf("  %-30s %6s %6s %6s %6s %6s  (MiB)\n", "", "VmRSS", "anon", "file", "shmem", "heap");
+  PrintSample("QApplication alone", Measure());
+  FakeInstanceLock lock;
+  Program program({layout.Folder(), layout.Executable()}, lock);
+  program.Start();
+  RunEventLoop(2s);
+  PrintSample("idle 2 s after Program::Start", Measure());
+
+  std::vector<Sample> samples;
+  for (int cycle = 1; cycle <= cycles; ++cycle) {
+    QElapsedTimer wall;
+    wall.start();
+    if (!Cycle(program, mode, cycle == 1)) {
+      std::fprintf(stderr, "cycle %d did not end within %lld s\n", cycle,
+                   static_cast<long long>(kLongestCycle.count()));
+      return 1;
+    }
+    const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    samples.push_back(Measure());
+    if (cycle == cycles || std::ranges::find(kCheckpoints, cycle) != std::end(kCheckpoints)) {
+      char took[48];
+      std::snprintf(took, sizeof took, "  (that cycle: %.2f s)", seconds);
+      PrintSample("after cycle " + std::to_string(cycle), samples.back(), took);
+    }
+  }
+  RunEventLoop(5s);
+  PrintSample("idle 5 s after the last cycle", Measure());
+  malloc_trim(0);
+  PrintSample("then after malloc_trim(0)", Measure());
+
+  if (cycles > kSteadyFrom) {
+    const auto growth = [&](long Sample::*field) {
+      return static_cast<double>(samples.back().*field - samples[kSteadyFrom - 1].*field) /
+             (cycles - kSteadyFrom);
+    };
+    std::printf(
+        "  growth per cycle from cycle %d to %d: VmRSS %+.1f KiB (least squares %+.1f), "
+        "heap %+.1f KiB (%+.1f)\n",
+        kSteadyFrom, cycles, growth(&Sample::residentKiB),
+        Slope(samples, kSteadyFrom, &Sample::residentKiB), growth(&Sample::heapKiB),
+        Slope(samples, kSteadyFrom, &Sample::heapKiB));
+  }
+  server.closeWriteChannel();
+  server.waitForFinished(5000);
+  return 0;
+}
+
+}  // namespace
+}  // namespace tekvino
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == tekvino::kServe) return tekvino::Serve(argc, argv);
+  const std::string modeName = argc > 1 ? argv[1] : "recent";
+  const std::optional<tekvino::Mode> mode = tekvino::ModeNamed(modeName);
+  const int cycles = argc > 2 ? std::atoi(argv[2]) : 100;
+  if (!mode || cycles < 1) {
+    std::fprintf(stderr, "usage: bench_program_memory [read|recent|recent-keep] [CYCLES]\n");
+    return 1;
+  }
+  return tekvino::Run(argc, argv, *mode, modeName.c_str(), cycles);
+}

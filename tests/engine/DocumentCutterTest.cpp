@@ -36,7 +36,7 @@ std::string Document(const std::string& name) {
 std::vector<FeedItem> NumberedItems(int count) {
   std::vector<FeedItem> items;
   for (int i = 1; i <= count; ++i) {
-    char number[8];
+    char number[12];  // room for any int
     std::snprintf(number, sizeof number, "%02d", i);
     items.push_back({std::string("Wiadomosc numer ") + number,
                      std::string("http://www.example.pl/n/") + number,

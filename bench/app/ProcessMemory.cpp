@@ -8,8 +8,8 @@
 
 namespace tekvino {
 
-std::optional<long> StatusKiB(const std::string& key) {
-  std::ifstream status("/proc/self/status");
+std::optional<long> StatusKiB(const std::string& key, const std::string& process) {
+  std::ifstream status("/proc/" + process + "/status");
   std::string line;
   while (std::getline(status, line)) {
     if (line.rfind(key + ":", 0) != 0) continue;

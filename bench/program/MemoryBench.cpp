@@ -9,10 +9,11 @@
 //                seen items and starts the cycle, which admits all 2,000 items again: the
 //                heaviest case whose alerts do not pile up;
 //   recent-keep  "recent alerts" alone: 2,000 more alerts wait after every cycle.
-// Prints VmRSS and the heap in use after cycles 1, 20, 50, 100 and the last, the wall time of the
-// cycle, and the growth per cycle from cycle 20 to the last. Usage: bench_program_memory
-// [read|recent|recent-keep] [CYCLES]  (default: recent 100) Needs a display with a window manager
-// and a tray host (Xvfb, openbox, trayer will do).
+// Prints VmRSS (split into anonymous, file and shared pages) and the heap in use after cycles
+// 1, 20, 50, 100 and the last, the wall time of that cycle, and the growth per cycle from
+// cycle 20 to the last.
+// Usage: bench_program_memory [read|recent|recent-keep] [CYCLES]  (default: recent 100)
+// Needs a display with a window manager and a tray host (Xvfb, openbox, trayer will do).
 
 #include <unistd.h>
 
@@ -123,7 +124,12 @@ void PrintSample(const std::string& when, const Sample& sample, const std::strin
 bool Cycle(Program& program, Mode mode, bool first) {
   QEventLoop loop;
   QObject::connect(&program.Cycle(), &UpdateCycle::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(kLongestCycle, &loop, [&loop] { loop.exit(1); });
+  // A timer of this call's own: a pending single-shot timer would outlive the call and be
+  // counted as the program's growth.
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+  limit.start(kLongestCycle);
   if (!first && mode != Mode::kRecentKeep) program.Commands().MarkAllRead();
   if (mode == Mode::kRead) {
     program.Cycle().StartUpdate();

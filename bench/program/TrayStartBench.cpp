@@ -8,7 +8,10 @@
 //  - the same start without config.ini taken in a child of this benchmark that makes main's
 //    steps itself and notes when QApplication stands, when Program::Start returns and when the
 //    icon is first painted, so the whole is split into its steps.
+// Also prints the real executable's resident memory once it has stood idle after its start.
 // Usage: bench_tray_start [STARTS]  (default 20 of each kind, after one warm-up start)
+// Needs $DISPLAY with a window manager and an XEmbed tray host, e.g. Xvfb, openbox and
+//   trayer --edge top --align right --widthtype request --height 24 --transparent false &
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +33,7 @@
 #include "app/PolishTranslation.h"
 #include "app/Program.h"
 #include "bench/app/FeedFarm.h"
+#include "bench/app/ProcessMemory.h"
 #include "bench/program/ChildProcess.h"
 #include "bench/program/ProgramLayout.h"
 #include "bench/program/TrayHostWatch.h"
@@ -44,6 +48,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kWaitForIcon = 10s;
 // Lets the tray host drop the icon of the copy that just ended.
 constexpr auto kSettle = 300ms;
+constexpr auto kIdle = 3s;
 constexpr int kFeeds = 50;
 constexpr int kItemsPerFeed = 40;
 constexpr char kInProcess[] = "--in-process";
@@ -123,6 +128,13 @@ class Spread {
   std::vector<double> values_;
 };
 
+// The layout's own runtime folder and configuration home, and no sound card.
+ChildProcess::Variables PerUserFolders(const ProgramLayout& layout) {
+  return {{"XDG_RUNTIME_DIR", layout.RuntimeFolder().toStdString()},
+          {"XDG_CONFIG_HOME", layout.ConfigHome().toStdString()},
+          {"SDL_AUDIODRIVER", "dummy"}};
+}
+
 struct StartTimes {
   std::optional<double> reparented;
   std::optional<double> mapped;
@@ -138,10 +150,7 @@ double MillisecondsAfter(long long start, long long time) {
 StartTimes StartOnce(TrayHostWatch& watch, const ProgramLayout& layout, const QString& program,
                      const QStringList& arguments, bool notesSteps) {
   watch.Forget();
-  ChildProcess child(program, arguments,
-                     {{"XDG_RUNTIME_DIR", layout.RuntimeFolder().toStdString()},
-                      {"XDG_CONFIG_HOME", layout.ConfigHome().toStdString()},
-                      {"SDL_AUDIODRIVER", "dummy"}});
+  ChildProcess child(program, arguments, PerUserFolders(layout));
   StartTimes times;
   if (!child.Started()) return times;
   const long long start = Nanoseconds(child.StartedAt());
@@ -155,6 +164,25 @@ StartTimes StartOnce(TrayHostWatch& watch, const ProgramLayout& layout, const QS
   while (printed >> step) times.steps.push_back(MillisecondsAfter(start, step));
   std::this_thread::sleep_for(kSettle);
   return times;
+}
+
+// The real executable's memory once it has stood idle for a while after its start.
+void PrintIdleMemory(TrayHostWatch& watch, const ProgramLayout& layout) {
+  watch.Forget();
+  ChildProcess child(layout.Executable(), {}, PerUserFolders(layout));
+  if (!child.Started() || !watch.WaitForIcon(child.Pid(), child.StartedAt() + kWaitForIcon)) return;
+  std::this_thread::sleep_for(kIdle);
+  const std::string process = std::to_string(child.Pid());
+  const auto mib = [&](const char* key) {
+    return static_cast<double>(StatusKiB(key, process).value_or(-1024)) / 1024.0;
+  };
+  std::printf(
+      "Whole process, no config.ini, idle %lld s after its icon was shown: VmRSS %.1f MiB "
+      "(anonymous %.1f, files %.1f, shared %.1f)\n\n",
+      static_cast<long long>(kIdle.count()), mib("VmRSS"), mib("RssAnon"), mib("RssFile"),
+      mib("RssShmem"));
+  child.Stop();
+  std::this_thread::sleep_for(kSettle);
 }
 
 struct Kind {
@@ -219,6 +247,7 @@ int Run(int starts) {
            {},
            {}},
           starts);
+  PrintIdleMemory(watch, plain);
   Measure(watch,
           {"In a child of this benchmark, no config.ini",
            plain,

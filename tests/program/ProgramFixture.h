@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/Program.h"
+#include "bar/TickerBar.h"
 #include "tests/support/FakeInstanceLock.h"
 #include "tests/support/HttpTestServer.h"
 
@@ -39,6 +40,9 @@ class ProgramFolder {
  private:
   QTemporaryDir folder_;
 };
+
+// The bar standing still at its shown place above the 1080-pixel screen's bottom edge.
+inline bool RestsShown(const TickerBar& bar) { return bar.y() == 1043 && !bar.IsSliding(); }
 
 // A program in this process over the folder; the real executable is what a reload starts.
 struct ProgramInFolder {

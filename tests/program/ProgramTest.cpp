@@ -30,15 +30,13 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return bar.CurrentAlert().has_value(); }, 10000));
   EXPECT_EQ(bar.CurrentAlert()->level, 3);
   EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 5000))
-      << bar.y();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000)) << bar.y();
   EXPECT_EQ(program.Tray().ImageIndex(), TrayStatus::kFetched);
 
   bar.SkipAlert();
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return bar.CurrentAlert()->link == "http://example.org/2"; }, 5000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 5000))
-      << bar.y();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000)) << bar.y();
   EXPECT_EQ(bar.CurrentAlert()->level, 0);
 }
 

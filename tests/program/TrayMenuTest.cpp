@@ -175,7 +175,7 @@ TEST(TrayMenuTest, MarkAllReadFromTheMenuSendsTheBarDownWithNothingWaiting) {
   Program& program = running.program;
   program.Start();
   TickerBar& bar = program.Bar();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 10000));
   EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
 
   Item(program.Menu(), "Uznaj wszystko za przeczytane")->trigger();
@@ -187,7 +187,7 @@ TEST(TrayMenuTest, MarkAllReadFromTheMenuSendsTheBarDownWithNothingWaiting) {
   // Marked as read while down: the bar rises again with the texts it showed last.
   Item(program.Menu(), "Uznaj wszystko za przeczytane")->trigger();
   EXPECT_EQ(bar.Heading(), TickerBar::Direction::kUp);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
 }
 
 TEST(TrayMenuTest, RecentAlertsAskedAgainQueueWhatWasSeen) {
@@ -201,7 +201,7 @@ TEST(TrayMenuTest, RecentAlertsAskedAgainQueueWhatWasSeen) {
   QSignalSpy cycles(&program.Cycle(), &UpdateCycle::finished);
   ASSERT_TRUE(cycles.wait(10000));
   TickerBar& bar = program.Bar();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
   bar.SkipAlert();
   ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.HiddenTop(); }, 5000));
 
@@ -209,7 +209,7 @@ TEST(TrayMenuTest, RecentAlertsAskedAgainQueueWhatWasSeen) {
   emit program.Icon().recentAlertsRequested();
   ASSERT_TRUE(cycles.wait(10000));
   EXPECT_EQ(news.Requests(), 2);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.y() == 1043 && !bar.IsSliding(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
   EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/2");
 }
 

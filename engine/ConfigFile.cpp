@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FeedAddress.h"
 #include "engine/NumberText.h"
 #include "engine/PolishCollation.h"
 
@@ -18,10 +19,7 @@ constexpr std::string_view kFeeds = "adres";
 constexpr std::string_view kExclusions = "wyjatki";
 constexpr std::string_view kAlertSections[] = {"alert1", "alert2", "alert3", "alert4"};
 
-constexpr int kLastFeedKey = 50;
 constexpr int kLastPatternKey = 200;
-// Shorter values cannot be a usable feed address.
-constexpr std::size_t kShortestFeedEntry = 11;
 
 constexpr float kDefaultIntervalMinutes = 5.0F;
 constexpr float kShortestIntervalMinutes = 0.2F;
@@ -70,7 +68,8 @@ void ReadMaxAge(const IniFile& ini, Settings& settings) {
 
 std::vector<std::string> ReadFeedAddresses(const IniFile& ini) {
   std::vector<std::string> entries;
-  for (int key = 0; key <= kLastFeedKey; ++key) {
+  // Gaps are allowed here: a hand-written list may skip keys.
+  for (std::size_t key = 0; key < kMostFeeds; ++key) {
     std::optional<std::string> entry = ini.Value(kFeeds, std::to_string(key));
     if (entry && entry->size() >= kShortestFeedEntry) {
       entries.push_back(std::move(*entry));

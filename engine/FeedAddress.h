@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@ namespace tekvino {
 // A feed address entry is an optional prefix of level digits followed by the feed's URL:
 // "31http://example.pl/rss" wants every level but 1 and 3. The URL starts at the first
 // "http" (case-sensitive).
+
+// Shorter entries cannot be a usable feed address: they are neither read nor written.
+inline constexpr std::size_t kShortestFeedEntry = 11;
+// [adres] holds at most this many entries, under the keys "0" to "254".
+inline constexpr std::size_t kMostFeeds = 255;
 
 // The text before the first "http"; empty when the entry holds none.
 std::string FeedPrefix(std::string_view entry);

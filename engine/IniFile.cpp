@@ -201,13 +201,22 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
                 MakeLine(keyLine, newLine_, encoding_));
 }
 
-void IniFile::EraseSection(std::string_view section) {
+void IniFile::EraseKeys(std::string_view section) {
   const std::string folded = LowerWin1250(Trim(section));
-  for (std::optional<std::size_t> header = FindSection(folded); header;
-       header = FindSection(folded, *header)) {
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(*header)));
+  const std::optional<std::size_t> header = FindSection(folded);
+  if (!header) {
+    return;
   }
+  for (std::optional<std::size_t> copy = FindSection(folded, *header + 1); copy;
+       copy = FindSection(folded, *copy)) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*copy),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(*copy)));
+  }
+  const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(*header) + 1;
+  const auto end = lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(*header));
+  lines_.erase(
+      std::remove_if(first, end, [](const Line& line) { return line.kind == LineKind::kKey; }),
+      end);
 }
 
 void IniFile::AppendLine(std::string text) {

@@ -46,8 +46,10 @@ class IniFile {
   // given (blanks at its ends, enclosing quotes) is written inside double quotes; line breaks
   // in it become blanks.
   void SetValue(std::string_view section, std::string_view key, std::string_view value);
-  // Removes the section, every copy of it, with all its lines.
-  void EraseSection(std::string_view section);
+  // Removes every key of the section. Its first header stays where it stands with its
+  // comments and blank lines, so keys set afterwards come back in the same place; later
+  // copies of the section go whole.
+  void EraseKeys(std::string_view section);
 
   IniEncoding Encoding() const { return encoding_; }
   std::string Bytes() const;

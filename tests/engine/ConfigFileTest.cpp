@@ -172,16 +172,17 @@ TEST(ConfigFileTest, StarszeKeepsItsLowEightBits) {
   }
 }
 
-TEST(ConfigFileTest, FeedKeysZeroToFiftyAreReadInKeyOrder) {
+// The feed editor writes up to 255 feeds: every one of them is read back at the next start.
+TEST(ConfigFileTest, FeedKeysZeroTo254AreReadInKeyOrderGapsAllowed) {
   const FeedConfig feeds = Load(
-                               "[adres]\n7=http://seven.example.pl/rss\n51=http://late.pl/rss\n"
-                               "0=http://zero.example.pl/rss\n50=http://fifty.pl/rss\n"
+                               "[adres]\n7=http://seven.example.pl/rss\n255=http://late.pl/rss\n"
+                               "0=http://zero.example.pl/rss\n254=http://last.pl/rss\n"
                                "1=31http://one.example.pl/rss\n")
                                .feeds;
   EXPECT_TRUE(feeds.hasFeeds);
   EXPECT_EQ(feeds.feedAddresses,
             (std::vector<std::string>{"http://zero.example.pl/rss", "31http://one.example.pl/rss",
-                                      "http://seven.example.pl/rss", "http://fifty.pl/rss"}));
+                                      "http://seven.example.pl/rss", "http://last.pl/rss"}));
 }
 
 struct FeedLengthCase {

@@ -191,15 +191,18 @@ TEST(IniFileTest, SetValueReadsBackEveryValue) {
   }
 }
 
-TEST(IniFileTest, EraseSectionRemovesEveryCopyAndKeepsTheRest) {
+TEST(IniFileTest, EraseKeysKeepsTheSectionInPlaceWithItsComments) {
   IniFile ini = IniFile::Parse(
-      "; feeds below\n[adres]\n0=a\n\n[config]\nCzas=5\n[ADRES]\n1=b\n;x\n[alert1]\n0=c");
-  ini.EraseSection("adres");
-  EXPECT_EQ(ini.Bytes(), "; feeds below\n[config]\nCzas=5\n[alert1]\n0=c");
-  EXPECT_FALSE(ini.HasKey("adres", "1"));
-  ini.SetValue("adres", "0", "http://example.pl/rss");
-  EXPECT_EQ(ini.Bytes(),
-            "; feeds below\n[config]\nCzas=5\n[alert1]\n0=c\n\n[adres]\n0=http://example.pl/rss\n");
+      "[config]\nCzas=5\n[adres]\n; my feeds\n0=a\n1=b\n\n[alert1]\n0=c\n[Adres]\n7=d\n");
+  ini.EraseKeys("ADRES");
+  EXPECT_EQ(ini.Bytes(), "[config]\nCzas=5\n[adres]\n; my feeds\n\n[alert1]\n0=c\n");
+  ini.SetValue("adres", "0", "x");
+  ini.SetValue("adres", "1", "y");
+  EXPECT_EQ(ini.Bytes(), "[config]\nCzas=5\n[adres]\n0=x\n1=y\n; my feeds\n\n[alert1]\n0=c\n");
+
+  IniFile none = IniFile::Parse("[config]\nCzas=5\n");
+  none.EraseKeys("adres");
+  EXPECT_EQ(none.Bytes(), "[config]\nCzas=5\n");
 }
 
 // A folder of our own under the system's temporary folder, removed at the end.

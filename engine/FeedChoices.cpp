@@ -1,0 +1,74 @@
+#include "engine/FeedChoices.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/IniFile.h"
+#include "engine/TextOps.h"
+
+namespace tekvino {
+namespace {
+
+constexpr std::string_view kFeeds = "adres";
+
+char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+std::vector<std::string> ReadEditorEntries(const IniFile& ini) {
+  std::vector<std::string> entries;
+  for (std::size_t key = 0; key < kMostFeeds; ++key) {
+    std::optional<std::string> entry = ini.Value(kFeeds, std::to_string(key));
+    if (!entry) break;
+    if (entry->size() >= kShortestFeedEntry) entries.push_back(std::move(*entry));
+  }
+  return entries;
+}
+
+std::vector<std::string> ConfirmableLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> confirmed;
+  for (const std::string& line : lines) {
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.size() < kShortestFeedEntry) continue;
+    confirmed.emplace_back(trimmed);
+    if (confirmed.size() == kMostFeeds) break;
+  }
+  return confirmed;
+}
+
+FeedChoice ChoiceFromEntry(std::string_view entry) {
+  FeedChoice choice{FeedUrl(entry), {}};
+  for (std::size_t level = 0; level < kEditorLevelCount; ++level) {
+    choice.wanted[level] = !FeedSuppressesLevel(entry, static_cast<int>(level));
+  }
+  return choice;
+}
+
+std::string EntryFromChoice(const FeedChoice& choice, const LevelOrder& rows) {
+  std::string prefix;
+  for (const int level : rows) {
+    if (!choice.wanted[static_cast<std::size_t>(level)]) {
+      prefix.insert(prefix.begin(), static_cast<char>('0' + level));
+    }
+  }
+  return prefix + choice.address;
+}
+
+void WriteFeedEntries(IniFile& ini, const std::vector<std::string>& entries) {
+  ini.EraseKeys(kFeeds);
+  for (std::size_t key = 0; key < entries.size(); ++key) {
+    ini.SetValue(kFeeds, std::to_string(key), entries[key]);
+  }
+}
+
+int CompareIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  const auto [left, right] =
+      std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+  if (left == a.end()) return right == b.end() ? 0 : -1;
+  if (right == b.end()) return 1;
+  const auto byte = [](char c) { return static_cast<unsigned char>(FoldAscii(c)); };
+  return byte(*left) < byte(*right) ? -1 : 1;
+}
+
+}  // namespace tekvino

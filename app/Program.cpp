@@ -8,6 +8,7 @@
 #include "app/MenuCommands.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
+#include "editor/FeedEditor.h"
 #include "engine/IniFile.h"
 #include "tray/TrayIcon.h"
 #include "tray/TrayMenu.h"
@@ -23,6 +24,7 @@ Program::~Program() {
   updateTimer_.stop();
   downloader_.AbortAll();
   channel_.Close();
+  editor_.reset();
   trayIcon_.reset();
   menu_.reset();
   commands_.reset();
@@ -57,6 +59,24 @@ void Program::Start() {
   bar_->ShowParked();
   bar_->TakeFinalHeight();
   if (!TrayIcon::AreaAvailable()) TellHowToReachTheMenu();
+  if (!config_.feeds.hasFeeds) EditFeeds();
+}
+
+void Program::EditFeeds() {
+  if (!editor_) {
+    editor_ = std::make_unique<FeedEditor>(ConfigFile(), QDir(paths_.folder).filePath("Images"));
+    connect(editor_.get(), &FeedEditor::feedsChosen, this, &Program::UseFeeds);
+  }
+  editor_->Open();
+}
+
+// A cycle running now keeps the list it started with; the new one runs right after it. A
+// program that started without feeds polls them from now on, not only once.
+void Program::UseFeeds(const std::vector<std::string>& entries) {
+  config_.feeds.feedAddresses = entries;
+  config_.feeds.hasFeeds = true;
+  if (!updateTimer_.isActive()) updateTimer_.start();
+  cycle_->StartUpdate();
 }
 
 void Program::BuildTray(bool autostartOn) {
@@ -65,7 +85,6 @@ void Program::BuildTray(bool autostartOn) {
                           fileOpener_, autostart_, lock_, channel_},
       ConfigFile(), paths_.executable, locale_.decimalSeparator);
   menu_ = std::make_unique<TrayMenu>(config_.settings, autostartOn);
-  menu_->EnableFeedEditor(false);
   MenuCommands* commands = commands_.get();
   connect(menu_.get(), &TrayMenu::recentAlertsRequested, commands, &MenuCommands::ShowRecentAlerts);
   connect(menu_.get(), &TrayMenu::feedPagesRequested, commands, &MenuCommands::OpenFeedPages);
@@ -73,6 +92,7 @@ void Program::BuildTray(bool autostartOn) {
   connect(menu_.get(), &TrayMenu::settingsChanged, commands, &MenuCommands::SaveSettings);
   connect(menu_.get(), &TrayMenu::autostartToggled, commands,
           [this](bool on) { menu_->ShowAutostart(commands_->SetAutostart(on)); });
+  connect(menu_.get(), &TrayMenu::feedEditorRequested, this, &Program::EditFeeds);
   connect(menu_.get(), &TrayMenu::configFileRequested, commands, &MenuCommands::EditConfigFile);
   connect(menu_.get(), &TrayMenu::reloadRequested, commands, &MenuCommands::Reload);
   connect(menu_.get(), &TrayMenu::quitRequested, commands, &MenuCommands::Quit);

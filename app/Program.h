@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/LocaleInfo.h"
 #include "app/TrayStatus.h"
@@ -24,6 +26,7 @@ class QMessageBox;
 
 namespace tekvino {
 
+class FeedEditor;
 class InstanceLock;
 class MenuCommands;
 class TickerBar;
@@ -49,7 +52,11 @@ class Program : public QObject {
   // Asks about autostart where it is off, reads the configuration, builds the bar below the
   // screen and the tray icon, runs the first cycle unless it is to wait for the timer
   // ("Opoznij"), starts the timer when there are feeds, and gives the bar its final height.
+  // Without feeds it opens the feed editor.
   void Start();
+  // The feed editor, read afresh from config.ini; when it closes with feeds they are polled
+  // from then on, beginning with a cycle at once.
+  void EditFeeds();
   // The menu where the pointer is, its right edge at the pointer: what a second start of the
   // program asks for.
   void PopUpMenuAtPointer();
@@ -61,6 +68,8 @@ class Program : public QObject {
   MenuCommands& Commands() { return *commands_; }
   const TrayStatus& Tray() const { return tray_; }
   const QTimer& UpdateTimer() const { return updateTimer_; }
+  // Null until the editor is first opened.
+  FeedEditor* Editor() { return editor_.get(); }
   QString ConfigFile() const;
 
  signals:
@@ -72,6 +81,7 @@ class Program : public QObject {
   void TellHowToReachTheMenu();
   void ShowUnrecognisedDate(const QString& text);
   void ShowPatternError(const QString& message);
+  void UseFeeds(const std::vector<std::string>& entries);
 
   const Paths paths_;
   InstanceLock& lock_;
@@ -95,6 +105,7 @@ class Program : public QObject {
   std::unique_ptr<TrayMenu> menu_;
   std::unique_ptr<TrayIcon> trayIcon_;
   std::unique_ptr<QMessageBox> noTrayMessage_;
+  std::unique_ptr<FeedEditor> editor_;
   QTimer updateTimer_;
 };
 

@@ -76,8 +76,7 @@ TrayMenu::TrayMenu(Settings& settings, bool autostartOn) : settings_(settings) {
            &Settings::pauseBehindFullScreen);
   addSeparator();
 
-  feedEditor_ =
-      AddCommand("feedEditor", "Edytuj adresy RSS i powiadomienia", &TrayMenu::feedEditorRequested);
+  AddCommand("feedEditor", "Edytuj adresy RSS i powiadomienia", &TrayMenu::feedEditorRequested);
   AddCommand("configFile", "Edytuj plik konfiguracji", &TrayMenu::configFileRequested);
   addSeparator();
   AddCommand("reload", "Przeładuj program", &TrayMenu::reloadRequested);
@@ -98,8 +97,6 @@ void TrayMenu::ShowSettings(bool autostartOn) {
 }
 
 void TrayMenu::ShowAutostart(bool on) { autostart_->setChecked(on); }
-
-void TrayMenu::EnableFeedEditor(bool enabled) { feedEditor_->setEnabled(enabled); }
 
 template <std::size_t N>
 QActionGroup* TrayMenu::AddChoices(QMenu* submenu, const std::array<Choice, N>& choices,

@@ -30,8 +30,6 @@ class TrayMenu : public QMenu {
   // Sets every mark from the settings and the autostart state.
   void ShowSettings(bool autostartOn);
   void ShowAutostart(bool on);
-  // The editor does not exist yet in every build: until it does, its item stays disabled.
-  void EnableFeedEditor(bool enabled);
 
   QAction* RecentAlertsAction() const { return recentAlerts_; }
 
@@ -56,7 +54,6 @@ class TrayMenu : public QMenu {
 
   Settings& settings_;
   QAction* recentAlerts_ = nullptr;
-  QAction* feedEditor_ = nullptr;
   QAction* autostart_ = nullptr;
   QActionGroup* intervals_ = nullptr;
   QActionGroup* maxAges_ = nullptr;

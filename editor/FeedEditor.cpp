@@ -1,0 +1,153 @@
+#include "editor/FeedEditor.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "common/QtText.h"
+#include "editor/FeedTree.h"
+#include "engine/FeedChoices.h"
+#include "engine/IniFile.h"
+
+namespace tekvino {
+namespace {
+
+constexpr QSize kSize(600, 500);
+constexpr QSize kSmallest(350, 300);
+constexpr int kAddressPanelHeight = 145;
+constexpr int kButtonPanelWidth = 190;
+
+QFont Trebuchet(int pixels) {
+  QFont font(QStringLiteral("Trebuchet MS"));
+  font.setPixelSize(pixels);
+  return font;
+}
+
+QPushButton* AddButton(QWidget* panel, const char* name, const QString& caption, QRect place) {
+  auto* button = new QPushButton(caption, panel);
+  button->setObjectName(name);
+  button->setFont(Trebuchet(13));
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+FeedEditor::FeedEditor(QString configFile, const QString& imagesFolder)
+    : configFile_(std::move(configFile)) {
+  setObjectName("feedEditor");
+  setWindowTitle(QString::fromUtf8("Edytuj adresy RSS i wybór stopni alertów"));
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  setWindowModality(Qt::ApplicationModal);
+  setMinimumSize(kSmallest);
+  resize(kSize);
+  setFont(Trebuchet(15));
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  tree_ = new FeedTree(imagesFolder, this);
+
+  auto* addressPanel = new QWidget(this);
+  addressPanel->setFixedHeight(kAddressPanelHeight);
+  memo_ = new QPlainTextEdit(addressPanel);
+  memo_->setObjectName("addressMemo");
+  memo_->setFrameShape(QFrame::NoFrame);
+  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont italic = Trebuchet(13);
+  italic.setItalic(true);
+  memo_->setFont(italic);
+  QPalette green = memo_->palette();
+  green.setColor(QPalette::Base, QColor(0xEF, 0xEF, 0xEF));
+  green.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
+  memo_->setPalette(green);
+  memo_->setPlaceholderText(
+      QString::fromUtf8("Wpisz adresy kanałów RSS, jeden w wierszu, i potwierdź je przyciskiem."));
+
+  auto* buttonPanel = new QWidget(addressPanel);
+  buttonPanel->setFixedWidth(kButtonPanelWidth);
+  QPushButton* confirm =
+      AddButton(buttonPanel, "confirmButton",
+                QString::fromUtf8("Potwierdź wprowadzone\nadresy RSS"), QRect(15, 15, 160, 56));
+  QPushButton* close =
+      AddButton(buttonPanel, "closeButton", QStringLiteral("Zamknij"), QRect(15, 100, 160, 30));
+  connect(confirm, &QPushButton::clicked, this, &FeedEditor::ConfirmAddresses);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(this, &QDialog::finished, this, &FeedEditor::ApplyTree);
+
+  auto* addressRow = new QHBoxLayout(addressPanel);
+  addressRow->setContentsMargins(2, 5, 0, 0);
+  addressRow->setSpacing(2);
+  addressRow->addWidget(memo_);
+  addressRow->addWidget(buttonPanel);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(tree_, 1);
+  column->addWidget(addressPanel);
+}
+
+void FeedEditor::Open() {
+  if (isVisible()) {
+    raise();
+    activateWindow();
+    return;
+  }
+  ShowEntries(ReadEditorEntries(IniFile::Load(configFile_.toStdString())));
+  show();
+}
+
+void FeedEditor::ConfirmAddresses() {
+  std::vector<std::string> lines;
+  for (const QString& line : memo_->toPlainText().split(QLatin1Char('\n'))) {
+    lines.push_back(ToWin1250(line));
+  }
+  const std::vector<std::string> entries = ConfirmableLines(lines);
+  if (entries.empty()) return;
+  Store(entries);
+  ShowEntries(entries);
+}
+
+void FeedEditor::showEvent(QShowEvent* event) {
+  if (const QScreen* where = screen()) {
+    move(where->availableGeometry().center() - rect().center());
+  }
+  QDialog::showEvent(event);
+}
+
+// The memo shows the addresses without their level digits, which the tree shows as ticks.
+void FeedEditor::ShowEntries(const std::vector<std::string>& entries) {
+  std::vector<FeedChoice> feeds;
+  QStringList addresses;
+  for (const std::string& entry : entries) {
+    feeds.push_back(ChoiceFromEntry(entry));
+    addresses.append(FromWin1250(feeds.back().address));
+  }
+  memo_->setPlainText(addresses.join(QLatin1Char('\n')));
+  tree_->ShowFeeds(feeds);
+}
+
+void FeedEditor::ApplyTree() {
+  const std::vector<std::string> entries = tree_->Entries();
+  if (entries.empty()) return;
+  Store(entries);
+  emit feedsChosen(entries);
+}
+
+void FeedEditor::Store(const std::vector<std::string>& entries) {
+  const std::string path = configFile_.toStdString();
+  IniFile ini = IniFile::Load(path);
+  WriteFeedEntries(ini, entries);
+  if (const std::optional<IniSaveError> error = ini.Save(path)) {
+    QMessageBox::warning(this, QStringLiteral("Tekvino"), QString::fromStdString(error->Message()));
+  }
+}
+
+}  // namespace tekvino

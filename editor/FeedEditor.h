@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tekvino {
+
+class FeedTree;
+
+// The dialog in which the user keeps the feed addresses, one per line of the memo, and ticks
+// in the tree, level by level, the feeds whose alerts of that level are wanted.
+//
+// Each opening shows [adres] as config.ini holds it. "Potwierdź wprowadzone adresy RSS"
+// writes the memo's addresses to [adres] and shows them in the tree, every level ticked but
+// those whose digits were typed in front of an address. Closing the dialog, however it is
+// closed, writes the tree's choice to [adres] and announces it.
+class FeedEditor : public QDialog {
+  Q_OBJECT
+
+ public:
+  FeedEditor(QString configFile, const QString& imagesFolder);
+
+  // Reads [adres] again and shows the dialog; an open dialog only comes to the front.
+  void Open();
+  // What "Potwierdź wprowadzone adresy RSS" does. A memo without an address long enough to
+  // be read back changes nothing.
+  void ConfirmAddresses();
+
+  FeedTree& Tree() { return *tree_; }
+  QPlainTextEdit& Memo() { return *memo_; }
+
+ signals:
+  // The dialog closed with feeds in the tree: their entries, already written to config.ini
+  // where it allowed that. Closing without feeds announces nothing and writes nothing.
+  void feedsChosen(const std::vector<std::string>& entries);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ShowEntries(const std::vector<std::string>& entries);
+  void ApplyTree();
+  void Store(const std::vector<std::string>& entries);
+
+  const QString configFile_;
+  FeedTree* tree_;
+  QPlainTextEdit* memo_;
+};
+
+}  // namespace tekvino

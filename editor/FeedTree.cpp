@@ -1,0 +1,215 @@
+#include "editor/FeedTree.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QPainter>
+#include <QUrl>
+#include <array>
+
+#include "common/QtText.h"
+#include "common/WebUrl.h"
+#include "editor/CheckBoxStyle.h"
+
+namespace tekvino {
+namespace {
+
+struct LevelCaption {
+  const char* text;
+  QColor colour;
+};
+
+const std::array<LevelCaption, kEditorLevelCount> kLevelCaptions = {{
+    {"Alerty informacyjne", QColor(0x11, 0x86, 0xA8)},
+    {"Alerty wydarzeń - średnie", QColor(0xE6, 0xC4, 0x00)},
+    {"Alerty wydarzeń - wysokie", QColor(0xD2, 0x69, 0x00)},
+    {"Alerty wydarzeń - bardzo wysokie", QColor(0xC1, 0x00, 0x00)},
+    {"Alerty wydarzeń - krytyczne", QColor(0x57, 0x00, 0xAE)},
+}};
+
+const QColor kLineColour(0x69, 0x69, 0x69);
+constexpr int kRowHeight = 34;
+constexpr int kTickColumnWidth = 70;
+constexpr int kHeaderHeight = 22;
+constexpr int kNoFeed = -1;
+
+// One row of the tree. Level rows stand for no feed; the text is kept in Windows-1250, the
+// order the rows are sorted in.
+class Row : public QTreeWidgetItem {
+ public:
+  Row(int level, int feed, std::string text) : level_(level), feed_(feed), text_(std::move(text)) {
+    setText(FeedTree::kTextColumn, FromWin1250(text_));
+    setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    setSizeHint(FeedTree::kTickColumn, QSize(0, kRowHeight));
+    setBackground(FeedTree::kTickColumn, kLevelCaptions[static_cast<std::size_t>(level)].colour);
+  }
+
+  int Level() const { return level_; }
+  int Feed() const { return feed_; }
+  const std::string& Text() const { return text_; }
+  bool Ticked() const { return checkState(FeedTree::kTickColumn) == Qt::Checked; }
+
+  bool operator<(const QTreeWidgetItem& other) const override {
+    const auto& row = static_cast<const Row&>(other);
+    if (treeWidget()->sortColumn() == FeedTree::kTickColumn) return !Ticked() && row.Ticked();
+    return CompareIgnoringAsciiCase(text_, row.text_) < 0;
+  }
+
+ private:
+  int level_;
+  int feed_;
+  std::string text_;
+};
+
+const Row& AsRow(const QTreeWidgetItem* item) { return *static_cast<const Row*>(item); }
+
+void SetTicked(QTreeWidgetItem* item, bool ticked) {
+  item->setCheckState(FeedTree::kTickColumn, ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+}  // namespace
+
+FeedTree::FeedTree(const QString& imagesFolder, QWidget* parent) : QTreeWidget(parent) {
+  setObjectName("feedTree");
+  setStyle(new CheckBoxStyle(QDir(imagesFolder).filePath("checkboxes.png"), this));
+  setColumnCount(2);
+  setHeaderLabels({QString(), QStringLiteral("Alert")});
+  setUniformRowHeights(true);
+  setAnimated(true);
+  setSelectionMode(NoSelection);
+  setFrameShape(NoFrame);
+  setIconSize(QSize(16, 16));
+
+  QFont rows(QStringLiteral("Trebuchet MS"));
+  rows.setPixelSize(16);
+  setFont(rows);
+  QHeaderView* top = header();
+  QFont captions = rows;
+  captions.setPixelSize(13);
+  top->setFont(captions);
+  top->setFixedHeight(kHeaderHeight);
+  top->setSectionsClickable(true);
+  top->setSortIndicatorShown(true);
+  top->setSortIndicator(-1, Qt::AscendingOrder);
+  top->setStretchLastSection(true);
+  top->setSectionResizeMode(kTickColumn, QHeaderView::Fixed);
+  top->resizeSection(kTickColumn, kTickColumnWidth);
+  // Only left clicks reach here: the header ignores the other buttons.
+  connect(top, &QHeaderView::sectionClicked, this, &FeedTree::SortByColumn);
+  connect(this, &QTreeWidget::itemChanged, this, &FeedTree::TickFeedsOfLevel);
+}
+
+void FeedTree::ShowFeeds(const std::vector<FeedChoice>& feeds) {
+  const QSignalBlocker quiet(this);
+  setUpdatesEnabled(false);
+  clear();
+  const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  for (int level = 0; level < static_cast<int>(kEditorLevelCount); ++level) {
+    auto* levelRow =
+        new Row(level, kNoFeed,
+                ToWin1250(QString::fromUtf8(kLevelCaptions[static_cast<std::size_t>(level)].text)));
+    QFont bold = font();
+    bold.setBold(true);
+    levelRow->setFont(kTextColumn, bold);
+    SetTicked(levelRow, false);
+    addTopLevelItem(levelRow);
+    for (int feed = 0; feed < static_cast<int>(feeds.size()); ++feed) {
+      const FeedChoice& choice = feeds[static_cast<std::size_t>(feed)];
+      auto* feedRow = new Row(level, feed, choice.address);
+      SetTicked(feedRow, choice.wanted[static_cast<std::size_t>(level)]);
+      if (!IsWebUrl(QUrl(FromWin1250(choice.address)))) {
+        feedRow->setIcon(kTextColumn, warning);
+        feedRow->setToolTip(kTextColumn,
+                            QString::fromUtf8("To nie jest adres http ani https: ten kanał nie "
+                                              "będzie pobierany."));
+      }
+      levelRow->addChild(feedRow);
+    }
+  }
+  if (sortColumn_ >= 0) sortItems(sortColumn_, sortOrder_);
+  expandAll();
+  setUpdatesEnabled(true);
+}
+
+std::vector<std::string> FeedTree::Entries() const {
+  if (topLevelItemCount() == 0) return {};
+  LevelOrder rows{};
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    rows[static_cast<std::size_t>(i)] = AsRow(topLevelItem(i)).Level();
+  }
+  const QTreeWidgetItem* first = topLevelItem(0);
+  std::vector<FeedChoice> choices(static_cast<std::size_t>(first->childCount()));
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* levelRow = topLevelItem(i);
+    for (int j = 0; j < levelRow->childCount(); ++j) {
+      const Row& row = AsRow(levelRow->child(j));
+      FeedChoice& choice = choices[static_cast<std::size_t>(row.Feed())];
+      choice.address = row.Text();
+      choice.wanted[static_cast<std::size_t>(row.Level())] = row.Ticked();
+    }
+  }
+  std::vector<std::string> entries;
+  entries.reserve(choices.size());
+  for (int j = 0; j < first->childCount(); ++j) {
+    entries.push_back(
+        EntryFromChoice(choices[static_cast<std::size_t>(AsRow(first->child(j)).Feed())], rows));
+  }
+  return entries;
+}
+
+void FeedTree::SortByColumn(int column) {
+  if (column == sortColumn_) {
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+  }
+  sortColumn_ = column;
+  sortItems(sortColumn_, sortOrder_);
+}
+
+QTreeWidgetItem* FeedTree::LevelRow(int level) const {
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    if (AsRow(topLevelItem(i)).Level() == level) return topLevelItem(i);
+  }
+  return nullptr;
+}
+
+QTreeWidgetItem* FeedTree::FeedRow(int level, const std::string& address) const {
+  const QTreeWidgetItem* levelRow = LevelRow(level);
+  for (int j = 0; levelRow && j < levelRow->childCount(); ++j) {
+    if (AsRow(levelRow->child(j)).Text() == address) return levelRow->child(j);
+  }
+  return nullptr;
+}
+
+void FeedTree::TickFeedsOfLevel(QTreeWidgetItem* item, int column) {
+  if (column != kTickColumn || AsRow(item).Feed() != kNoFeed) return;
+  const QSignalBlocker quiet(this);
+  const bool ticked = AsRow(item).Ticked();
+  for (int j = 0; j < item->childCount(); ++j) SetTicked(item->child(j), ticked);
+  viewport()->update();
+}
+
+// The level's colour stands behind the whole first cell, the tree's lines included.
+void FeedTree::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+  const int level = AsRow(itemFromIndex(index)).Level();
+  painter->fillRect(rect, kLevelCaptions[static_cast<std::size_t>(level)].colour);
+
+  painter->save();
+  painter->setPen(QPen(kLineColour, 1, Qt::DotLine));
+  const int step = indentation();
+  const int middle = rect.center().y();
+  const QModelIndex parent = index.parent();
+  // The row's own joint: down from the row above, on to the next sibling if there is one, and
+  // across to the row.
+  const int x = rect.left() + (parent.isValid() ? step : 0) + step / 2;
+  const bool siblingFollows = index.row() + 1 < model()->rowCount(parent);
+  painter->drawLine(x, rect.top(), x, siblingFollows ? rect.bottom() : middle);
+  if (!model()->hasChildren(index)) painter->drawLine(x, middle, rect.right(), middle);
+  // The parent's line passes by when more level rows follow it.
+  if (parent.isValid() && parent.row() + 1 < model()->rowCount()) {
+    const int parentX = rect.left() + step / 2;
+    painter->drawLine(parentX, rect.top(), parentX, rect.bottom());
+  }
+  painter->restore();
+  QTreeWidget::drawBranches(painter, rect, index);
+}
+
+}  // namespace tekvino

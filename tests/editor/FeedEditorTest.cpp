@@ -1,0 +1,279 @@
+#include "editor/FeedEditor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editor/FeedTree.h"
+#include "engine/ConfigFile.h"
+#include "engine/FeedChoices.h"
+#include "engine/IniFile.h"
+
+namespace tekvino {
+namespace {
+
+const std::string kA = "http://a.example.pl/rss";
+const std::string kB = "http://b.example.pl/rss";
+const std::string kC = "http://c.example.pl/rss";
+
+using Entries = std::vector<std::string>;
+
+// The editor over a config.ini of its own.
+class FeedEditorTest : public testing::Test {
+ protected:
+  void WriteConfig(const QByteArray& text) const {
+    QFile file(ConfigFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QString ConfigFile() const { return folder_.filePath("config.ini"); }
+  IniFile Config() const { return IniFile::Load(ConfigFile().toStdString()); }
+  Entries FeedsInConfig() const { return LoadConfig(Config(), ',').feeds.feedAddresses; }
+
+  FeedEditor& OpenEditor() {
+    editor_ = std::make_unique<FeedEditor>(ConfigFile(), TEKVINO_IMAGES_DIR);
+    chosen_ = std::make_unique<QSignalSpy>(editor_.get(), &FeedEditor::feedsChosen);
+    editor_->Open();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(editor_.get()));
+    return *editor_;
+  }
+  FeedTree& Tree() { return editor_->Tree(); }
+  void Click(const char* button) {
+    auto* found = editor_->findChild<QPushButton*>(button);
+    ASSERT_NE(found, nullptr) << button;
+    QTest::mouseClick(found, Qt::LeftButton);
+  }
+  void TypeAddresses(const QString& text) {
+    editor_->Memo().setPlainText(text);
+    Click("confirmButton");
+  }
+  // The entries announced when the dialog closed; nothing when it announced none.
+  std::optional<Entries> CloseEditor() {
+    Click("closeButton");
+    EXPECT_FALSE(editor_->isVisible());
+    if (chosen_->isEmpty()) return std::nullopt;
+    return chosen_->takeFirst().at(0).value<Entries>();
+  }
+  bool Ticked(int level, const std::string& address) {
+    QTreeWidgetItem* row = Tree().FeedRow(level, address);
+    EXPECT_NE(row, nullptr) << level << " " << address;
+    return row && row->checkState(FeedTree::kTickColumn) == Qt::Checked;
+  }
+  // A real click on the row's box, where the tree's style puts it.
+  void ClickBox(QTreeWidgetItem* row) {
+    Tree().scrollToItem(row);
+    QStyleOptionViewItem option;
+    option.initFrom(&Tree());
+    option.rect = Tree().visualItemRect(row);
+    option.rect.setRight(Tree().header()->sectionSize(FeedTree::kTickColumn));
+    option.rect.setLeft(Tree().visualRect(Tree().indexFromItem(row)).left());
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box =
+        Tree().style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &Tree());
+    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, box.center());
+  }
+  // What a mouse sends: the first click, then the second press as a double click.
+  void DoubleClick(QPoint where) {
+    QWidget* viewport = Tree().viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, where);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, where);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, where);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, where);
+  }
+  void ClickHeader(int column) {
+    QHeaderView* header = Tree().header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+  }
+  std::vector<int> LevelRowOrder() {
+    std::vector<int> levels;
+    for (int i = 0; i < Tree().topLevelItemCount(); ++i) {
+      for (int level = 0; level < 5; ++level) {
+        if (Tree().LevelRow(level) == Tree().topLevelItem(i)) levels.push_back(level);
+      }
+    }
+    return levels;
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<FeedEditor> editor_;
+  std::unique_ptr<QSignalSpy> chosen_;
+};
+
+TEST_F(FeedEditorTest, LevelDigitsBecomeUntickedRowsAndComeBackOnClosing) {
+  WriteConfig("[config]\nCzas=10\n[adres]\n0=13" + QByteArray(kA.c_str()) + "\n[alert1]\n0=x\n");
+  OpenEditor();
+  EXPECT_EQ(editor_->Memo().toPlainText().toStdString(), kA);
+  for (int level = 0; level < 5; ++level) {
+    EXPECT_EQ(Ticked(level, kA), level != 1 && level != 3) << level;
+    EXPECT_EQ(Tree().LevelRow(level)->checkState(FeedTree::kTickColumn), Qt::Unchecked);
+    EXPECT_TRUE(Tree().LevelRow(level)->isExpanded());
+  }
+  // A double click folds a level row and unfolds it again; the choice stays.
+  QTreeWidgetItem* medium = Tree().LevelRow(1);
+  DoubleClick(Tree().visualItemRect(medium).center());
+  EXPECT_FALSE(medium->isExpanded());
+  DoubleClick(Tree().visualItemRect(medium).center());
+  EXPECT_TRUE(medium->isExpanded());
+
+  EXPECT_EQ(CloseEditor(), Entries{"31" + kA});
+  EXPECT_EQ(FeedsInConfig(), Entries{"31" + kA});
+  EXPECT_EQ(Config().Value("config", "Czas"), "10");
+  EXPECT_EQ(Config().Value("alert1", "0"), "x");
+}
+
+TEST_F(FeedEditorTest, ALevelRowTicksAllItsFeedsAndKeepsItsTickWhenOneIsUnticked) {
+  WriteConfig(QByteArray("[adres]\n0=4") + kA.c_str() + "\n1=4" + kB.c_str() + "\n");
+  OpenEditor();
+  QTreeWidgetItem* critical = Tree().LevelRow(4);
+  ClickBox(critical);
+  EXPECT_EQ(critical->checkState(FeedTree::kTickColumn), Qt::Checked);
+  EXPECT_TRUE(Ticked(4, kA));
+  EXPECT_TRUE(Ticked(4, kB));
+
+  ClickBox(Tree().FeedRow(4, kB));
+  EXPECT_FALSE(Ticked(4, kB));
+  EXPECT_EQ(critical->checkState(FeedTree::kTickColumn), Qt::Checked);
+  EXPECT_EQ(CloseEditor(), (Entries{kA, "4" + kB}));
+
+  // The second opening starts from the file again, its level rows unticked; two clicks on a
+  // level row tick, then untick, all its feeds.
+  OpenEditor();
+  ClickBox(Tree().LevelRow(0));
+  ClickBox(Tree().LevelRow(0));
+  EXPECT_FALSE(Ticked(0, kA));
+  EXPECT_FALSE(Ticked(0, kB));
+  EXPECT_EQ(CloseEditor(), (Entries{"0" + kA, "40" + kB}));
+}
+
+// Each feed's unwanted levels, whatever order the digits come in.
+std::vector<FeedChoice> Choices(const Entries& entries) {
+  std::vector<FeedChoice> choices;
+  for (const std::string& entry : entries) choices.push_back(ChoiceFromEntry(entry));
+  return choices;
+}
+
+TEST_F(FeedEditorTest, SortingByEitherColumnKeepsEveryFeedsOwnTicks) {
+  const Entries written = {kC, "2" + kA, "40" + kB};
+  WriteConfig(QByteArray("[adres]\n0=") + written[0].c_str() + "\n1=" + written[1].c_str() +
+              "\n2=" + written[2].c_str() + "\n");
+  OpenEditor();
+
+  ClickHeader(FeedTree::kTextColumn);
+  // "ś" sorts above "W": the level rows stand 0, 3, 4, 2, 1, the feeds by address.
+  EXPECT_EQ(LevelRowOrder(), (std::vector<int>{0, 3, 4, 2, 1}));
+  EXPECT_EQ(Tree().LevelRow(3)->child(0)->text(FeedTree::kTextColumn).toStdString(), kA);
+  ClickHeader(FeedTree::kTextColumn);
+  EXPECT_EQ(LevelRowOrder(), (std::vector<int>{1, 2, 4, 3, 0}));
+  EXPECT_EQ(Tree().header()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+  // The tick column puts unticked feeds apart, so the feeds stand in a different order
+  // under each level; the direction stays descending: ticked rows first.
+  ClickHeader(FeedTree::kTickColumn);
+  EXPECT_EQ(Tree().header()->sortIndicatorSection(), FeedTree::kTickColumn);
+  EXPECT_EQ(Tree().header()->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(Tree().LevelRow(2)->child(2)->text(FeedTree::kTextColumn).toStdString(), kA);
+  EXPECT_EQ(Tree().LevelRow(0)->child(2)->text(FeedTree::kTextColumn).toStdString(), kB);
+
+  const std::optional<Entries> closed = CloseEditor();
+  ASSERT_TRUE(closed);
+  std::vector<FeedChoice> expected = Choices(written);
+  std::vector<FeedChoice> actual = Choices(*closed);
+  const auto byAddress = [](const FeedChoice& x, const FeedChoice& y) {
+    return x.address < y.address;
+  };
+  std::sort(expected.begin(), expected.end(), byAddress);
+  std::sort(actual.begin(), actual.end(), byAddress);
+  EXPECT_EQ(actual, expected);
+  EXPECT_EQ(Choices(FeedsInConfig()), Choices(*closed));
+}
+
+TEST_F(FeedEditorTest, AnEmptyMemoOrOneWithoutALongEnoughLineChangesNothing) {
+  const QByteArray config = QByteArray("[adres]\n0=") + kA.c_str() + "\n";
+  WriteConfig(config);
+  OpenEditor();
+  for (const char* memo : {"", "\n\n", "abc\nhttp://a.p\n   \n"}) {
+    TypeAddresses(memo);
+    EXPECT_TRUE(Ticked(0, kA)) << memo;
+    EXPECT_EQ(Tree().LevelRow(0)->childCount(), 1) << memo;
+  }
+  QFile file(ConfigFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), config);
+}
+
+TEST_F(FeedEditorTest, ConfirmingWritesTheLongEnoughLinesTrimmedAndTicksAllBarTypedDigits) {
+  WriteConfig(QByteArray("[config]\nCzas=10\n[adres]\n0=") + kC.c_str() + "\n7=" + kC.c_str() +
+              "\n");
+  OpenEditor();
+  TypeAddresses(QString::fromStdString("  " + kA + "\t\nshort\nhttp://a.p\n3" + kB +
+                                       "\nmoje notatki o kanałach\n"));
+  EXPECT_EQ(FeedsInConfig(), (Entries{kA, "3" + kB,
+                                      "moje notatki o kana\xB3"
+                                      "ach"}));
+  EXPECT_FALSE(Config().HasKey("adres", "7"));
+  EXPECT_EQ(Config().Value("config", "Czas"), "10");
+  EXPECT_EQ(Tree().LevelRow(0)->childCount(), 3);
+  EXPECT_FALSE(Ticked(3, kB));
+  EXPECT_TRUE(Ticked(2, kB));
+  EXPECT_EQ(editor_->Memo().toPlainText(), QString::fromStdString(kA + "\n" + kB + "\n") +
+                                               QString::fromUtf8("moje notatki o kanałach"));
+
+  // A line that is no web address is kept as typed, and marked.
+  QTreeWidgetItem* notes = Tree().LevelRow(0)->child(2);
+  EXPECT_FALSE(notes->icon(FeedTree::kTextColumn).isNull());
+  EXPECT_FALSE(notes->toolTip(FeedTree::kTextColumn).isEmpty());
+  EXPECT_TRUE(Tree().LevelRow(0)->child(0)->icon(FeedTree::kTextColumn).isNull());
+}
+
+TEST_F(FeedEditorTest, ReadsKeysUpToTheFirstGapSkippingShortValues) {
+  WriteConfig(QByteArray("[adres]\n0=") + kA.c_str() + "\n1=x\n2=" + kB.c_str() +
+              "\n4=" + kC.c_str() + "\n");
+  OpenEditor();
+  EXPECT_EQ(editor_->Memo().toPlainText(), QString::fromStdString(kA + "\n" + kB));
+  EXPECT_EQ(Tree().LevelRow(2)->childCount(), 2);
+}
+
+TEST_F(FeedEditorTest, ClosingWithoutFeedsWritesAndAnnouncesNothing) {
+  OpenEditor();
+  EXPECT_EQ(Tree().topLevelItemCount(), 5);
+  EXPECT_EQ(CloseEditor(), std::nullopt);
+  EXPECT_FALSE(QFile::exists(ConfigFile()));
+}
+
+TEST_F(FeedEditorTest, HoldsAndWritesBack255Feeds) {
+  QStringList lines;
+  for (int i = 0; i < 300; ++i) lines.append(QString("http://feed%1.example.pl/rss").arg(i));
+  OpenEditor();
+  TypeAddresses(lines.join('\n'));
+  EXPECT_EQ(Tree().LevelRow(4)->childCount(), 255);
+  ClickBox(Tree().LevelRow(1));
+  ClickBox(Tree().LevelRow(1));
+  const std::optional<Entries> closed = CloseEditor();
+  ASSERT_TRUE(closed);
+  ASSERT_EQ(closed->size(), 255U);
+  EXPECT_EQ(closed->back(), "1http://feed254.example.pl/rss");
+  EXPECT_EQ(FeedsInConfig(), *closed);
+}
+
+TEST_F(FeedEditorTest, ScreenshotWithAFewFeeds) {
+  WriteConfig(QByteArray("[adres]\n0=") + kA.c_str() + "\n1=30https://wiadomosci.example.pl/rss" +
+              "\n2=" + kC.c_str() + "\n3=kanał bez adresu www\n");
+  OpenEditor();
+  QTest::qWait(600);  // the rows' opening animation
+  const QString path = QDir(TEKVINO_SCREENSHOT_DIR).filePath("feed_editor.png");
+  EXPECT_TRUE(editor_->grab().save(path, "PNG")) << path.toStdString();
+}
+
+}  // namespace
+}  // namespace tekvino

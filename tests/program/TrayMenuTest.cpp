@@ -89,7 +89,7 @@ TEST(TrayMenuTest, ListsEveryItemInOrderWithTheMarksOfConfigIni) {
       "[ ] Opóźnij aktualizację",
       "[ ] Wstrzymaj, gdy aplikacje na pełnym ekranie",
       "---",
-      "Edytuj adresy RSS i powiadomienia (off)",
+      "Edytuj adresy RSS i powiadomienia",
       "Edytuj plik konfiguracji",
       "---",
       "Przeładuj program",

@@ -1,0 +1,131 @@
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/Program.h"
+#include "app/UpdateCycle.h"
+#include "bar/TickerBar.h"
+#include "editor/FeedEditor.h"
+#include "editor/FeedTree.h"
+#include "tray/TrayMenu.h"
+#include "tests/program/ProgramFixture.h"
+#include "tests/support/HttpTestServer.h"
+
+namespace tekvino {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Two feeds on one loopback server: a fire at /a.xml, the weather at /b.xml.
+class TwoFeeds {
+ public:
+  explicit TwoFeeds(std::chrono::milliseconds delay = 0ms) : port_(server_.Listen()) {
+    server_.Route(
+        "/a.xml",
+        TestResponse::Ok(Feed({{"Pożar hali magazynowej", "http://example.org/a1"}})).After(delay));
+    server_.Route("/b.xml",
+                  TestResponse::Ok(Feed({{"Pogoda: ulewy na południu", "http://example.org/b1"}}))
+                      .After(delay));
+  }
+  QString A() const { return server_.Url(port_, "/a.xml").toString(); }
+  QString B() const { return server_.Url(port_, "/b.xml").toString(); }
+  int Requests(const QString& path) const { return server_.RequestCount(path); }
+
+ private:
+  HttpTestServer server_;
+  quint16 port_;
+};
+
+// Keywords but no feeds: what a user has who wrote patterns before adding any feed.
+constexpr char kPatternsOnly[] =
+    "[config]\nOpoznij=0\nDzwiek=0\n[alert3]\n0=pożar\n[alert1]\n0=pogoda\n";
+
+void Press(FeedEditor& editor, const char* button) {
+  QTest::mouseClick(editor.findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+void Untick(FeedEditor& editor, int level, const QString& address) {
+  QTreeWidgetItem* row = editor.Tree().FeedRow(level, address.toStdString());
+  ASSERT_NE(row, nullptr) << level;
+  row->setCheckState(FeedTree::kTickColumn, Qt::Unchecked);
+}
+
+TEST(FeedEditorProgramTest, AFirstStartMeetsTheEditorAndGetsAlertsFromTheFeedsAddedThere) {
+  const TwoFeeds feeds;
+  ProgramFolder folder;
+  folder.WriteConfig(kPatternsOnly);
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+  program.Start();
+  FeedEditor* editor = program.Editor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_FALSE(program.UpdateTimer().isActive());
+
+  editor->Memo().setPlainText(feeds.A() + "\n" + feeds.B() + "\n");
+  Press(*editor, "confirmButton");
+  Untick(*editor, 0, feeds.A());
+  Untick(*editor, 0, feeds.B());
+  Untick(*editor, 3, feeds.B());
+  Press(*editor, "closeButton");
+
+  EXPECT_EQ(folder.ReadConfig(), QByteArray(kPatternsOnly) + "\n[adres]\n0=0" + feeds.A().toUtf8() +
+                                     "\n1=30" + feeds.B().toUtf8() + "\n");
+  EXPECT_TRUE(program.UpdateTimer().isActive());
+  TickerBar& bar = program.Bar();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.CurrentAlert().has_value(); }, 10000));
+  EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/a1");
+  EXPECT_EQ(bar.CurrentAlert()->level, 3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000)) << bar.y();
+  bar.SkipAlert();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return bar.CurrentAlert()->link == "http://example.org/b1"; }, 5000));
+  EXPECT_EQ(bar.CurrentAlert()->level, 1);
+}
+
+TEST(FeedEditorProgramTest, AFirstStartClosedWithoutFeedsStartsNothingAndWritesNoFeeds) {
+  ProgramFolder folder;
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+  program.Start();
+  FeedEditor* editor = program.Editor();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->isVisible());
+  editor->close();
+
+  EXPECT_FALSE(program.Cycle().IsRunning());
+  EXPECT_FALSE(program.UpdateTimer().isActive());
+  EXPECT_FALSE(folder.ReadConfig().contains("[adres]"));
+}
+
+TEST(FeedEditorProgramTest, ClosedWhileACycleRunsItGetsOneMoreCycleWithTheNewFeeds) {
+  const TwoFeeds feeds(1500ms);
+  ProgramFolder folder;
+  folder.WriteConfig(QByteArray(kPatternsOnly) + "[adres]\n0=" + feeds.A().toUtf8() + "\n");
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+  program.Start();
+  EXPECT_EQ(program.Editor(), nullptr);
+  ASSERT_TRUE(program.Cycle().IsRunning());
+
+  program.Menu().findChild<QAction*>("feedEditor")->trigger();
+  FeedEditor* editor = program.Editor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->Memo().toPlainText(), feeds.A());
+  editor->Memo().setPlainText(feeds.A() + "\n" + feeds.B());
+  Press(*editor, "confirmButton");
+  Press(*editor, "closeButton");
+  EXPECT_TRUE(program.Cycle().IsRunning());
+  EXPECT_EQ(feeds.Requests("/b.xml"), 0);
+
+  // The running cycle ends with the old list; the next one asks both feeds.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return feeds.Requests("/b.xml") == 1; }, 10000));
+  EXPECT_EQ(feeds.Requests("/a.xml"), 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 10000));
+}
+
+}  // namespace
+}  // namespace tekvino

@@ -1,14 +1,17 @@
 #include "editor/FeedEditor.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +267,37 @@ TEST_F(FeedEditorTest, HoldsAndWritesBack255Feeds) {
   ASSERT_EQ(closed->size(), 255U);
   EXPECT_EQ(closed->back(), "1http://feed254.example.pl/rss");
   EXPECT_EQ(FeedsInConfig(), *closed);
+}
+
+TEST_F(FeedEditorTest, AFileThatCannotBeWrittenIsNamedAndTheFeedsStillReachTheProgram) {
+  const QString unwritable = folder_.filePath("missing/config.ini");
+  FeedEditor editor(unwritable, TEKVINO_IMAGES_DIR);
+  QSignalSpy chosen(&editor, &FeedEditor::feedsChosen);
+  editor.Open();
+  editor.Memo().setPlainText(QString::fromStdString(kA));
+
+  QStringList messages;
+  // The message waits for an answer: read it and answer it, once for the confirmation and
+  // once for the closing.
+  const auto answer = [&messages] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return false;
+    messages.append(box->text());
+    box->accept();
+    return true;
+  };
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, answer);
+  answering.start(20);
+  QTest::mouseClick(editor.findChild<QPushButton*>("confirmButton"), Qt::LeftButton);
+  EXPECT_EQ(editor.Tree().LevelRow(0)->childCount(), 1);
+  QTest::mouseClick(editor.findChild<QPushButton*>("closeButton"), Qt::LeftButton);
+
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[0].contains(unwritable)) << messages[0].toStdString();
+  ASSERT_EQ(chosen.size(), 1);
+  EXPECT_EQ(chosen[0][0].value<Entries>(), Entries{kA});
+  EXPECT_FALSE(QFile::exists(unwritable));
 }
 
 TEST_F(FeedEditorTest, ScreenshotWithAFewFeeds) {

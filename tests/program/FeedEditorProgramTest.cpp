@@ -10,9 +10,9 @@
 #include "bar/TickerBar.h"
 #include "editor/FeedEditor.h"
 #include "editor/FeedTree.h"
-#include "tray/TrayMenu.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/HttpTestServer.h"
+#include "tray/TrayMenu.h"
 
 namespace tekvino {
 namespace {
@@ -53,17 +53,23 @@ void Untick(FeedEditor& editor, int level, const QString& address) {
   row->setCheckState(FeedTree::kTickColumn, Qt::Unchecked);
 }
 
+// A start without feeds, which meets the editor on the screen and no timer running.
+FeedEditor* StartWithoutFeeds(Program& program) {
+  program.Start();
+  FeedEditor* editor = program.Editor();
+  EXPECT_TRUE(editor != nullptr && editor->isVisible());
+  EXPECT_FALSE(program.UpdateTimer().isActive());
+  return editor;
+}
+
 TEST(FeedEditorProgramTest, AFirstStartMeetsTheEditorAndGetsAlertsFromTheFeedsAddedThere) {
   const TwoFeeds feeds;
   ProgramFolder folder;
   folder.WriteConfig(kPatternsOnly);
   ProgramInFolder running(folder);
   Program& program = running.program;
-  program.Start();
-  FeedEditor* editor = program.Editor();
+  FeedEditor* editor = StartWithoutFeeds(program);
   ASSERT_NE(editor, nullptr);
-  EXPECT_TRUE(editor->isVisible());
-  EXPECT_FALSE(program.UpdateTimer().isActive());
 
   editor->Memo().setPlainText(feeds.A() + "\n" + feeds.B() + "\n");
   Press(*editor, "confirmButton");
@@ -90,10 +96,8 @@ TEST(FeedEditorProgramTest, AFirstStartClosedWithoutFeedsStartsNothingAndWritesN
   ProgramFolder folder;
   ProgramInFolder running(folder);
   Program& program = running.program;
-  program.Start();
-  FeedEditor* editor = program.Editor();
+  FeedEditor* editor = StartWithoutFeeds(program);
   ASSERT_NE(editor, nullptr);
-  ASSERT_TRUE(editor->isVisible());
   editor->close();
 
   EXPECT_FALSE(program.Cycle().IsRunning());

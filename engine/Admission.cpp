@@ -7,6 +7,7 @@
 #include "engine/DateTime.h"
 #include "engine/FeedAddress.h"
 #include "engine/FeedLabel.h"
+#include "engine/ZoneOffset.h"
 
 namespace tekvino {
 
@@ -41,8 +42,10 @@ Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::strin
   const std::string dateText = BlankTimeDesignators(item.pubDateText);
   const DateTime now = context.clock.Now();
   std::optional<DateTime> published =
-      ParsePubDate(dateText, item.oneHour, context.names, DecodeDateTime(now).year);
-  if (!published) {
+      ParsePubDate(dateText, false, context.names, DecodeDateTime(now).year);
+  if (published && item.utcOffset) {
+    published = ToLocalTime(*published, *item.utcOffset);
+  } else if (!published) {
     published = now;
     admission.unrecognisedDate = dateText;
   }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/TextOps.h"
+#include "engine/ZoneOffset.h"
 
 namespace tekvino {
 
@@ -113,7 +114,7 @@ std::vector<FeedItem> DocumentCutter::Cut(std::string document) {
 
     rest.DropThrough("<pubDate>", 8);
     const std::string_view date = rest.Before("</pubDate>");
-    const bool oneHour = date.find("0000") != std::string_view::npos;
+    std::optional<std::chrono::minutes> utcOffset = ReadZoneOffset(date);
     // From after the weekday's comma and the blank behind it (or from the start) to the
     // minutes after the first colon. A missing colon counts as one just before the date, so
     // the first two characters are taken; a cut that does not fit keeps the last date text.
@@ -125,7 +126,7 @@ std::vector<FeedItem> DocumentCutter::Cut(std::string document) {
 
     rest.DropThrough("<item>", 5);
     rest.DropBefore("<title>");
-    items.push_back({title_, std::move(link), pubDateText_, oneHour});
+    items.push_back({title_, std::move(link), pubDateText_, utcOffset});
   }
   return items;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace tekvino {
@@ -9,7 +11,7 @@ struct FeedItem {
   std::string title;
   std::string link;
   std::string pubDateText;  // the date cut down to its minutes, "10 Jun 2003 04:00"
-  bool oneHour = false;     // the whole date text held "0000", as the zone +0000 does
+  std::optional<std::chrono::minutes> utcOffset;  // the zone the whole date text names
 
   bool operator==(const FeedItem&) const = default;
 };

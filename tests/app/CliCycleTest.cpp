@@ -148,6 +148,17 @@ const CliCase kCliCases[] = {
       "http://example.pl/ages/f"},
      {},
      0},
+    {"ZonedDatesInLocalTime",
+     {{"/zones", FeedResponse("zones.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/zones\n",
+     {},
+     {"0\t01.03 11:30\t0: Wiadomość z Londynu zimą   (30 minut temu)\thttp://example.pl/zones/gmt",
+      "0\t01.03 00:01\t0: Wiadomość z Nowego Jorku sprzed 11 godzin i 59 minut   (11 godz. temu)\t"
+      "http://example.pl/zones/est-young",
+      "0\t01.03 04:00\t0: Wiadomość z Tokio z pozornej przyszłości   (8 godz. temu)\t"
+      "http://example.pl/zones/tokyo"},
+     {},
+     0},
     {"NarrowBarShortensALongTitle",
      {{"/feed", FeedResponse("long_title.xml")}},
      std::string(kArrivalOrder) + "[adres]\n0={http}/feed\n",
@@ -227,6 +238,15 @@ TEST_P(CliCycleTest, PrintsTheQueuedAlerts) {
   EXPECT_EQ(result.exitCode, test.exitCode);
   EXPECT_EQ(result.out, test.out);
   EXPECT_EQ(result.err, err);
+}
+
+// GMT is two hours behind Polish summer time.
+TEST_F(CliCycleTest, AGmtDateInSummerIsTwoHoursLater) {
+  feeds_.Serve({"/zones", FeedResponse("zones_summer.xml")});
+  const CliResult result = RunCli(
+      {"cycle", "--config", WriteConfig("[adres]\n0={http}/zones\n"), "--now", "2024-07-01 12:00"});
+  EXPECT_EQ(result.out, (Lines{"0\t01.07 11:30\t0: Wiadomość z Londynu latem   (30 minut temu)\t"
+                               "http://example.pl/zones/summer"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliCycleTest, testing::ValuesIn(kCliCases),

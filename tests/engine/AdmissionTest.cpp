@@ -21,10 +21,11 @@ DateTime At(int year, int month, int day, int hour, int minute) {
 }
 
 const DateTime kNow = At(2012, 3, 5, 12, 0);
+constexpr std::chrono::minutes kGmt{0};
 
 FeedItem Item(std::string title, std::string link, std::string date = "2012-03-05 11:30",
-              bool oneHour = false) {
-  return {std::move(title), std::move(link), std::move(date), oneHour};
+              std::optional<std::chrono::minutes> utcOffset = std::nullopt) {
+  return {std::move(title), std::move(link), std::move(date), utcOffset};
 }
 
 // Keywords "pozar" (level 2) and "zamach" (level 4); "cwiczenia" excludes.
@@ -235,9 +236,17 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"an RFC 822 date cut to its minutes",
                  Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 10:15"),
                  At(2012, 3, 5, 10, 15), std::nullopt},
-        DateCase{"the one-hour flag adds an hour",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 10:15", true),
+        DateCase{"a GMT date is an hour later in Polish winter",
+                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 10:15", kGmt),
                  At(2012, 3, 5, 11, 15), std::nullopt},
+        DateCase{"a date from the east that looked like the future is eight hours old",
+                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 12:00",
+                      std::chrono::hours(9)),
+                 At(2012, 3, 5, 4, 0), std::nullopt},
+        DateCase{"a New York date late last evening is from just after midnight here",
+                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "04 Mar 2012 18:01",
+                      std::chrono::hours(-5)),
+                 At(2012, 3, 5, 0, 1), std::nullopt},
         DateCase{"an ISO date reads once its T is a blank",
                  Item("Pozar hali w Lodzi", "http://www.example.pl/1", "2012-03-05T11:30"),
                  At(2012, 3, 5, 11, 30), std::nullopt},
@@ -249,6 +258,31 @@ INSTANTIATE_TEST_SUITE_P(
                  " oday 11:30"},
         DateCase{"an empty date takes the clock's time",
                  Item("Pozar hali w Lodzi", "http://www.example.pl/1", ""), kNow, ""}));
+
+// Eastern Standard Time against the 12-hour limit: 11:59 old in New York's terms is 17:59
+// old read as local time, and the other way round.
+TEST(AdmissionTest, TheAgeLimitCountsFromTheMomentTheZoneGives) {
+  Cycle cycle;
+  const std::chrono::minutes est = std::chrono::hours(-5);
+  EXPECT_EQ(
+      cycle.Admit(Item("Pozar hali w Lodzi", "http://www.example.pl/1", "04 Mar 2012 18:01", est))
+          .outcome,
+      Outcome::kQueued);
+  EXPECT_EQ(
+      cycle.Admit(Item("Pozar hali w Lodzi", "http://www.example.pl/2", "04 Mar 2012 18:00", est))
+          .outcome,
+      Outcome::kTooOld);
+}
+
+TEST(AdmissionTest, AGmtDateIsTwoHoursLaterInPolishSummer) {
+  Cycle cycle;
+  cycle.clock().Set(At(2012, 7, 5, 12, 0));
+  ASSERT_EQ(
+      cycle.Admit(Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Jul 2012 09:15", kGmt))
+          .outcome,
+      Outcome::kQueued);
+  EXPECT_EQ(cycle.queue().TakeNext()->published, At(2012, 7, 5, 11, 15));
+}
 
 TEST(AdmissionTest, QueuesAnAlertRecordOfTheItem) {
   Cycle cycle;

@@ -17,10 +17,14 @@ namespace tekvino {
 
 void PrintTo(const FeedItem& item, std::ostream* out) {
   *out << "{\"" << item.title << "\", \"" << item.link << "\", \"" << item.pubDateText << "\", "
-       << (item.oneHour ? "one hour" : "as read") << "}";
+       << (item.utcOffset ? std::to_string(item.utcOffset->count()) + " min" : "no zone") << "}";
 }
 
 namespace {
+
+constexpr std::optional<std::chrono::minutes> kNoZone;
+constexpr std::optional<std::chrono::minutes> kUtc = std::chrono::minutes(0);
+constexpr std::optional<std::chrono::minutes> kCet = std::chrono::minutes(60);
 
 std::string ReadFixture(const std::string& name) {
   std::ifstream file(std::string(TEKVINO_TEST_DATA) + "/feeds/" + name, std::ios::binary);
@@ -40,7 +44,7 @@ std::vector<FeedItem> NumberedItems(int count) {
     std::snprintf(number, sizeof number, "%02d", i);
     items.push_back({std::string("Wiadomosc numer ") + number,
                      std::string("http://www.example.pl/n/") + number,
-                     std::string("17 Mar 2012 00:") + number, false});
+                     std::string("17 Mar 2012 00:") + number, kUtc});
   }
   return items;
 }
@@ -65,66 +69,65 @@ INSTANTIATE_TEST_SUITE_P(
             "a plain UTF-8 feed arrives in Windows-1250, dates cut to their minutes",
             "plain_utf8.xml",
             {{Win1250("Pożar hali magazynowej w Łodzi"),
-              "http://www.example.pl/kraj/pozar-lodz,1.html", "10 Jun 2003 04:00", false},
+              "http://www.example.pl/kraj/pozar-lodz,1.html", "10 Jun 2003 04:00", kUtc},
              {Win1250("Sejm przyjął ustawę o ochronie zdrowia"),
-              "http://www.example.pl/kraj/sejm,2.html", "05 Mar 2012 14:07", true},
+              "http://www.example.pl/kraj/sejm,2.html", "05 Mar 2012 14:07", kUtc},
              {Win1250("Źródła: rząd zmieni podatki w 2013 roku"),
-              "http://www.example.pl/gospodarka/podatki,3.html", "2011-03-05T10:20", false}}},
+              "http://www.example.pl/gospodarka/podatki,3.html", "2011-03-05T10:20", kCet}}},
         FixtureCase{"CDATA titles with typographic quotes, CDATA links with &amp;",
                     "cdata_titles.xml",
                     {{Win1250("Prezydent: \"Nie podpiszę tej ustawy\""),
-                      "http://www.example.pl/a/1?x=1&y=2", "14 Mar 2012 09:05", false},
+                      "http://www.example.pl/a/1?x=1&y=2", "14 Mar 2012 09:05", kCet},
                      {"Burza nad Krakowem, zerwane dachy", "http://www.example.pl/a/2",
-                      "14 Mar 2012 10:00", false}}},
+                      "14 Mar 2012 10:00", kCet}}},
         FixtureCase{
             "a later CDATA title is paired with an earlier plain item's link",
             "mixed_titles.xml",
-            {{"Tytul w sekcji CDATA", "http://www.example.pl/m/1", "14 Mar 2012 08:00", false},
-             {"Tytul w sekcji CDATA", "http://www.example.pl/m/2", "14 Mar 2012 09:00", false}}},
+            {{"Tytul w sekcji CDATA", "http://www.example.pl/m/1", "14 Mar 2012 08:00", kUtc},
+             {"Tytul w sekcji CDATA", "http://www.example.pl/m/2", "14 Mar 2012 09:00", kUtc}}},
         FixtureCase{
             "title replacements in their order, &amp; in links",
             "replacements.xml",
             {{"Firma \"Kowalski\" i syn", "http://www.example.pl/r/1?a=1&b=2&c=3",
-              "15 Mar 2012 08:00", false},
+              "15 Mar 2012 08:00", kUtc},
              {"Podwojnie \"zakodowany&quot; tytul", "http://www.example.pl/r/2",
-              "15 Mar 2012 08:01", false},
+              "15 Mar 2012 08:01", kUtc},
              {"Tom & Jerry & spolka z o.o.", "http://www.example.pl/r/3", "15 Mar 2012 08:02",
-              false},
+              kUtc},
              {"Pierwsza liniadruga linia& i dalej", "http://www.example.pl/r/4",
-              "15 Mar 2012 08:03", false},
-             {"Tytul w dwoch  liniach", "http://www.example.pl/r/5", "15 Mar 2012 08:04", false}}},
+              "15 Mar 2012 08:03", kUtc},
+             {"Tytul w dwoch  liniach", "http://www.example.pl/r/5", "15 Mar 2012 08:04", kUtc}}},
         FixtureCase{
             "items without link or date take the next item's, which is skipped; a short "
             "link ends only its own pass",
             "missing_link_date.xml",
-            {{"Pierwszy bez linku i daty", "http://www.example.pl/s/2", "16 Mar 2012 12:00", false},
-             {"Trzeci z linkiem, bez daty", "http://www.example.pl/s/3", "16 Mar 2012 13:00",
-              false},
-             {"Szosty z pelnymi danymi", "http://www.example.pl/s/6", "16 Mar 2012 15:00", false}}},
+            {{"Pierwszy bez linku i daty", "http://www.example.pl/s/2", "16 Mar 2012 12:00", kUtc},
+             {"Trzeci z linkiem, bez daty", "http://www.example.pl/s/3", "16 Mar 2012 13:00", kUtc},
+             {"Szosty z pelnymi danymi", "http://www.example.pl/s/6", "16 Mar 2012 15:00", kUtc}}},
         FixtureCase{"of sixty items the first forty are read", "sixty_items.xml",
                     NumberedItems(40)},
         FixtureCase{
             "a title of five characters ends the feed",
             "short_title.xml",
-            {{"Pierwsza wiadomosc dnia", "http://www.example.pl/t/1", "18 Mar 2012 08:00", false},
-             {"Druga wiadomosc dnia", "http://www.example.pl/t/2", "18 Mar 2012 09:00", false}}},
+            {{"Pierwsza wiadomosc dnia", "http://www.example.pl/t/1", "18 Mar 2012 08:00", kUtc},
+             {"Druga wiadomosc dnia", "http://www.example.pl/t/2", "18 Mar 2012 09:00", kUtc}}},
         FixtureCase{"ISO-8859-2 titles are remapped, links and dates are not",
                     "iso_8859_2.xml",
                     {{"\xA5\x8C\x8F \xB9\x9C\x9F i \xB3\xBF", "http://www.example.pl/\xB1\xB6\xBC",
-                      "\xB6roda 19 mar 2012 08:00", false}}},
+                      "\xB6roda 19 mar 2012 08:00", kNoZone}}},
         FixtureCase{"a Windows-1250 document is not remapped",
                     "windows_1250.xml",
                     {{"\xA1\xA6\xAC \xB1\xB6\xBC i \xB3\xBF", "http://www.example.pl/\xB1\xB6\xBC",
-                      "\xB6roda 19 mar 2012 08:00", false}}},
+                      "\xB6roda 19 mar 2012 08:00", kNoZone}}},
         FixtureCase{
             "the channel's title and link after the last item make one more item",
             "image_after_items.xml",
-            {{"Jedyna wiadomosc kanalu", "http://www.example.pl/i/1", "19 Mar 2012 08:00", false},
+            {{"Jedyna wiadomosc kanalu", "http://www.example.pl/i/1", "19 Mar 2012 08:00", kUtc},
              {"Logo Wiadomosci Przykladowych", "http://www.example.pl/", "19 Mar 2012 08:00",
-              false}}},
+              kNoZone}}},
         FixtureCase{"an item without a date and nothing before it has an empty date text",
                     "no_date.xml",
-                    {{"Wiadomosc bez daty publikacji", "http://www.example.org/d/1", "", false}}},
+                    {{"Wiadomosc bez daty publikacji", "http://www.example.org/d/1", "", kNoZone}}},
         FixtureCase{"Atom entries have no link text and give nothing", "atom.xml", {}}));
 
 TEST(DocumentCutterTest, CarriesTheDateTextIntoTheNextDocument) {
@@ -133,7 +136,7 @@ TEST(DocumentCutterTest, CarriesTheDateTextIntoTheNextDocument) {
   const std::vector<FeedItem> items = cutter.Cut(Document("no_date.xml"));
   ASSERT_EQ(items.size(), 1U);
   EXPECT_EQ(items[0].pubDateText, "2011-03-05T10:20");
-  EXPECT_FALSE(items[0].oneHour);
+  EXPECT_EQ(items[0].utcOffset, kNoZone);
 }
 
 std::string OneItemAfterAnother(std::string_view firstDate, std::string_view link,
@@ -149,7 +152,7 @@ std::string OneItemAfterAnother(std::string_view firstDate, std::string_view lin
 struct DateCase {
   const char* pubDate;
   const char* expected;
-  bool oneHour;
+  std::optional<std::chrono::minutes> utcOffset;
 };
 
 class DateCutTest : public ::testing::TestWithParam<DateCase> {};
@@ -160,20 +163,21 @@ TEST_P(DateCutTest, KeepsTheDateFromAfterTheCommaToTheMinutes) {
       "Tue, 10 Jun 2003 04:00:00 GMT", "http://example.pl/second", GetParam().pubDate));
   ASSERT_EQ(items.size(), 2U);
   EXPECT_EQ(items[1].pubDateText, GetParam().expected) << GetParam().pubDate;
-  EXPECT_EQ(items[1].oneHour, GetParam().oneHour) << GetParam().pubDate;
+  EXPECT_EQ(items[1].utcOffset, GetParam().utcOffset) << GetParam().pubDate;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, DateCutTest,
-    ::testing::Values(DateCase{"Tue, 10 Jun 2003 04:00:00 GMT", "10 Jun 2003 04:00", false},
-                      DateCase{"Mon, 05 Mar 2012 14:07:00 +0000", "05 Mar 2012 14:07", true},
-                      DateCase{"Mon, 05 Mar 2012 23:59:59 +0000", "05 Mar 2012 23:59", true},
-                      DateCase{"2011-03-05T10:20:30+01:00", "2011-03-05T10:20", false},
-                      DateCase{"Mon 05 Mar 2012 14:07:00", "Mon 05 Mar 2012 14:07", false},
-                      DateCase{"05 Mar 2012 14:0", "10 Jun 2003 04:00", false},
-                      DateCase{"", "10 Jun 2003 04:00", false}, DateCase{"2012-03-05", "20", false},
-                      DateCase{"10 Jun 2003 04:00:00, GMT", "", false},
-                      DateCase{"Sat, 01 Jan 2000 00:00:00 GMT", "01 Jan 2000 00:00", false}));
+    ::testing::Values(DateCase{"Tue, 10 Jun 2003 04:00:00 GMT", "10 Jun 2003 04:00", kUtc},
+                      DateCase{"Mon, 05 Mar 2012 14:07:00 +0000", "05 Mar 2012 14:07", kUtc},
+                      DateCase{"Mon, 05 Mar 2012 23:59:59 +0000", "05 Mar 2012 23:59", kUtc},
+                      DateCase{"2011-03-05T10:20:30+01:00", "2011-03-05T10:20", kCet},
+                      DateCase{"Mon 05 Mar 2012 14:07:00", "Mon 05 Mar 2012 14:07", kNoZone},
+                      DateCase{"05 Mar 2012 14:0", "10 Jun 2003 04:00", kNoZone},
+                      DateCase{"", "10 Jun 2003 04:00", kNoZone},
+                      DateCase{"2012-03-05", "20", kNoZone},
+                      DateCase{"10 Jun 2003 04:00:00, GMT", "", kNoZone},
+                      DateCase{"Sat, 01 Jan 2000 00:00:00 GMT", "01 Jan 2000 00:00", kUtc}));
 
 struct LinkCase {
   const char* behaviour;

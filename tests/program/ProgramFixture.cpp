@@ -9,11 +9,13 @@ namespace tekvino {
 
 QByteArray Feed(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks) {
   QByteArray feed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><title>Test</title>";
-  const QByteArray date =
-      QDateTime::currentDateTime().addSecs(-600).toString("ddd, dd MMM yyyy HH:mm:ss").toLatin1();
+  const QByteArray date = QDateTime::currentDateTimeUtc()
+                              .addSecs(-600)
+                              .toString("ddd, dd MMM yyyy HH:mm:ss")
+                              .toLatin1();
   for (const auto& [title, link] : titlesAndLinks) {
     feed += "<item><title>" + title + "</title><link>" + link + "</link><pubDate>" + date +
-            " +0100</pubDate></item>";
+            " +0000</pubDate></item>";
   }
   return feed + "</channel></rss>";
 }

@@ -148,7 +148,7 @@ std::vector<Feed> Feeds() {
       feed.items.push_back({Title(item),
                             "http://www.wiadomosci" + std::to_string(f) + ".pl/kraj/artykul," +
                                 std::to_string(item) + ".html",
-                            date, false});
+                            date, std::nullopt});
     }
     feeds.push_back(std::move(feed));
   }

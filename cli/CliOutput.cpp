@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/TextOps.h"
 #include "engine/Win1250.h"
 
 namespace tekvino::cli {
@@ -9,6 +10,12 @@ namespace tekvino::cli {
 std::string FromArgument(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
 
 void PrintLine(std::string_view win1250) { std::cout << Win1250ToUtf8(win1250) << '\n'; }
+
+std::string OneLine(std::string_view win1250) {
+  std::string line(Trim(win1250));
+  BlankControlCharacters(line);
+  return line;
+}
 
 void PrintError(std::string_view win1250) { std::cerr << Win1250ToUtf8(win1250) << '\n'; }
 

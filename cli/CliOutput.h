@@ -14,6 +14,10 @@ inline constexpr int kDateUnrecognised = 3;
 // Command-line text is UTF-8; the engine's is Windows-1250.
 std::string FromArgument(std::string_view utf8);
 void PrintLine(std::string_view win1250);
+// Text from a feed as one field of one line: without the blanks and line breaks around it,
+// and with every control character inside it (tabs and line breaks too) a blank, so that a
+// feed cannot add fields or lines of its own.
+std::string OneLine(std::string_view win1250);
 void PrintError(std::string_view win1250);
 int UsageError(std::string_view message);
 

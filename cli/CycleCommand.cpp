@@ -75,7 +75,7 @@ int RunCycle(const std::vector<std::string>& words) {
   QObject::connect(&cycle, &UpdateCycle::feedFailed,
                    [](const QString& address) { PrintError("failed: " + ToWin1250(address)); });
   QObject::connect(&cycle, &UpdateCycle::dateUnrecognised,
-                   [](const QString& text) { PrintError("error: " + ToWin1250(text)); });
+                   [](const QString& text) { PrintError("error: " + OneLine(ToWin1250(text))); });
   QObject::connect(&cycle, &UpdateCycle::patternFailed, [&exitCode](const QString& message) {
     PrintError(ToWin1250(message));
     exitCode = kConfigUnreadable;
@@ -89,7 +89,7 @@ int RunCycle(const std::vector<std::string>& words) {
 
   while (const auto alert = lists.waiting.TakeNext()) {
     PrintLine(std::to_string(alert->level) + '\t' + alert->dateText + '\t' + alert->DisplayText() +
-              '\t' + alert->link);
+              '\t' + OneLine(alert->link));
   }
   return kOk;
 }

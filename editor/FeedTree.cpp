@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QPainter>
-#include <QUrl>
 #include <array>
 
 #include "common/QtText.h"
@@ -116,7 +115,7 @@ void FeedTree::ShowFeeds(const std::vector<FeedChoice>& feeds) {
       const FeedChoice& choice = feeds[static_cast<std::size_t>(feed)];
       auto* feedRow = new Row(level, feed, choice.address);
       SetTicked(feedRow, choice.wanted[static_cast<std::size_t>(level)]);
-      if (!IsWebUrl(QUrl(FromWin1250(choice.address)))) {
+      if (!WebUrlFromText(FromWin1250(choice.address))) {
         feedRow->setIcon(kTextColumn, warning);
         feedRow->setToolTip(kTextColumn,
                             QString::fromUtf8("To nie jest adres http ani https: ten kanał nie "

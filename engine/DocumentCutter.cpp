@@ -17,38 +17,69 @@ constexpr int kItemPasses = 40;
 constexpr std::size_t kShortestTitle = 10;
 constexpr std::size_t kShortestLink = 15;
 constexpr std::size_t kDeclarationLength = 45;
+// No bar shows more of a title, no real link or date is longer: beyond these a document is
+// built to make the cutter copy and scan it over and over, once per item.
+constexpr std::size_t kLongestTitle = 4096;
+constexpr std::size_t kLongestLink = 64 * 1024;
+constexpr std::size_t kLongestDate = 1024;
 constexpr std::string_view kCdataTitle = "<title><![CDATA[";
 constexpr std::string_view kPlainTitle = "<title>";
 
-// The document as it shrinks: a view of what is left of it.
+// The document as it shrinks: a view of what is left of it. Every search for a marker is
+// remembered, so that the cutter's many searches for the same markers cost, all together,
+// about one walk through the document: the remainder only ever loses characters at its front,
+// so an occurrence found earlier stays the first one as long as it lies in the remainder, and
+// a marker once missing stays missing.
 class Remainder {
  public:
-  explicit Remainder(std::string_view text) : text_(text) {}
+  explicit Remainder(std::string_view text) : whole_(text) {}
 
-  std::string_view Text() const { return text_; }
+  std::string_view Text() const { return whole_.substr(start_); }
+
+  // The index in the remainder of the marker's first occurrence.
+  std::optional<std::size_t> Find(std::string_view marker) {
+    auto known = std::ranges::find(known_, marker, &Known::marker);
+    if (known == known_.end()) {
+      known = known_.insert(known_.end(), {marker, 0});
+    } else if (known->at == std::string_view::npos) {
+      return std::nullopt;
+    } else if (known->at >= start_) {
+      return known->at - start_;
+    }
+    known->at = whole_.find(marker, start_);
+    if (known->at == std::string_view::npos) return std::nullopt;
+    return known->at - start_;
+  }
 
   // Everything up to and including the first marker goes; without one, the first
   // `fallback` characters.
   void DropThrough(std::string_view marker, std::size_t fallback) {
-    const std::size_t found = text_.find(marker);
-    const std::size_t cut = found == std::string_view::npos ? fallback : found + marker.size();
-    text_.remove_prefix(std::min(cut, text_.size()));
+    const std::optional<std::size_t> found = Find(marker);
+    Drop(found ? *found + marker.size() : fallback);
   }
 
   // Everything before the first marker goes; nothing without one.
   void DropBefore(std::string_view marker) {
-    const std::size_t found = text_.find(marker);
-    if (found != std::string_view::npos) text_.remove_prefix(found);
+    if (const std::optional<std::size_t> found = Find(marker)) Drop(*found);
   }
 
   // The text before the first marker; empty without one.
-  std::string_view Before(std::string_view marker) const {
-    const std::size_t found = text_.find(marker);
-    return found == std::string_view::npos ? std::string_view() : text_.substr(0, found);
+  std::string_view Before(std::string_view marker) {
+    const std::optional<std::size_t> found = Find(marker);
+    return found ? Text().substr(0, *found) : std::string_view();
   }
 
  private:
-  std::string_view text_;
+  struct Known {
+    std::string_view marker;
+    std::size_t at;  // in the whole document; npos once the marker is missing
+  };
+
+  void Drop(std::size_t count) { start_ += std::min(count, whole_.size() - start_); }
+
+  std::string_view whole_;
+  std::size_t start_ = 0;
+  std::vector<Known> known_;
 };
 
 std::string CleanTitle(std::string title, bool isIso) {
@@ -59,8 +90,7 @@ std::string CleanTitle(std::string title, bool isIso) {
   title = ReplaceAll(title, "&nbsp;", " ", kIgnore);
   title = ReplaceAll(title, "[br]", "", kIgnore);
   title = ReplaceAll(title, "#8230;", "", kIgnore);
-  std::ranges::replace(title, '\n', ' ');
-  std::ranges::replace(title, '\r', ' ');
+  BlankControlCharacters(title);
   return isIso ? Latin2ToWin1250(title) : title;
 }
 
@@ -89,18 +119,18 @@ std::vector<FeedItem> DocumentCutter::Cut(std::string document) {
     // Both searches look at the whole remainder: a later item's CDATA title can be read here.
     // A title starts right after its opening marker and runs to its closing one, or to the end
     // of the remainder; a title that would start beyond the remainder keeps the last one.
-    if (const std::optional<std::size_t> cdata = Find(text, kCdataTitle)) {
-      if (const auto title = Between(text, *cdata + kCdataTitle.size(), Find(text, "]]>"))) {
-        title_ = *title;
+    if (const std::optional<std::size_t> cdata = rest.Find(kCdataTitle)) {
+      if (const auto title = Between(text, *cdata + kCdataTitle.size(), rest.Find("]]>"))) {
+        title_ = title->substr(0, kLongestTitle);
       }
       title_ = ReplaceAll(title_, "&#8221;", "\"");
       title_ = ReplaceAll(title_, "&#8222;", "\"");
     } else {
       // A missing marker counts as one that begins just before the remainder.
-      const std::optional<std::size_t> plain = Find(text, kPlainTitle);
+      const std::optional<std::size_t> plain = rest.Find(kPlainTitle);
       const std::size_t from = plain ? *plain + kPlainTitle.size() : kPlainTitle.size() - 1;
-      if (const auto title = Between(text, from, Find(text, "</title>"))) {
-        title_ = *title;
+      if (const auto title = Between(text, from, rest.Find("</title>"))) {
+        title_ = title->substr(0, kLongestTitle);
       }
     }
     // Nothing is cut, so every later pass would find this same title: the feed ends here.
@@ -108,12 +138,14 @@ std::vector<FeedItem> DocumentCutter::Cut(std::string document) {
     title_ = CleanTitle(std::move(title_), isIso);
 
     rest.DropThrough("<link>", 5);
-    std::string link = CleanLink(rest.Before("</link>"));
+    const std::string_view linkText = rest.Before("</link>");
+    if (linkText.size() > kLongestLink) continue;
+    std::string link = CleanLink(linkText);
     if (link.size() < kShortestLink) continue;
     link = ReplaceAll(link, "&amp;", "&", CaseSensitivity::kIgnoreAscii);
 
     rest.DropThrough("<pubDate>", 8);
-    const std::string_view date = rest.Before("</pubDate>");
+    const std::string_view date = rest.Before("</pubDate>").substr(0, kLongestDate);
     std::optional<std::chrono::minutes> utcOffset = ReadZoneOffset(date);
     // From after the weekday's comma and the blank behind it (or from the start) to the
     // minutes after the first colon. A missing colon counts as one just before the date, so

@@ -67,6 +67,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result;
 }
 
+void BlankControlCharacters(std::string& text) {
+  std::ranges::replace_if(
+      text, [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+}
+
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlankOrControl(text.front())) {
     text.remove_prefix(1);

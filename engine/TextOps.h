@@ -25,6 +25,9 @@ std::optional<std::string_view> Between(std::string_view text, std::size_t from,
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to,
                        CaseSensitivity sensitivity = CaseSensitivity::kSensitive);
 
+// Every control character (below the blank: tabs and line breaks too) becomes a blank.
+void BlankControlCharacters(std::string& text);
+
 // Blanks and control characters removed from both ends.
 std::string_view Trim(std::string_view text);
 

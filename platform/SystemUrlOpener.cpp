@@ -10,9 +10,9 @@
 namespace tekvino {
 
 void SystemUrlOpener::Open(const std::string& url) {
-  // Feeds often wrap the link text in line breaks.
-  const QUrl address(FromWin1250(url).trimmed());
-  if (IsWebUrl(address)) QDesktopServices::openUrl(address);
+  if (const std::optional<QUrl> address = WebUrlFromText(FromWin1250(url))) {
+    QDesktopServices::openUrl(*address);
+  }
 }
 
 }  // namespace tekvino

@@ -159,6 +159,15 @@ const CliCase kCliCases[] = {
       "http://example.pl/zones/tokyo"},
      {},
      0},
+    {"FeedCannotForgeFieldsOrLines",
+     {{"/forge", FeedResponse("forged_lines.xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/forge\n",
+     {},
+     {"0\t01.03 11:30\t0: Zwykły tytuł http://example.pl/forged/1 4 01.03 11:59 0: Podrobiony "
+      "alert   (30 minut temu)\thttp://example.pl/forge/1 4 01.03 11:58 0: Drugi podrobiony "
+      "http://evil.example/"},
+     {},
+     0},
     {"NarrowBarShortensALongTitle",
      {{"/feed", FeedResponse("long_title.xml")}},
      std::string(kArrivalOrder) + "[adres]\n0={http}/feed\n",

@@ -256,9 +256,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "Tytul bez elementu item"},
         TitleCase{"without <title> the title is read from the seventh character",
                   "<item>abcdefTytul bez znacznika</title>" + kItemTail, "Tytul bez znacznika"},
+        TitleCase{"control characters are blanks",
+                  "<item><title>Tytul\tz\x01tabulatorem\r\ni nowa linia\x1F</title>" + kItemTail,
+                  "Tytul z tabulatorem  i nowa linia "},
+        TitleCase{"a title without its end is cut to 4096 characters",
+                  "<item><title>" + std::string(10000, 'a') + kItemTail, std::string(4096, 'a')},
         TitleCase{"a CDATA title reaches to the first ]]> of the document",
                   "<item><title><![CDATA[Dlugi tytul ]]> dalej]]></title>" + kItemTail,
                   "Dlugi tytul "}));
+
+TEST(DocumentCutterTest, TakesLinksUpTo64KiBAndNoLonger) {
+  const std::string longest = "http://example.pl/" + std::string(64 * 1024 - 18, 'a');
+  DocumentCutter cutter;
+  auto items = cutter.Cut(OneItemAfterAnother("Tue, 10 Jun 2003", longest, "Tue, 10 Jun 2003"));
+  ASSERT_EQ(items.size(), 2U);
+  EXPECT_EQ(items[1].link, longest);
+  items = cutter.Cut(OneItemAfterAnother("Tue, 10 Jun 2003", longest + "a", "Tue, 10 Jun 2003"));
+  EXPECT_EQ(std::ranges::count(items, std::string("Druga wiadomosc"), &FeedItem::title), 0);
+}
+
+// A date text that never ends is read from its first kilobyte only.
+TEST(DocumentCutterTest, ReadsALongDateFromItsFirstKilobyte) {
+  DocumentCutter cutter;
+  const auto items =
+      cutter.Cut(OneItemAfterAnother("Tue, 10 Jun 2003 04:00:00 GMT", "http://example.pl/second",
+                                     std::string(2000, ' ') + "Tue, 10 Jun 2003 04:00"));
+  ASSERT_EQ(items.size(), 2U);
+  EXPECT_EQ(items[1].pubDateText, std::string(1024, ' ').substr(0, 2));
+}
 
 // Whatever arrives, truncated anywhere, is cut without fault and gives at most 40 items.
 TEST(DocumentCutterTest, CutsEveryTruncatedDocument) {

@@ -33,6 +33,10 @@ const OpenCase kOpenCases[] = {
     {"IgnoresAddressWithoutScheme", "www.example.com/page", ""},
     {"IgnoresHttpWithoutHost", "http://", ""},
     {"IgnoresEmptyLink", "", ""},
+    {"IgnoresLinkWithBlankInside", "http://example.com/a b", ""},
+    {"IgnoresLinkWithTabInside", "http://example.com/a\tb", ""},
+    {"IgnoresLinkWithLineBreakInside", "http://example.com/a\nhttp://evil.example/", ""},
+    {"IgnoresLinkWithControlCharacter", "http://example.com/\x01a", ""},
 };
 
 class UrlOpenerTest : public testing::TestWithParam<OpenCase> {};

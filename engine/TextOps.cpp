@@ -7,24 +7,28 @@ namespace {
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameChar(char a, char b, CaseSensitivity sensitivity) {
-  return sensitivity == CaseSensitivity::kSensitive ? a == b : FoldAscii(a) == FoldAscii(b);
-}
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Index of needle in text at or after from, npos when absent.
+// Index of needle in text at or after from, npos when absent. Without regard to case the
+// search jumps from one occurrence of the needle's first character (in either case) to the
+// next, as the library's search does for exact text.
 std::size_t FindFrom(std::string_view text, std::string_view needle, std::size_t from,
                      CaseSensitivity sensitivity) {
-  if (from > text.size()) {
-    return std::string_view::npos;
+  if (sensitivity == CaseSensitivity::kSensitive || needle.empty()) {
+    return text.find(needle, from);
   }
-  const auto rest = text.substr(from);
-  const auto found =
-      std::search(rest.begin(), rest.end(), needle.begin(), needle.end(),
-                  [sensitivity](char a, char b) { return SameChar(a, b, sensitivity); });
-  if (found == rest.end() && !needle.empty()) {
-    return std::string_view::npos;
+  const char first[] = {FoldAscii(needle[0]), UpperAscii(needle[0])};
+  const std::string_view firsts(first, first[0] == first[1] ? 1 : 2);
+  for (std::size_t at = text.find_first_of(firsts, from);
+       at != std::string_view::npos && text.size() - at >= needle.size();
+       at = text.find_first_of(firsts, at + 1)) {
+    if (std::equal(needle.begin() + 1, needle.end(),
+                   text.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                   [](char a, char b) { return FoldAscii(a) == FoldAscii(b); })) {
+      return at;
+    }
   }
-  return from + static_cast<std::size_t>(found - rest.begin());
+  return std::string_view::npos;
 }
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }

@@ -31,7 +31,7 @@ PatternList::PatternList(std::vector<std::string> patterns)
       compileContext_(pcre2_compile_context_create(nullptr)),
       matchData_(pcre2_match_data_create(1, nullptr)) {
   if (!compileContext_ || !matchData_) throw std::bad_alloc();
-  pcre2_set_newline(compileContext_.get(), PCRE2_NEWLINE_ANY);
+  pcre2_set_newline(compileContext_.get(), PCRE2_NEWLINE_ANYCRLF);
 }
 
 std::optional<std::size_t> PatternList::FirstMatch(std::string_view subject) {

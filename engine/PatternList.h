@@ -12,13 +12,14 @@
 namespace tekvino {
 
 // An ordered list of keyword or exclusion patterns, matched against Windows-1250 titles
-// byte by byte. Only ASCII letters fold case (PCRE2's own C-locale tables), any line break
-// counts as a newline, and an empty match does not count. Each pattern is compiled the first
-// time it is tried and kept for the life of the list (one update cycle); a pattern never
-// tried is never compiled, so a broken one far down the list stays silent until it is reached.
-// A pattern tried often in one cycle (the first cycle after start-up meets every item of
-// every feed) is also JIT-compiled; for a handful of new items that would cost more than it
-// saves.
+// byte by byte. Only ASCII letters fold case (PCRE2's own C-locale tables), and an empty
+// match does not count. Only CR, LF and CRLF are newlines: byte 0x85 is "…" in Windows-1250,
+// which Polish titles hold often, so `.` takes it and `$` does not stop before it, nor before
+// a vertical tab or a form feed. Each pattern is compiled the first time it is tried and kept
+// for the life of the list (one update cycle); a pattern never tried is never compiled, so a
+// broken one far down the list stays silent until it is reached. A pattern tried often in
+// one cycle (the first cycle after start-up meets every item of every feed) is also
+// JIT-compiled; for a handful of new items that would cost more than it saves.
 class PatternList {
  public:
   explicit PatternList(std::vector<std::string> patterns);

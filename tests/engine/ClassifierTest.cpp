@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/PatternError.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
@@ -111,6 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         LevelCase{"a carriage return ends a line for $", {{}, {"hali$"}}, "Pozar hali\r", false, 2},
         LevelCase{"a dot does not take a carriage return", {{}, {"a.b"}}, "xxa\rbxxxx", false, 0},
+        LevelCase{"a dot does not take a line feed", {{}, {"a.b"}}, "xxa\nbxxxx", false, 0},
+        LevelCase{"a dot takes an ellipsis", {{}, {"a.b"}}, Win1250("xxa…bxxxx"), false, 2},
+        LevelCase{"a dot takes a vertical tab", {{}, {"a.b"}}, "xxa\vbxxxx", false, 2},
+        LevelCase{"a dot takes a form feed", {{}, {"a.b"}}, "xxa\fbxxxx", false, 2},
+        LevelCase{"an ellipsis does not end a line for $",
+                  {{}, {Win1250("pożar$")}},
+                  Win1250("Wielki pożar…"),
+                  false,
+                  0},
+        LevelCase{
+            "a form feed does not end a line for $", {{}, {"hali$"}}, "Pozar hali\f", false, 0},
         LevelCase{"bytes are matched one by one", {{}, {"^...$"}}, "\xA5\x8C\x8F", false, 2}));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -79,14 +79,15 @@ std::vector<std::string> ReadFeedAddresses(const IniFile& ini) {
   return entries;
 }
 
-std::vector<std::string> ReadPatterns(const IniFile& ini, std::string_view section) {
-  std::vector<std::string> patterns;
+std::vector<PatternEntry> ReadPatterns(const IniFile& ini, std::string_view section) {
+  std::vector<PatternEntry> patterns;
   for (int key = 0; key <= kLastPatternKey; ++key) {
-    if (std::optional<std::string> pattern = ini.Value(section, std::to_string(key))) {
-      patterns.push_back(std::move(*pattern));
+    std::string keyName = std::to_string(key);
+    if (std::optional<std::string> pattern = ini.Value(section, keyName)) {
+      patterns.push_back({std::move(*pattern), std::string(section), std::move(keyName)});
     }
   }
-  SortPolish(patterns);
+  SortPolish(patterns, &PatternEntry::text);
   return patterns;
 }
 

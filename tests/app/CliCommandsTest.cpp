@@ -116,8 +116,22 @@ TEST_F(CliClassifyTest, ReportsAPatternThatCannotBeUsed) {
   const QString config = WriteConfig("[alert2]\n0=(unclosed\n");
   const CliResult result = RunCli({"classify", "--config", config, "Cokolwiek o czymkolwiek"});
   EXPECT_EQ(result.exitCode, 2);
-  ASSERT_EQ(result.err.size(), 1U);
-  EXPECT_NE(result.err[0].find("(unclosed"), std::string::npos) << result.err[0];
+  EXPECT_EQ(result.err,
+            Lines{"Pattern \"(unclosed\" at [alert2] 0, offset 9: missing closing parenthesis"});
+}
+
+TEST_F(CliClassifyTest, TellsARunawayPatternOnceAndGoesOn) {
+  const QString config = WriteConfig("[alert2]\n0=(a+)+$\n1=pożar\n");
+  const std::string run(60, 'a');
+  const CliResult result =
+      RunCli({"classify", "--config", config, QString::fromStdString(run + "! Pożar w porcie"),
+              QString::fromStdString(run + "? Nic ważnego"), "Ala ma kota"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, (Lines{"2\t" + run + "! Pożar w porcie", "0\t" + run + "? Nic ważnego",
+                               "2\tAla ma kota"}));
+  EXPECT_EQ(result.err, Lines{"Some titles were too hard for these patterns and count as not "
+                              "matching them: Pattern \"(a+)+$\" at [alert2] 0 (match limit "
+                              "exceeded, 2 titles)"});
 }
 
 TEST_F(CliClassifyTest, MissingConfigurationIsReported) {

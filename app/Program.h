@@ -48,7 +48,9 @@ class Program : public QObject {
 
   // Asks about autostart where it is off, reads the configuration, builds the bar below the
   // screen and the tray icon, runs the first cycle unless it is to wait for the timer
-  // ("Opoznij"), starts the timer when there are feeds, and gives the bar its final height.
+  // ("Opoznij"), starts the timer when there are feeds, and gives the bar its final height. A
+  // configuration that is there but cannot be read leaves the defaults in force and is told
+  // without holding up the start.
   void Start();
   // The menu where the pointer is, its right edge at the pointer: what a second start of the
   // program asks for.
@@ -70,6 +72,7 @@ class Program : public QObject {
  private:
   void BuildTray(bool autostartOn);
   void TellHowToReachTheMenu();
+  void TellConfigUnreadable(const QString& reason);
   void ShowUnrecognisedDate(const QString& text);
   void ShowPatternError(const QString& message);
 
@@ -95,6 +98,7 @@ class Program : public QObject {
   std::unique_ptr<TrayMenu> menu_;
   std::unique_ptr<TrayIcon> trayIcon_;
   std::unique_ptr<QMessageBox> noTrayMessage_;
+  std::unique_ptr<QMessageBox> unreadableConfigMessage_;
   QTimer updateTimer_;
 };
 

@@ -143,8 +143,14 @@ constexpr CzasCase kCzasCases[] = {
     {"1e1", kComma, 10, 10.0F, 600000},
     {"abc", kComma, 5, 5.0F, 300000},
     {"", kComma, 5, 5.0F, 300000},
-    {"1e39", kComma, 5, 5.0F, 300000},          // beyond float: unreadable
-    {"100000", kComma, 0, 100000.0F, INT_MAX},  // longer than a timer can wait
+    {"1e39", kComma, 5, 5.0F, 300000},  // beyond float: unreadable
+    {"inf", kComma, 5, 5.0F, 300000},
+    {"nan", kComma, 5, 5.0F, 300000},
+    {"100000", kComma, 0, 100000.0F, INT_MAX},   // longer than a timer can wait
+    {"35791", kComma, 0, 35791.0F, 2147460000},  // the longest whole minutes a timer takes
+    {"35792", kComma, 0, 35792.0F, INT_MAX},
+    {"1e38", kComma, 0, 1e38F, INT_MAX},
+    {"3,4028234e38", kComma, 0, 3.4028234e38F, INT_MAX},  // the largest float
 };
 
 TEST(ConfigFileTest, CzasGivesTheTickedItemAndTheInterval) {

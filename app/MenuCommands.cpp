@@ -48,10 +48,16 @@ void MenuCommands::RaiseWindows() {
 }
 
 // The file is read again first, so that what the user wrote into it by hand since the start
-// stays; only the keys of [config] are written.
+// stays; only the keys of [config] are written. A file that is there but cannot be read is
+// left alone: writing the settings alone would put them in place of everything it holds.
 bool MenuCommands::SaveSettings() {
   const std::string path = configFile_.toStdString();
-  IniFile ini = IniFile::Load(path);
+  LoadedIni loaded = IniFile::Load(path);
+  if (loaded.error) {
+    ShowError(QString::fromStdString(loaded.error->Message()));
+    return false;
+  }
+  IniFile& ini = loaded.ini;
   SaveConfig(ini, parts_.settings, decimalSeparator_);
   if (const std::optional<IniSaveError> error = ini.Save(path)) {
     ShowError(QString::fromStdString(error->Message()));

@@ -45,7 +45,7 @@ class MenuCommands : public QObject {
   void MarkAllRead();
   // Every visible window of the program comes above the others.
   void RaiseWindows();
-  // False, after telling the user, when config.ini could not be written.
+  // False, after telling the user, when config.ini could not be read again or written.
   bool SaveSettings();
   // Whether autostart is on afterwards.
   bool SetAutostart(bool on);

@@ -14,6 +14,19 @@
 #include "tray/TrayMenu.h"
 
 namespace tekvino {
+namespace {
+
+// A message that does not hold up the start.
+std::unique_ptr<QMessageBox> ShowWithoutWaiting(QMessageBox::Icon icon, const QString& title,
+                                                const QString& text, const QString& objectName) {
+  auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok);
+  box->setObjectName(objectName);
+  box->setModal(false);
+  box->show();
+  return box;
+}
+
+}  // namespace
 
 Program::Program(Paths paths, InstanceLock& lock)
     : paths_(std::move(paths)), lock_(lock), locale_(SystemLocaleInfo()) {}
@@ -36,7 +49,8 @@ QString Program::ConfigFile() const { return QDir(paths_.folder).filePath("confi
 
 void Program::Start() {
   const bool autostartOn = AskForAutostart(autostart_, paths_.executable);
-  config_ = LoadConfig(IniFile::Load(ConfigFile().toStdString()), locale_.decimalSeparator);
+  const LoadedIni loaded = IniFile::Load(ConfigFile().toStdString());
+  config_ = LoadConfig(loaded.ini, locale_.decimalSeparator);
   updateTimer_.setInterval(config_.settings.updateIntervalMs);
 
   bar_ = std::make_unique<TickerBar>(TickerBar::Services{screen_, audio_, urlOpener_, clock_},
@@ -59,6 +73,7 @@ void Program::Start() {
   bar_->ShowParked();
   bar_->TakeFinalHeight();
   if (!TrayIcon::AreaAvailable()) TellHowToReachTheMenu();
+  if (loaded.error) TellConfigUnreadable(QString::fromStdString(loaded.error->Message()));
   if (!config_.feeds.hasFeeds) EditFeeds();
 }
 
@@ -114,14 +129,20 @@ void Program::PopUpMenuAtPointer() {
 // Without a notification area the menu is reached by starting the program again; said once,
 // without holding up the start.
 void Program::TellHowToReachTheMenu() {
-  noTrayMessage_ = std::make_unique<QMessageBox>(
+  noTrayMessage_ = ShowWithoutWaiting(
       QMessageBox::Information, QStringLiteral("Informacja"),
       QString::fromUtf8("Pulpit nie ma obszaru powiadomień, więc ikona programu Tekvino nie "
                         "jest widoczna.\nAby otworzyć menu programu, uruchom Tekvino ponownie."),
-      QMessageBox::Ok);
-  noTrayMessage_->setObjectName("noTrayMessage");
-  noTrayMessage_->setModal(false);
-  noTrayMessage_->show();
+      QStringLiteral("noTrayMessage"));
+}
+
+// The program runs on the defaults meanwhile; a save refuses to write over the file.
+void Program::TellConfigUnreadable(const QString& reason) {
+  unreadableConfigMessage_ = ShowWithoutWaiting(
+      QMessageBox::Warning, QStringLiteral("Tekvino"),
+      reason + QString::fromUtf8("\nProgram działa z ustawieniami domyślnymi i nie zapisze "
+                                 "ustawień w tym pliku, dopóki nie da się go odczytać."),
+      QStringLiteral("unreadableConfigMessage"));
 }
 
 void Program::ShowUnrecognisedDate(const QString& text) {

@@ -51,8 +51,9 @@ class Program : public QObject {
 
   // Asks about autostart where it is off, reads the configuration, builds the bar below the
   // screen and the tray icon, runs the first cycle unless it is to wait for the timer
-  // ("Opoznij"), starts the timer when there are feeds, and gives the bar its final height.
-  // Without feeds it opens the feed editor.
+  // ("Opoznij"), starts the timer when there are feeds, and gives the bar its final height. A
+  // configuration that is there but cannot be read leaves the defaults in force and is told
+  // without holding up the start. Without feeds it opens the feed editor.
   void Start();
   // The feed editor, read afresh from config.ini; when it closes with feeds they are polled
   // from then on, beginning with a cycle at once.
@@ -79,6 +80,7 @@ class Program : public QObject {
  private:
   void BuildTray(bool autostartOn);
   void TellHowToReachTheMenu();
+  void TellConfigUnreadable(const QString& reason);
   void ShowUnrecognisedDate(const QString& text);
   void ShowPatternError(const QString& message);
   void UseFeeds(const std::vector<std::string>& entries);
@@ -105,6 +107,7 @@ class Program : public QObject {
   std::unique_ptr<TrayMenu> menu_;
   std::unique_ptr<TrayIcon> trayIcon_;
   std::unique_ptr<QMessageBox> noTrayMessage_;
+  std::unique_ptr<QMessageBox> unreadableConfigMessage_;
   std::unique_ptr<FeedEditor> editor_;
   QTimer updateTimer_;
 };

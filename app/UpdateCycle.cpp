@@ -13,6 +13,7 @@
 #include "engine/FeedAddress.h"
 #include "engine/FeedBody.h"
 #include "engine/PatternError.h"
+#include "engine/PatternGiveUp.h"
 #include "platform/ConnectionProbe.h"
 #include "platform/FullScreenProbe.h"
 
@@ -135,6 +136,12 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
 void UpdateCycle::EndCycle(bool completed) {
   services_.downloader.AbortAll();
   fetches_.clear();
+  cutShort_ = !completed;
+  // Told once, however many titles met them; like a pattern error, while the cycle still
+  // counts as running, and with no download left that could start processing meanwhile.
+  if (const std::vector<PatternGiveUp> giveUps = classifier_->GiveUps(); !giveUps.empty()) {
+    emit patternFailed(FromWin1250(DescribeGiveUps(giveUps)));
+  }
   classifier_.reset();
   cutter_.reset();
   running_ = false;

@@ -55,6 +55,8 @@ class UpdateCycle : public QObject {
   // front (when the user asked for that pause, "PelnyEkran").
   void OnUpdateTimer();
   bool IsRunning() const { return running_; }
+  // Whether the last cycle ended early, at a pattern that could not be used.
+  bool CutShort() const { return cutShort_; }
 
  signals:
   // Something was queued: the bar should present it if it is hidden and still.
@@ -62,7 +64,9 @@ class UpdateCycle : public QObject {
   void feedFailed(const QString& address);
   // A publication date no layout matched; the item was taken as brand new.
   void dateUnrecognised(const QString& text);
-  // A keyword or exclusion pattern could not be used; the cycle ended at that item.
+  // A keyword or exclusion pattern could not be used, and the cycle ended at that item; or,
+  // once at the end of a cycle, the patterns that gave up on some titles, which counted as
+  // not matching them.
   void patternFailed(const QString& message);
   void finished();
 
@@ -82,6 +86,7 @@ class UpdateCycle : public QObject {
   bool processing_ = false;
   bool anyFailed_ = false;
   bool anyQueued_ = false;
+  bool cutShort_ = false;
   std::vector<std::string> cycleFeeds_;
   std::vector<std::optional<FetchResult>> arrived_;
   QHash<FeedDownloader::FetchId, std::size_t> fetches_;

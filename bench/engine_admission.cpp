@@ -1,16 +1,21 @@
 // How fast an update cycle admits items, and what compiling each pattern once per cycle saves
 // over compiling it at every match: 50 feeds of 40 items against 0, 50 and 1,005 patterns.
+// Then what a runaway pattern, "(a+)+$" among the 50, costs a cycle whose titles include long
+// runs of "a" that nothing can end, and what one such title costs it alone.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/Admission.h"
+#include "tests/support/TestPatterns.h"
 #include "tests/support/Win1250Text.h"
 
 namespace tekvino {
@@ -118,11 +123,13 @@ std::vector<std::string> KeywordPatterns(std::size_t list, std::size_t count) {
 }
 
 FeedConfig Patterns(std::size_t perList) {
-  FeedConfig config;
-  for (std::size_t level = 0; level < 4; ++level) {
-    config.alertPatterns[level] = KeywordPatterns(level, perList);
+  std::array<std::vector<std::string>, 4> keywords;
+  for (std::size_t level = 0; level < keywords.size(); ++level) {
+    keywords[level] = KeywordPatterns(level, perList);
   }
-  config.exclusions = KeywordPatterns(4, perList);
+  FeedConfig config;
+  config.alertPatterns = AlertPatterns(keywords);
+  config.exclusions = Exclusions(KeywordPatterns(4, perList));
   return config;
 }
 
@@ -157,8 +164,10 @@ std::vector<Feed> Feeds() {
 
 enum class Compiling { kOncePerCycle, kAtEveryMatch };
 
-void AdmitAll(benchmark::State& state, const FeedConfig& config, Compiling compiling) {
-  const std::vector<Feed> feeds = Feeds();
+// Every pattern but the runaway one finishes on every title; the runaway one gives up on each
+// hostile title.
+void AdmitAll(benchmark::State& state, const std::vector<Feed>& feeds, const FeedConfig& config,
+              Compiling compiling, const std::vector<PatternGiveUp>& expectedGiveUps = {}) {
   const Settings settings;
   const FixedClock clock(kNow);
   for (auto _ : state) {
@@ -176,6 +185,7 @@ void AdmitAll(benchmark::State& state, const FeedConfig& config, Compiling compi
       for (const Feed& feed : feeds) {
         for (const FeedItem& item : feed.items) admit(classifier, feed, item);
       }
+      if (classifier.GiveUps() != expectedGiveUps) state.SkipWithError("unexpected give-ups");
     } else {
       // A fresh classifier compiles every pattern it tries: what compiling at every match does.
       for (const Feed& feed : feeds) {
@@ -189,6 +199,55 @@ void AdmitAll(benchmark::State& state, const FeedConfig& config, Compiling compi
     benchmark::DoNotOptimize(queue.Size());
   }
   state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+// ---- a runaway pattern --------------------------------------------------------------------
+
+const std::string kRunaway = "(a+)+$";
+constexpr std::size_t kHostileEvery = 10;
+
+// Every tenth title begins with a run of 40 to 200 "a" and "!", which "(a+)+$" cannot end.
+std::vector<Feed> FeedsWithHostileTitles(std::size_t& hostile) {
+  std::vector<Feed> feeds = Feeds();
+  hostile = 0;
+  for (Feed& feed : feeds) {
+    for (std::size_t i = 0; i < feed.items.size(); i += kHostileEvery, ++hostile) {
+      feed.items[i].title = std::string(40 + hostile % 5 * 40, 'a') + "! " + feed.items[i].title;
+    }
+  }
+  return feeds;
+}
+
+// The runaway pattern leads the level 4 keywords, the first list every title meets.
+FeedConfig PatternsWithRunaway() {
+  FeedConfig config = Patterns(10);
+  config.alertPatterns[3].insert(config.alertPatterns[3].begin(), {kRunaway, "alert4", "10"});
+  return config;
+}
+
+void AdmitWithRunaway(benchmark::State& state) {
+  std::size_t hostile = 0;
+  const std::vector<Feed> feeds = FeedsWithHostileTitles(hostile);
+  AdmitAll(state, feeds, PatternsWithRunaway(), Compiling::kOncePerCycle,
+           {{{kRunaway, "alert4", "10"}, "match limit exceeded", hostile}});
+  state.counters["hostile_titles"] = static_cast<double>(hostile);
+}
+
+// One hostile title of 200 "a": in the interpreter (a pattern's first hundred titles in a
+// cycle) and JIT-compiled (after them).
+void OneLimitHit(benchmark::State& state, bool jit) {
+  const std::string title = std::string(200, 'a') + "! Pożar";
+  FeedConfig config;
+  config.alertPatterns[0] = {{kRunaway, "alert1", "0"}};
+  auto classifier = std::make_unique<Classifier>(config);
+  if (jit) {
+    for (int warmUp = 0; warmUp < 100; ++warmUp) classifier->Classify(title, false);
+  }
+  for (auto _ : state) {
+    if (!jit) classifier = std::make_unique<Classifier>(config);
+    benchmark::DoNotOptimize(classifier->Classify(title, false));
+  }
+  if (classifier->GiveUps().size() != 1) state.SkipWithError("the pattern did not give up");
 }
 
 // ---- the side-by-side table ---------------------------------------------------------------
@@ -246,12 +305,21 @@ int main(int argc, char** argv) {
                                (compiling == Compiling::kOncePerCycle ? "compiled_once_per_cycle"
                                                                       : "compiled_at_every_match");
       names[name] = {total, compiling};
-      benchmark::RegisterBenchmark(name.c_str(), [config = Patterns(perList),
-                                                  compiling](benchmark::State& state) {
-        AdmitAll(state, config, compiling);
+      benchmark::RegisterBenchmark(name.c_str(), [config = Patterns(perList), compiling,
+                                                  feeds = Feeds()](benchmark::State& state) {
+        AdmitAll(state, feeds, config, compiling);
       })->Unit(benchmark::kMillisecond);
     }
   }
+  benchmark::RegisterBenchmark("Admission/51_patterns_one_runaway/compiled_once_per_cycle",
+                               AdmitWithRunaway)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LimitHit/interpreted", [](benchmark::State& state) {
+    OneLimitHit(state, false);
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LimitHit/jit", [](benchmark::State& state) {
+    OneLimitHit(state, true);
+  })->Unit(benchmark::kMillisecond);
   RatioReporter reporter(names);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintTable();

@@ -1,10 +1,10 @@
 #include "cli/ConfigSource.h"
 
 #include <QCoreApplication>
-#include <fstream>
 #include <iostream>
 
 #include "engine/IniFile.h"
+#include "engine/WholeFileRead.h"
 
 namespace tekvino::cli {
 
@@ -12,11 +12,14 @@ std::optional<LoadedConfig> LoadConfigFrom(const std::optional<std::string>& pat
                                            char decimalSeparator) {
   const std::string file =
       path ? *path : (QCoreApplication::applicationDirPath() + "/config.ini").toStdString();
-  if (!std::ifstream(file)) {
-    std::cerr << "tekvino-cli: cannot read the configuration " << file << '\n';
+  // Here a missing file is as much an error as one that cannot be read.
+  std::string bytes;
+  if (const std::error_code reason = ReadWholeFile(file, bytes)) {
+    std::cerr << "tekvino-cli: cannot read the configuration " << file << " (" << reason.message()
+              << ")\n";
     return std::nullopt;
   }
-  return LoadConfig(IniFile::Load(file), decimalSeparator);
+  return LoadConfig(IniFile::Parse(bytes), decimalSeparator);
 }
 
 }  // namespace tekvino::cli

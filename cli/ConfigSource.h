@@ -8,7 +8,7 @@
 namespace tekvino::cli {
 
 // The configuration named by --config, or config.ini beside the executable. Empty (with a
-// message on stderr) when the file cannot be read.
+// message on stderr naming the file and why) when the file is missing or cannot be read.
 std::optional<LoadedConfig> LoadConfigFrom(const std::optional<std::string>& path,
                                            char decimalSeparator);
 

@@ -71,21 +71,18 @@ int RunCycle(const std::vector<std::string>& words) {
   AlertLists lists;
   UpdateCycle cycle({downloader, connection, fullScreen, tray, *clock},
                     {config->settings, config->feeds, lists, locale}, [width] { return width; });
-  int exitCode = kOk;
   QObject::connect(&cycle, &UpdateCycle::feedFailed,
                    [](const QString& address) { PrintError("failed: " + ToWin1250(address)); });
   QObject::connect(&cycle, &UpdateCycle::dateUnrecognised,
                    [](const QString& text) { PrintError("error: " + OneLine(ToWin1250(text))); });
-  QObject::connect(&cycle, &UpdateCycle::patternFailed, [&exitCode](const QString& message) {
-    PrintError(ToWin1250(message));
-    exitCode = kConfigUnreadable;
-  });
+  QObject::connect(&cycle, &UpdateCycle::patternFailed,
+                   [](const QString& message) { PrintError(ToWin1250(message)); });
   QObject::connect(&cycle, &UpdateCycle::finished, QCoreApplication::instance(),
                    &QCoreApplication::quit, Qt::QueuedConnection);
 
   cycle.StartUpdate();
   if (cycle.IsRunning()) QCoreApplication::exec();
-  if (exitCode != kOk) return exitCode;
+  if (cycle.CutShort()) return kConfigUnreadable;
 
   while (const auto alert = lists.waiting.TakeNext()) {
     PrintLine(std::to_string(alert->level) + '\t' + alert->dateText + '\t' + alert->DisplayText() +

@@ -12,6 +12,7 @@
 #include "engine/DateParser.h"
 #include "engine/FeedLabel.h"
 #include "engine/PatternError.h"
+#include "engine/PatternGiveUp.h"
 
 namespace tekvino::cli {
 namespace {
@@ -84,6 +85,9 @@ int RunClassify(const std::vector<std::string>& words) {
   } catch (const PatternError& patternError) {
     PrintError(patternError.what());
     return kConfigUnreadable;
+  }
+  if (const std::vector<PatternGiveUp> giveUps = classifier.GiveUps(); !giveUps.empty()) {
+    PrintError(DescribeGiveUps(giveUps));
   }
   return kOk;
 }

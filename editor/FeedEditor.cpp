@@ -100,7 +100,7 @@ void FeedEditor::Open() {
     activateWindow();
     return;
   }
-  ShowEntries(ReadEditorEntries(IniFile::Load(configFile_.toStdString())));
+  ShowEntries(ReadEditorEntries(IniFile::Load(configFile_.toStdString()).ini));
   show();
 }
 
@@ -141,12 +141,20 @@ void FeedEditor::ApplyTree() {
   emit feedsChosen(entries);
 }
 
+// A file that is there but cannot be read is left alone: [adres] alone would take the place of
+// everything it holds.
 void FeedEditor::Store(const std::vector<std::string>& entries) {
   const std::string path = configFile_.toStdString();
-  IniFile ini = IniFile::Load(path);
-  WriteFeedEntries(ini, entries);
-  if (const std::optional<IniSaveError> error = ini.Save(path)) {
-    QMessageBox::warning(this, QStringLiteral("Tekvino"), QString::fromStdString(error->Message()));
+  LoadedIni loaded = IniFile::Load(path);
+  std::string failure;
+  if (loaded.error) {
+    failure = loaded.error->Message();
+  } else {
+    WriteFeedEntries(loaded.ini, entries);
+    if (const std::optional<IniSaveError> error = loaded.ini.Save(path)) failure = error->Message();
+  }
+  if (!failure.empty()) {
+    QMessageBox::warning(this, QStringLiteral("Tekvino"), QString::fromStdString(failure));
   }
 }
 

@@ -7,34 +7,10 @@
 #include <cerrno>
 #include <string>
 
+#include "engine/FileDescriptor.h"
+
 namespace tekvino {
 namespace {
-
-std::error_code LastError() { return {errno, std::system_category()}; }
-
-// Closes the descriptor when it goes out of scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  // Closes now, reporting what close reports (a delayed write error shows up here).
-  std::error_code Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? std::error_code() : LastError();
-  }
-
- private:
-  int fd_;
-};
 
 std::error_code WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -1,5 +1,8 @@
 #include "engine/Classifier.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tekvino {
 
 namespace {
@@ -27,6 +30,15 @@ std::uint8_t Classifier::Classify(std::string_view title, bool showExcluded) {
   const auto exclusion = exclusions_.FirstMatch(title);
   if (!exclusion || KeepsLevelDespiteQuote(*exclusion, title)) return level;
   return showExcluded ? kExcludedShown : 0;
+}
+
+std::vector<PatternGiveUp> Classifier::GiveUps() const {
+  std::vector<PatternGiveUp> giveUps;
+  for (const PatternList& patterns : alertPatterns_) {
+    std::ranges::move(patterns.GiveUps(), std::back_inserter(giveUps));
+  }
+  std::ranges::move(exclusions_.GiveUps(), std::back_inserter(giveUps));
+  return giveUps;
 }
 
 // The lone double quote as an exclusion is meant for quotations; a title that merely ends in

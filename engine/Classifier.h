@@ -11,7 +11,8 @@ namespace tekvino {
 
 // Gives a title its alert level: the highest keyword level with a matching pattern, pulled
 // back by the first matching exclusion. One classifier serves one update cycle, so every
-// pattern is compiled at most once per cycle.
+// pattern is compiled at most once per cycle and the patterns that gave up on some title are
+// told once at its end.
 class Classifier {
  public:
   explicit Classifier(const FeedConfig& feeds);
@@ -19,6 +20,9 @@ class Classifier {
   // 0 to 4, or 9 for an excluded keyword title when excluded titles are to be shown anyway.
   // Throws PatternError when a pattern it reaches is empty or invalid.
   std::uint8_t Classify(std::string_view title, bool showExcluded);
+
+  // Every pattern that gave up on a title so far, keywords of level 1 to 4, then exclusions.
+  std::vector<PatternGiveUp> GiveUps() const;
 
  private:
   bool KeepsLevelDespiteQuote(std::size_t exclusion, std::string_view title) const;

@@ -47,7 +47,9 @@ bool ReadBool(const IniFile& ini, std::string_view key, bool fallback) {
 void ReadInterval(const IniFile& ini, char decimalSeparator, Settings& settings) {
   float minutes = ParseDecimal(ini.Value(kConfig, "Czas").value_or(""), decimalSeparator)
                       .value_or(kDefaultIntervalMinutes);
-  if (minutes < kShortestIntervalMinutes) {
+  // Each comparison is written so that a value that is no number at all falls to the safe
+  // side: no conversion below is undefined, whatever the parser lets through.
+  if (!(minutes >= kShortestIntervalMinutes)) {
     minutes = kDefaultIntervalMinutes;
   }
   settings.intervalMinutes = minutes;
@@ -57,7 +59,7 @@ void ReadInterval(const IniFile& ini, char decimalSeparator, Settings& settings)
   settings.intervalChoice = ChoiceFor(nearest, kIntervalChoices);
   // A timer takes no more than INT_MAX milliseconds (about 24 days).
   const double milliseconds = std::nearbyint(static_cast<double>(minutes) * kMillisecondsPerMinute);
-  settings.updateIntervalMs = milliseconds >= INT_MAX ? INT_MAX : static_cast<int>(milliseconds);
+  settings.updateIntervalMs = milliseconds < INT_MAX ? static_cast<int>(milliseconds) : INT_MAX;
 }
 
 void ReadMaxAge(const IniFile& ini, Settings& settings) {
@@ -78,14 +80,15 @@ std::vector<std::string> ReadFeedAddresses(const IniFile& ini) {
   return entries;
 }
 
-std::vector<std::string> ReadPatterns(const IniFile& ini, std::string_view section) {
-  std::vector<std::string> patterns;
+std::vector<PatternEntry> ReadPatterns(const IniFile& ini, std::string_view section) {
+  std::vector<PatternEntry> patterns;
   for (int key = 0; key <= kLastPatternKey; ++key) {
-    if (std::optional<std::string> pattern = ini.Value(section, std::to_string(key))) {
-      patterns.push_back(std::move(*pattern));
+    std::string keyName = std::to_string(key);
+    if (std::optional<std::string> pattern = ini.Value(section, keyName)) {
+      patterns.push_back({std::move(*pattern), std::string(section), std::move(keyName)});
     }
   }
-  SortPolish(patterns);
+  SortPolish(patterns, &PatternEntry::text);
   return patterns;
 }
 

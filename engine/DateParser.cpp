@@ -49,8 +49,8 @@ constexpr std::array<DateLayout, 17> kLayouts{{
 // patterns. Not for use from more than one thread.
 PatternList& Layouts() {
   static PatternList layouts = [] {
-    std::vector<std::string> patterns;
-    for (const DateLayout& layout : kLayouts) patterns.emplace_back(layout.pattern);
+    std::vector<PatternEntry> patterns;
+    for (const DateLayout& layout : kLayouts) patterns.push_back({.text = layout.pattern});
     return PatternList(std::move(patterns));
   }();
   return layouts;

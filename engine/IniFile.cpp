@@ -1,11 +1,10 @@
 #include "engine/IniFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "engine/AtomicWrite.h"
 #include "engine/TextOps.h"
+#include "engine/WholeFileRead.h"
 #include "engine/Win1250.h"
 
 namespace tekvino {
@@ -36,20 +35,27 @@ std::string Writable(std::string_view value) {
 
 }  // namespace
 
+std::string IniLoadError::Message() const {
+  return "Nie można odczytać pliku " + file.string() + " (" + reason.message() + ")";
+}
+
 std::string IniSaveError::Message() const {
   return "Nie można zapisać pliku " + file.string() + " (" + reason.message() + ")";
 }
 
 IniFile IniFile::Parse(std::string_view bytes) {
   IniFile ini;
-  // ASCII reads the same either way; taking it as UTF-8 means a Polish letter written into it
-  // later comes out the way Linux editors expect.
-  ini.encoding_ = IsValidUtf8(bytes) ? IniEncoding::kUtf8 : IniEncoding::kWin1250;
-  if (ini.encoding_ == IniEncoding::kUtf8 && bytes.starts_with(kByteOrderMark)) {
+  // The mark goes whatever follows it (an editor may have put it before Windows-1250 text),
+  // and comes back on saving, as every other byte the program did not change.
+  if (bytes.starts_with(kByteOrderMark)) {
     ini.byteOrderMark_ = true;
     bytes.remove_prefix(kByteOrderMark.size());
   }
+  // ASCII reads the same either way; taking it as UTF-8 means a Polish letter written into it
+  // later comes out the way Linux editors expect.
+  ini.encoding_ = IsValidUtf8(bytes) ? IniEncoding::kUtf8 : IniEncoding::kWin1250;
 
+  ini.lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   bool styleKnown = false;
   while (!bytes.empty()) {
     const std::size_t lineFeed = bytes.find('\n');
@@ -74,17 +80,16 @@ IniFile IniFile::Parse(std::string_view bytes) {
   return ini;
 }
 
-IniFile IniFile::Load(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) {
-    return IniFile();
+LoadedIni IniFile::Load(const std::filesystem::path& path) {
+  std::string bytes;
+  const std::error_code reason = ReadWholeFile(path, bytes);
+  if (reason == std::errc::no_such_file_or_directory) {
+    return {};
   }
-  const std::string bytes((std::istreambuf_iterator<char>(stream)),
-                          std::istreambuf_iterator<char>());
-  if (stream.bad()) {
-    return IniFile();
+  if (reason) {
+    return {.ini = IniFile(), .error = IniLoadError{.file = path, .reason = reason}};
   }
-  return Parse(bytes);
+  return {.ini = Parse(bytes), .error = std::nullopt};
 }
 
 IniFile::Line IniFile::MakeLine(std::string text, std::string ending, IniEncoding encoding) {
@@ -116,14 +121,31 @@ std::string IniFile::Encode(std::string_view win1250) const {
   return encoding_ == IniEncoding::kUtf8 ? Win1250ToUtf8(win1250) : std::string(win1250);
 }
 
-std::optional<std::size_t> IniFile::FindSection(std::string_view foldedName,
-                                                std::size_t from) const {
-  for (std::size_t i = from; i < lines_.size(); ++i) {
-    if (lines_[i].kind == LineKind::kSection && lines_[i].name == foldedName) {
-      return i;
+const IniFile::LineIndex& IniFile::Index() const {
+  if (index_) {
+    return *index_;
+  }
+  LineIndex& index = index_.emplace();
+  index.keys.reserve(lines_.size());
+  const std::string* section = nullptr;  // while in the first copy of a section
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.kind == LineKind::kSection) {
+      section = index.sections.try_emplace(line.name, i).second ? &line.name : nullptr;
+    } else if (line.kind == LineKind::kKey && section != nullptr) {
+      index.keys.try_emplace(*section + '\n' + line.name, i);
     }
   }
-  return std::nullopt;
+  return index;
+}
+
+std::optional<std::size_t> IniFile::FindSection(std::string_view section) const {
+  const LineIndex& index = Index();
+  const auto found = index.sections.find(LowerWin1250(Trim(section)));
+  if (found == index.sections.end()) {
+    return std::nullopt;
+  }
+  return found->second;
 }
 
 std::size_t IniFile::SectionEnd(std::size_t header) const {
@@ -135,17 +157,12 @@ std::size_t IniFile::SectionEnd(std::size_t header) const {
 }
 
 std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::string_view key) const {
-  const std::optional<std::size_t> header = FindSection(LowerWin1250(Trim(section)));
-  if (!header) {
+  const LineIndex& index = Index();
+  const auto found = index.keys.find(LowerWin1250(Trim(section)) + '\n' + LowerWin1250(Trim(key)));
+  if (found == index.keys.end()) {
     return std::nullopt;
   }
-  const std::string foldedKey = LowerWin1250(Trim(key));
-  for (std::size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i) {
-    if (lines_[i].kind == LineKind::kKey && lines_[i].name == foldedKey) {
-      return i;
-    }
-  }
-  return std::nullopt;
+  return found->second;
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
@@ -178,7 +195,7 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
   }
 
   const std::string keyLine = Encode(key) + "=" + Encode(Writable(value));
-  const std::optional<std::size_t> header = FindSection(LowerWin1250(Trim(section)));
+  const std::optional<std::size_t> header = FindSection(section);
   if (!header) {
     if (!lines_.empty() && !Trim(lines_.back().text).empty()) {
       AppendLine("");
@@ -199,24 +216,28 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after) + 1,
                 MakeLine(keyLine, newLine_, encoding_));
+  index_.reset();
 }
 
 void IniFile::EraseKeys(std::string_view section) {
   const std::string folded = LowerWin1250(Trim(section));
-  const std::optional<std::size_t> header = FindSection(folded);
-  if (!header) {
-    return;
+  std::vector<Line> kept;
+  bool inSection = false;
+  bool firstSeen = false;
+  bool erasingCopy = false;
+  for (Line& line : lines_) {
+    if (line.kind == LineKind::kSection) {
+      inSection = line.name == folded;
+      erasingCopy = inSection && firstSeen;
+      firstSeen = firstSeen || inSection;
+    }
+    if (erasingCopy || (inSection && line.kind == LineKind::kKey)) {
+      continue;
+    }
+    kept.push_back(std::move(line));
   }
-  for (std::optional<std::size_t> copy = FindSection(folded, *header + 1); copy;
-       copy = FindSection(folded, *copy)) {
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*copy),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(*copy)));
-  }
-  const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(*header) + 1;
-  const auto end = lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(*header));
-  lines_.erase(
-      std::remove_if(first, end, [](const Line& line) { return line.kind == LineKind::kKey; }),
-      end);
+  lines_ = std::move(kept);
+  index_.reset();
 }
 
 void IniFile::AppendLine(std::string text) {
@@ -224,6 +245,7 @@ void IniFile::AppendLine(std::string text) {
     lines_.back().ending = newLine_;
   }
   lines_.push_back(MakeLine(std::move(text), newLine_, encoding_));
+  index_.reset();
 }
 
 std::string IniFile::Bytes() const {

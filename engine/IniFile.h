@@ -6,11 +6,21 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace tekvino {
 
 enum class IniEncoding { kUtf8, kWin1250 };
+
+// Why a file that is there could not be read, naming it.
+struct IniLoadError {
+  std::filesystem::path file;
+  std::error_code reason;
+
+  // For the user, in UTF-8: "Nie można odczytać pliku /x/config.ini (Permission denied)".
+  std::string Message() const;
+};
 
 // Why a save failed, naming the file.
 struct IniSaveError {
@@ -20,6 +30,8 @@ struct IniSaveError {
   // For the user, in UTF-8: "Nie można zapisać pliku /x/config.ini (Permission denied)".
   std::string Message() const;
 };
+
+struct LoadedIni;
 
 // An INI file kept line by line, so that writing one value leaves every other section, key,
 // comment, blank line and line ending as it was.
@@ -35,8 +47,10 @@ class IniFile {
 
   IniFile() = default;
   static IniFile Parse(std::string_view bytes);
-  // A file that is missing or cannot be read gives an empty IniFile.
-  static IniFile Load(const std::filesystem::path& path);
+  // A missing file gives an empty IniFile, as at the first start; one that is there but cannot
+  // be read (a folder, no permission, an I/O error) gives an empty IniFile and the error, and
+  // must not be saved over.
+  static LoadedIni Load(const std::filesystem::path& path);
 
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
   bool HasKey(std::string_view section, std::string_view key) const;
@@ -69,18 +83,34 @@ class IniFile {
     std::size_t valueStart = 0;  // keys: the index just after "="
   };
 
+  // Where the first header of each section stands and, in that section, the first line of
+  // each key, so that a lookup costs the same in a file of any size. Names are folded; a key
+  // is filed under its section's name, a line feed (which no name holds) and its own name.
+  struct LineIndex {
+    std::unordered_map<std::string, std::size_t> sections;
+    std::unordered_map<std::string, std::size_t> keys;
+  };
+
   static Line MakeLine(std::string text, std::string ending, IniEncoding encoding);
   std::string Decode(std::string_view fileText) const;
   std::string Encode(std::string_view win1250) const;
-  std::optional<std::size_t> FindSection(std::string_view foldedName, std::size_t from = 0) const;
+  const LineIndex& Index() const;
+  std::optional<std::size_t> FindSection(std::string_view section) const;
   std::size_t SectionEnd(std::size_t header) const;
   std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
   void AppendLine(std::string text);
 
   std::vector<Line> lines_;
+  mutable std::optional<LineIndex> index_;  // built by the first lookup after lines move
   IniEncoding encoding_ = IniEncoding::kUtf8;
   bool byteOrderMark_ = false;
   std::string newLine_ = "\n";
+};
+
+// What loading a file gave.
+struct LoadedIni {
+  IniFile ini;
+  std::optional<IniLoadError> error;
 };
 
 }  // namespace tekvino

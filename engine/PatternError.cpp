@@ -6,17 +6,20 @@ namespace tekvino {
 
 namespace {
 
-std::string Describe(const std::string& pattern, std::optional<std::size_t> offset,
+std::string Describe(const PatternEntry& pattern, std::optional<std::size_t> offset,
                      const std::string& message) {
-  if (pattern.empty()) return message;
-  std::string text = "Pattern \"" + pattern + "\"";
+  if (pattern.text.empty()) {
+    const std::string place = PlaceOf(pattern);
+    return place.empty() ? message : message + " at " + place;
+  }
+  std::string text = NameOf(pattern);
   if (offset) text += ", offset " + std::to_string(*offset);
   return text + ": " + message;
 }
 
 }  // namespace
 
-PatternError::PatternError(std::string pattern, std::optional<std::size_t> offset,
+PatternError::PatternError(PatternEntry pattern, std::optional<std::size_t> offset,
                            std::string message)
     : std::runtime_error(Describe(pattern, offset, message)),
       pattern_(std::move(pattern)),

@@ -102,10 +102,4 @@ int ComparePolish(std::string_view a, std::string_view b) {
   return CompareBy(a, b, [](const Weight& w) { return w.secondary; });
 }
 
-void SortPolish(std::vector<std::string>& texts) {
-  std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
-    return ComparePolish(a, b) < 0;
-  });
-}
-
 }  // namespace tekvino

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,13 @@ namespace tekvino {
 // letter and only after it when the texts are otherwise equal. Negative, zero or positive.
 int ComparePolish(std::string_view a, std::string_view b);
 
-// Sorts in that order, keeping texts that compare equal in the order they came.
-void SortPolish(std::vector<std::string>& texts);
+// Sorts in that order by the text each element gives, keeping elements whose texts compare
+// equal in the order they came.
+template <typename Element, typename Text = std::identity>
+void SortPolish(std::vector<Element>& elements, Text text = {}) {
+  std::ranges::stable_sort(
+      elements, [](std::string_view a, std::string_view b) { return ComparePolish(a, b) < 0; },
+      text);
+}
 
 }  // namespace tekvino

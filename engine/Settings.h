@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/PatternEntry.h"
+
 namespace tekvino {
 
 // The settings of the tray menu and what start-up reads with them; each field names the
@@ -31,8 +33,8 @@ struct Settings {
 struct FeedConfig {
   std::vector<std::string> feedAddresses;  // entries with their level prefixes, key order
   bool hasFeeds = false;
-  std::vector<std::string> exclusions;                    // sorted
-  std::array<std::vector<std::string>, 4> alertPatterns;  // levels 1..4, each sorted
+  std::vector<PatternEntry> exclusions;                    // sorted by text
+  std::array<std::vector<PatternEntry>, 4> alertPatterns;  // levels 1..4, each sorted by text
 };
 
 }  // namespace tekvino

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -116,15 +117,54 @@ TEST_F(CliClassifyTest, ReportsAPatternThatCannotBeUsed) {
   const QString config = WriteConfig("[alert2]\n0=(unclosed\n");
   const CliResult result = RunCli({"classify", "--config", config, "Cokolwiek o czymkolwiek"});
   EXPECT_EQ(result.exitCode, 2);
-  ASSERT_EQ(result.err.size(), 1U);
-  EXPECT_NE(result.err[0].find("(unclosed"), std::string::npos) << result.err[0];
+  EXPECT_EQ(result.err,
+            Lines{"Pattern \"(unclosed\" at [alert2] 0, offset 9: missing closing parenthesis"});
+}
+
+TEST_F(CliClassifyTest, TellsARunawayPatternOnceAndGoesOn) {
+  const QString config = WriteConfig("[alert2]\n0=(a+)+$\n1=pożar\n");
+  const std::string run(60, 'a');
+  const CliResult result =
+      RunCli({"classify", "--config", config, QString::fromStdString(run + "! Pożar w porcie"),
+              QString::fromStdString(run + "? Nic ważnego"), "Ala ma kota"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, (Lines{"2\t" + run + "! Pożar w porcie", "0\t" + run + "? Nic ważnego",
+                               "2\tAla ma kota"}));
+  EXPECT_EQ(result.err, Lines{"Some titles were too hard for these patterns and count as not "
+                              "matching them: Pattern \"(a+)+$\" at [alert2] 0 (match limit "
+                              "exceeded, 2 titles)"});
+}
+
+// An editor put the mark before text it kept in Windows-1250.
+TEST_F(CliClassifyTest, ByteOrderMarkBeforeWindows1250IsDropped) {
+  const QString config = WriteConfig(
+      "\xEF\xBB\xBF[alert1]\n0=po\xBF"
+      "ar\n");
+  const CliResult result = RunCli({"classify", "--config", config, "Pożar w porcie"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, Lines{"1\tPożar w porcie"});
 }
 
 TEST_F(CliClassifyTest, MissingConfigurationIsReported) {
-  const CliResult result =
-      RunCli({"classify", "--config", folder_.filePath("missing.ini"), "Tytuł"});
+  const QString missing = folder_.filePath("missing.ini");
+  const CliResult result = RunCli({"classify", "--config", missing, "Tytuł"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_TRUE(result.out.empty());
+  EXPECT_EQ(result.err, Lines{"tekvino-cli: cannot read the configuration " +
+                              missing.toStdString() + " (No such file or directory)"});
+}
+
+TEST_F(CliClassifyTest, ConfigurationThatIsAFolderIsReported) {
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("config.ini"));
+  const QString config = folder_.filePath("config.ini");
+  for (const QStringList& arguments :
+       {QStringList{"classify", "--config", config, "Tytuł"}, {"cycle", "--config", config}}) {
+    const CliResult result = RunCli(arguments);
+    EXPECT_EQ(result.exitCode, 2) << arguments[0].toStdString();
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(result.err, Lines{"tekvino-cli: cannot read the configuration " +
+                                config.toStdString() + " (Is a directory)"});
+  }
 }
 
 }  // namespace

@@ -30,6 +30,19 @@ const Lines kCdataLines = {
     "http://example.pl/cdata/2?a=1&b=2",
 };
 
+// Three titles on which "(a+)+$" gives up, and one that it matches.
+const std::string kRun(60, 'a');
+const Lines kRunawayLines = {
+    "2\t01.03 11:50\t0: " + kRun +
+        "! Pożar magazynu   (10 minut temu)\thttp://example.pl/runaway/1",
+    "0\t01.03 11:40\t0: " + kRun +
+        "? Zwykła wiadomość   (20 minut temu)\thttp://example.pl/runaway/2",
+    "2\t01.03 11:30\t0: Wiadomość z Krakowa   (30 minut temu)\thttp://example.pl/runaway/3",
+    "0\t01.03 11:20\t0: " + kRun +
+        "; Kolejna zwykła wiadomość   (40 minut temu)\t"
+        "http://example.pl/runaway/4",
+};
+
 Lines Joined(Lines first, const Lines& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;
@@ -208,8 +221,17 @@ const CliCase kCliCases[] = {
      std::string(kArrivalOrder) + "[adres]\n0={http}/levels\n[alert1]\n0=(unclosed\n",
      {},
      {},
-     {"Pattern \"(unclosed\", offset 9: missing closing parenthesis"},
+     {"Pattern \"(unclosed\" at [alert1] 0, offset 9: missing closing parenthesis"},
      2},
+    {"RunawayPatternIsToldOnceAndTheCycleGoesOn",
+     {{"/runaway", FeedResponse("runaway.xml")}, {"/feed", FeedResponse("utf8.xml")}},
+     std::string(kArrivalOrder) +
+         "[adres]\n0={http}/runaway\n1={http}/feed\n[alert2]\n0=pożar\n1=(a+)+$\n",
+     {},
+     Joined(kRunawayLines, kUtf8Lines),
+     {"Some titles were too hard for these patterns and count as not matching them: "
+      "Pattern \"(a+)+$\" at [alert2] 1 (match limit exceeded, 3 titles)"},
+     0},
 };
 
 class CliCycleTest : public testing::TestWithParam<CliCase> {

@@ -6,6 +6,7 @@
 
 #include "engine/AlertQueue.h"
 #include "tests/app/CycleFixture.h"
+#include "tests/support/TestPatterns.h"
 
 namespace tekvino {
 namespace {
@@ -15,8 +16,9 @@ using LinkLevels = std::vector<std::pair<std::string, int>>;
 class AdmissionTest : public CycleTest {
  protected:
   AdmissionTest() {
-    config_.alertPatterns = {{{"wybory"}, {"strajk"}, {"powodz"}, {Win1250("pożar")}}};
-    config_.exclusions = {Win1250("odwołany")};
+    config_.alertPatterns =
+        AlertPatterns({{{"wybory"}, {"strajk"}, {"powodz"}, {Win1250("pożar")}}});
+    config_.exclusions = Exclusions({Win1250("odwołany")});
   }
 
   LinkLevels TakeShownLevels() {

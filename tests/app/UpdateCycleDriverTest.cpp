@@ -15,6 +15,7 @@
 #include "app/LocaleInfo.h"
 #include "tests/app/CycleFixture.h"
 #include "tests/support/QueuedCalls.h"
+#include "tests/support/TestPatterns.h"
 
 namespace tekvino {
 namespace {
@@ -80,7 +81,7 @@ class TrayTest : public CycleTest, public testing::WithParamInterface<TrayCase> 
 TEST_P(TrayTest, ShowsTheOutcomeOfTheCycle) {
   const TrayCase& test = GetParam();
   connection_.connected = test.connected;
-  config_.alertPatterns[0] = test.levelOnePatterns;
+  config_.alertPatterns[0] = PatternsIn("alert1", test.levelOnePatterns);
   feeds_.Serve({"/a", FeedResponse("utf8.xml")});
   feeds_.Serve({"/b", FeedResponse("cdata.xml")});
   for (const QString& entry : test.entries) AddFeed(entry);
@@ -152,17 +153,17 @@ const PatternCase kPatternCases[] = {
     {"InvalidKeywordPattern",
      {{{"(unclosed"}, {}, {}, {Win1250("pożar")}}},
      {},
-     {"Pattern \"(unclosed\"", "offset 9", "missing closing parenthesis"},
+     {"Pattern \"(unclosed\" at [alert1] 0, offset 9: missing closing parenthesis"},
      {"http://example.pl/ages/a"}},
     {"EmptyKeywordPattern",
      {{{}, {""}, {}, {Win1250("pożar")}}},
      {},
-     {"No pattern was set"},
+     {"No pattern was set at [alert2] 0"},
      {"http://example.pl/ages/a"}},
     {"InvalidExclusionPattern",
      {{{}, {}, {}, {Win1250("pożar")}}},
      {"[a-"},
-     {"Pattern \"[a-\"", "offset 3", "missing terminating ]"},
+     {"Pattern \"[a-\" at [wyjatki] 0, offset 3: missing terminating ]"},
      {}},
 };
 
@@ -170,8 +171,8 @@ class PatternErrorTest : public CycleTest, public testing::WithParamInterface<Pa
 
 TEST_P(PatternErrorTest, EndsTheCycleWhereItIsReached) {
   const PatternCase& test = GetParam();
-  config_.alertPatterns = test.alertPatterns;
-  config_.exclusions = test.exclusions;
+  config_.alertPatterns = AlertPatterns(test.alertPatterns);
+  config_.exclusions = Exclusions(test.exclusions);
   feeds_.Serve({"/ages", FeedResponse("ages.xml")});
   feeds_.Serve({"/later", FeedResponse("utf8.xml")});
   AddFeed("{http}/ages");
@@ -188,11 +189,50 @@ TEST_P(PatternErrorTest, EndsTheCycleWhereItIsReached) {
   EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kDownloading);
   EXPECT_EQ(tray_.Hint(), kDownloadingHint);
   EXPECT_FALSE(cycle_.IsRunning());
+  EXPECT_TRUE(cycle_.CutShort());
   EXPECT_EQ(failedFeeds_, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycle, PatternErrorTest, testing::ValuesIn(kPatternCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// runaway.xml holds three titles on which "(a+)+$" gives up (a long run of "a" that nothing
+// can end) and one that it matches.
+TEST_F(CycleTest, RunawayPatternCountsAsNoMatchAndIsToldOnceAtTheEndOfEachCycle) {
+  config_.alertPatterns = AlertPatterns({{{}, {"(a+)+$", Win1250("pożar")}, {}, {}}});
+  feeds_.Serve({"/runaway", FeedResponse("runaway.xml")});
+  feeds_.Serve({"/later", FeedResponse("utf8.xml")});
+  AddFeed("{http}/runaway");
+  AddFeed("{http}/later");
+  std::vector<bool> runningWhenTold;
+  QObject::connect(&cycle_, &UpdateCycle::patternFailed,
+                   [&] { runningWhenTold.push_back(cycle_.IsRunning()); });
+  const std::string told =
+      "Some titles were too hard for these patterns and count as not matching them: "
+      "Pattern \"(a+)+$\" at [alert2] 0 (match limit exceeded, 3 titles)";
+
+  ASSERT_TRUE(RunCycle());
+
+  EXPECT_EQ(patternErrors_, std::vector<std::string>{told});
+  EXPECT_EQ(runningWhenTold, std::vector<bool>{true}) << "a start meanwhile waits for it";
+  std::vector<std::pair<std::string, int>> shown;
+  for (const Alert& alert : TakeShown()) shown.emplace_back(Utf8(alert.link), alert.level);
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"http://example.pl/runaway/1", 2},
+                                                             {"http://example.pl/runaway/2", 0},
+                                                             {"http://example.pl/runaway/3", 2},
+                                                             {"http://example.pl/runaway/4", 0},
+                                                             {"http://example.pl/utf8/1", 0},
+                                                             {"http://example.pl/utf8/2", 0}}));
+  EXPECT_FALSE(cycle_.CutShort());
+  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kFetched);
+  EXPECT_EQ(presentRequests_, 1);
+
+  // The next cycle meets the same titles again and tells it again, once.
+  lists_.seen.Clear();
+  ASSERT_TRUE(RunCycle());
+  EXPECT_EQ(patternErrors_, (std::vector<std::string>{told, told}));
+  EXPECT_EQ(TakeShown().size(), 6U);
+}
 
 TEST_F(CycleTest, StartsDuringACycleRunExactlyOneMoreAfterIt) {
   feeds_.Serve({"/a", FeedResponse("utf8.xml").After(200ms)});
@@ -214,7 +254,7 @@ TEST_F(CycleTest, StartsDuringACycleRunExactlyOneMoreAfterIt) {
 TEST_F(CycleTest, StartWhileAPatternErrorIsShownRunsAfterIt) {
   feeds_.Serve({"/a", FeedResponse("utf8.xml")});
   AddFeed("{http}/a");
-  config_.alertPatterns[0] = {"(unclosed"};
+  config_.alertPatterns[0] = PatternsIn("alert1", {"(unclosed"});
   bool nested = false;
   QObject::connect(&cycle_, &UpdateCycle::patternFailed, [&] {
     if (std::exchange(nested, true)) return;

@@ -40,7 +40,7 @@ class FeedEditorTest : public testing::Test {
     file.write(text);
   }
   QString ConfigFile() const { return folder_.filePath("config.ini"); }
-  IniFile Config() const { return IniFile::Load(ConfigFile().toStdString()); }
+  IniFile Config() const { return IniFile::Load(ConfigFile().toStdString()).ini; }
   Entries FeedsInConfig() const { return LoadConfig(Config(), ',').feeds.feedAddresses; }
 
   FeedEditor& OpenEditor() {

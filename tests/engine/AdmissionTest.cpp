@@ -8,6 +8,7 @@
 #include "engine/AgeText.h"
 #include "engine/FeedAddress.h"
 #include "engine/PatternError.h"
+#include "tests/support/TestPatterns.h"
 
 namespace tekvino {
 namespace {
@@ -31,9 +32,8 @@ FeedItem Item(std::string title, std::string link, std::string date = "2012-03-0
 // Keywords "pozar" (level 2) and "zamach" (level 4); "cwiczenia" excludes.
 FeedConfig Patterns() {
   FeedConfig config;
-  config.alertPatterns[1] = {"pozar"};
-  config.alertPatterns[3] = {"zamach"};
-  config.exclusions = {"cwiczenia"};
+  config.alertPatterns = AlertPatterns({{{}, {"pozar"}, {}, {"zamach"}}});
+  config.exclusions = Exclusions({"cwiczenia"});
   return config;
 }
 
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AdmissionTest, LetsAPatternErrorThroughWithoutRecordingTheItem) {
   FeedConfig config = Patterns();
-  config.alertPatterns[3] = {""};
+  config.alertPatterns[3] = PatternsIn("alert4", {""});
   Cycle cycle(config);
   EXPECT_THROW(cycle.Admit(Item("Pozar hali w Lodzi", "http://www.example.pl/1")), PatternError);
   EXPECT_EQ(cycle.seen().Size(), 0U);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/PatternError.h"
+#include "tests/support/TestPatterns.h"
+#include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
@@ -22,8 +24,8 @@ struct Lists {
 
 FeedConfig Config(const Lists& lists) {
   FeedConfig config;
-  config.alertPatterns = {lists.level1, lists.level2, lists.level3, lists.level4};
-  config.exclusions = lists.exclusions;
+  config.alertPatterns = AlertPatterns({lists.level1, lists.level2, lists.level3, lists.level4});
+  config.exclusions = Exclusions(lists.exclusions);
   return config;
 }
 
@@ -111,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         LevelCase{"a carriage return ends a line for $", {{}, {"hali$"}}, "Pozar hali\r", false, 2},
         LevelCase{"a dot does not take a carriage return", {{}, {"a.b"}}, "xxa\rbxxxx", false, 0},
+        LevelCase{"a dot does not take a line feed", {{}, {"a.b"}}, "xxa\nbxxxx", false, 0},
+        LevelCase{"a dot takes an ellipsis", {{}, {"a.b"}}, Win1250("xxa…bxxxx"), false, 2},
+        LevelCase{"a dot takes a vertical tab", {{}, {"a.b"}}, "xxa\vbxxxx", false, 2},
+        LevelCase{"a dot takes a form feed", {{}, {"a.b"}}, "xxa\fbxxxx", false, 2},
+        LevelCase{"an ellipsis does not end a line for $",
+                  {{}, {Win1250("pożar$")}},
+                  Win1250("Wielki pożar…"),
+                  false,
+                  0},
+        LevelCase{
+            "a form feed does not end a line for $", {{}, {"hali$"}}, "Pozar hali\f", false, 0},
         LevelCase{"bytes are matched one by one", {{}, {"^...$"}}, "\xA5\x8C\x8F", false, 2}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,8 +194,10 @@ struct ErrorCase {
   Lists lists;
   std::string title;
   std::string pattern;
+  std::string place;
   std::optional<std::size_t> offset;
   std::string message;
+  std::string said;  // the whole message the user reads
 };
 
 class ClassifierErrorTest : public ::testing::TestWithParam<ErrorCase> {};
@@ -196,52 +211,112 @@ TEST_P(ClassifierErrorTest, ReportsAPatternItCannotUseEveryTimeItIsReached) {
       ADD_FAILURE() << row.behaviour << ": no error";
     } catch (const PatternError& error) {
       EXPECT_EQ(error.Pattern(), row.pattern) << row.behaviour;
+      EXPECT_EQ(error.Place(), row.place) << row.behaviour;
       EXPECT_EQ(error.Offset(), row.offset) << row.behaviour;
       EXPECT_EQ(error.Message(), row.message) << row.behaviour;
-      EXPECT_NE(std::string(error.what()).find(row.message), std::string::npos) << error.what();
-      EXPECT_NE(std::string(error.what()).find(row.pattern), std::string::npos) << error.what();
+      EXPECT_EQ(error.what(), row.said) << row.behaviour;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, ClassifierErrorTest,
-                         ::testing::Values(ErrorCase{"an empty keyword pattern",
-                                                     {{}, {}, {}, {""}},
-                                                     "Pozar hali",
-                                                     "",
-                                                     std::nullopt,
-                                                     "No pattern was set"},
-                                           ErrorCase{"an empty exclusion",
-                                                     {{"pozar"}, {}, {}, {}, {""}},
-                                                     "Pozar hali",
-                                                     "",
-                                                     std::nullopt,
-                                                     "No pattern was set"},
-                                           ErrorCase{"an unclosed parenthesis",
-                                                     {{}, {"(pozar"}},
-                                                     "Pozar hali",
-                                                     "(pozar",
-                                                     6,
-                                                     "missing closing parenthesis"},
-                                           ErrorCase{"an unclosed class in an exclusion",
-                                                     {{"pozar"}, {}, {}, {}, {"[abc"}},
-                                                     "Pozar hali",
-                                                     "[abc",
-                                                     4,
-                                                     "missing terminating ] for character class"},
-                                           ErrorCase{
-                                               "a quantifier with nothing before it",
-                                               {{"*pozar"}},
-                                               "Pozar hali",
-                                               "*pozar",
-                                               0,
-                                               "quantifier does not follow a repeatable item"},
-                                           ErrorCase{"a backtracking explosion",
-                                                     {{"(a|aa)+$"}},
-                                                     std::string(60, 'a') + "b",
-                                                     "(a|aa)+$",
-                                                     std::nullopt,
-                                                     "match limit exceeded"}));
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, ClassifierErrorTest,
+    ::testing::Values(
+        ErrorCase{"an empty keyword pattern",
+                  {{}, {}, {}, {""}},
+                  "Pozar hali",
+                  "",
+                  "[alert4] 0",
+                  std::nullopt,
+                  "No pattern was set",
+                  "No pattern was set at [alert4] 0"},
+        ErrorCase{"an empty exclusion",
+                  {{"pozar"}, {}, {}, {}, {"x", ""}},
+                  "Pozar hali",
+                  "",
+                  "[wyjatki] 1",
+                  std::nullopt,
+                  "No pattern was set",
+                  "No pattern was set at [wyjatki] 1"},
+        ErrorCase{"an unclosed parenthesis",
+                  {{}, {"(pozar"}},
+                  "Pozar hali",
+                  "(pozar",
+                  "[alert2] 0",
+                  6,
+                  "missing closing parenthesis",
+                  "Pattern \"(pozar\" at [alert2] 0, offset 6: missing closing parenthesis"},
+        ErrorCase{"an unclosed class in an exclusion",
+                  {{"pozar"}, {}, {}, {}, {"[abc"}},
+                  "Pozar hali",
+                  "[abc",
+                  "[wyjatki] 0",
+                  4,
+                  "missing terminating ] for character class",
+                  "Pattern \"[abc\" at [wyjatki] 0, offset 4: missing terminating ] for "
+                  "character class"},
+        ErrorCase{"a quantifier with nothing before it",
+                  {{"x", "*pozar"}},
+                  "Pozar hali",
+                  "*pozar",
+                  "[alert1] 1",
+                  0,
+                  "quantifier does not follow a repeatable item",
+                  "Pattern \"*pozar\" at [alert1] 1, offset 0: quantifier does not follow a "
+                  "repeatable item"}));
+
+// Nested quantifiers over a long run of one letter that cannot end the match: the classic
+// catastrophic backtracking, some 2^60 steps without a limit.
+const std::string kHostileTitle = std::string(60, 'a') + "! pozar";
+const std::string kRunaway = "(a+)+$";
+
+TEST(ClassifierGiveUpTest, RunawayKeywordCountsAsNoMatchAndTheNextPatternStillMatches) {
+  Classifier classifier(Config({{kRunaway, "pozar"}}));
+  EXPECT_EQ(classifier.Classify(kHostileTitle, false), 1);
+  EXPECT_EQ(classifier.GiveUps(),
+            (std::vector<PatternGiveUp>{{{kRunaway, "alert1", "0"}, "match limit exceeded", 1}}));
+}
+
+TEST(ClassifierGiveUpTest, RunawayKeywordAloneGivesNoLevel) {
+  Classifier classifier(Config({{}, {}, {kRunaway}, {}}));
+  EXPECT_EQ(classifier.Classify(kHostileTitle, true), 0);
+}
+
+TEST(ClassifierGiveUpTest, RunawayExclusionExcludesNothingAndTheNextExclusionStillDoes) {
+  Classifier classifier(Config({{"pozar"}, {}, {}, {}, {kRunaway, "pozar"}}));
+  EXPECT_EQ(classifier.Classify(kHostileTitle, true), 9);
+  Classifier alone(Config({{"pozar"}, {}, {}, {}, {kRunaway}}));
+  EXPECT_EQ(alone.Classify(kHostileTitle, true), 1);
+}
+
+TEST(ClassifierGiveUpTest, RunawayPatternStillMatchesWhereItFinishes) {
+  Classifier classifier(Config({{}, {kRunaway}}));
+  EXPECT_EQ(classifier.Classify("Ostatnie slowo: aaa", false), 2);
+  EXPECT_TRUE(classifier.GiveUps().empty());
+}
+
+TEST(ClassifierGiveUpTest, EachPatternIsReportedOnceWithTheTitlesItGaveUpOn) {
+  Classifier classifier(Config({{"(x+x+)+$", kRunaway}}));
+  // More titles than it takes to switch a pattern to JIT: the limit holds there too.
+  constexpr int kTitles = 150;
+  for (int title = 0; title < kTitles; ++title) {
+    EXPECT_EQ(classifier.Classify(kHostileTitle, false), 0);
+    EXPECT_EQ(classifier.Classify(std::string(40, 'x') + " pozar", false), 0);
+  }
+  EXPECT_EQ(
+      classifier.GiveUps(),
+      (std::vector<PatternGiveUp>{{{"(x+x+)+$", "alert1", "0"}, "match limit exceeded", kTitles},
+                                  {{kRunaway, "alert1", "1"}, "match limit exceeded", kTitles}}));
+}
+
+TEST(ClassifierGiveUpTest, DepthLimitGivesUpOnAFarTooLongTitle) {
+  Classifier classifier(Config({{"^(a|b)+$"}}));
+  EXPECT_EQ(classifier.Classify(std::string(30000, 'a'), false), 0);
+  EXPECT_EQ(classifier.Classify(std::string(300, 'a'), false), 1);
+  EXPECT_EQ(classifier.GiveUps(),
+            (std::vector<PatternGiveUp>{
+                {{"^(a|b)+$", "alert1", "0"}, "matching depth limit exceeded", 1}}));
+}
 
 struct SilentCase {
   const char* behaviour;

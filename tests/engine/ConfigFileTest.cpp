@@ -18,6 +18,12 @@ LoadedConfig Load(std::string_view file, char separator = kComma) {
   return LoadConfig(IniFile::Parse(file), separator);
 }
 
+std::vector<std::string> Texts(const std::vector<PatternEntry>& patterns) {
+  std::vector<std::string> texts;
+  for (const PatternEntry& pattern : patterns) texts.push_back(pattern.text);
+  return texts;
+}
+
 std::string Config(std::string_view key, std::string_view value) {
   return "[config]\n" + std::string(key) + "=" + std::string(value) + "\n";
 }
@@ -137,8 +143,14 @@ constexpr CzasCase kCzasCases[] = {
     {"1e1", kComma, 10, 10.0F, 600000},
     {"abc", kComma, 5, 5.0F, 300000},
     {"", kComma, 5, 5.0F, 300000},
-    {"1e39", kComma, 5, 5.0F, 300000},          // beyond float: unreadable
-    {"100000", kComma, 0, 100000.0F, INT_MAX},  // longer than a timer can wait
+    {"1e39", kComma, 5, 5.0F, 300000},  // beyond float: unreadable
+    {"inf", kComma, 5, 5.0F, 300000},
+    {"nan", kComma, 5, 5.0F, 300000},
+    {"100000", kComma, 0, 100000.0F, INT_MAX},   // longer than a timer can wait
+    {"35791", kComma, 0, 35791.0F, 2147460000},  // the longest whole minutes a timer takes
+    {"35792", kComma, 0, 35792.0F, INT_MAX},
+    {"1e38", kComma, 0, 1e38F, INT_MAX},
+    {"3,4028234e38", kComma, 0, 3.4028234e38F, INT_MAX},  // the largest float
 };
 
 TEST(ConfigFileTest, CzasGivesTheTickedItemAndTheInterval) {
@@ -234,7 +246,7 @@ TEST(ConfigFileTest, PatternListsTakeEveryKeyAndAreSorted) {
     for (const std::string& pattern : row.utf8) {
       expected.push_back(Win1250(pattern));
     }
-    EXPECT_EQ(feeds.alertPatterns[1], expected) << row.name;
+    EXPECT_EQ(Texts(feeds.alertPatterns[1]), expected) << row.name;
   }
 }
 
@@ -242,12 +254,21 @@ TEST(ConfigFileTest, EachPatternSectionFillsItsOwnList) {
   const FeedConfig feeds =
       Load("[wyjatki]\n0=w\n[alert1]\n0=a1\n[alert2]\n0=a2\n[alert3]\n0=a3\n[alert4]\n0=a4\n")
           .feeds;
-  EXPECT_EQ(feeds.exclusions, std::vector<std::string>{"w"});
+  EXPECT_EQ(Texts(feeds.exclusions), std::vector<std::string>{"w"});
   for (std::size_t level = 0; level < 4; ++level) {
-    EXPECT_EQ(feeds.alertPatterns[level],
+    EXPECT_EQ(Texts(feeds.alertPatterns[level]),
               std::vector<std::string>{"a" + std::to_string(level + 1)});
   }
   EXPECT_FALSE(feeds.hasFeeds);
+}
+
+TEST(ConfigFileTest, EachPatternKeepsItsSectionAndKeyThroughTheSort) {
+  const FeedConfig feeds = Load("[wyjatki]\n0=w\n[Alert3]\n7=zz\n2=\n 10 =aa\n200=(\n").feeds;
+  EXPECT_EQ(feeds.exclusions, (std::vector<PatternEntry>{{"w", "wyjatki", "0"}}));
+  EXPECT_EQ(feeds.alertPatterns[2], (std::vector<PatternEntry>{{"", "alert3", "2"},
+                                                               {"(", "alert3", "200"},
+                                                               {"aa", "alert3", "10"},
+                                                               {"zz", "alert3", "7"}}));
 }
 
 TEST(ConfigFileTest, SaveWritesTheNineKeysInOrder) {

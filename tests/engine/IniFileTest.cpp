@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/Win1250Text.h"
 
 namespace tekvino {
@@ -90,6 +92,11 @@ const EncodingCase kEncodingCases[] = {
     {"ASCII only", "[a]\nk=abc\n", IniEncoding::kUtf8, "abc"},
     {"empty", "", IniEncoding::kUtf8, ""},
     {"byte order mark and ASCII", "\xEF\xBB\xBF[a]\nk=abc\n", IniEncoding::kUtf8, "abc"},
+    {"byte order mark and UTF-8", "\xEF\xBB\xBF[a]\nk=zażółć\n", IniEncoding::kUtf8, "zażółć"},
+    {"byte order mark before Windows-1250", "\xEF\xBB\xBF[a]\nk=za\xBF\xF3\xB3\xE6\n",
+     IniEncoding::kWin1250, "zażółć"},
+    {"byte order mark before bytes that are no UTF-8", "\xEF\xBB\xBF[a]\nk=abc\n;\xFF\n",
+     IniEncoding::kWin1250, "abc"},
     {"UTF-8 beyond the code page", "[a]\nk=a→b\n", IniEncoding::kUtf8, "a?b"},
     {"UTF-8 name", "[ąę]\nk=1\n", IniEncoding::kUtf8, ""},
 };
@@ -115,6 +122,7 @@ const std::string_view kRoundTripFiles[] = {
     "  junk line\n[a]\n=no name\n[a]\nk=\"q\"\n",
     "[a]\nk=za\xBF\xF3\xB3\xE6\n",
     "[a]\nk=zażółć 😀\n",
+    "\xEF\xBB\xBF[a]\r\nk=za\xBF\xF3\xB3\xE6\r\n",
 };
 
 TEST(IniFileTest, GivesBackEveryByteWhenNothingChanged) {
@@ -160,6 +168,8 @@ const SetValueCase kSetValueCases[] = {
      "[a]\nk=źródło\n"},
     {"keeps the byte order mark", "\xEF\xBB\xBF[a]\nk=1\n", "a", "k", "2",
      "\xEF\xBB\xBF[a]\nk=2\n"},
+    {"keeps the byte order mark before Windows-1250", "\xEF\xBB\xBF[a]\nk=\xB9\n", "a", "k",
+     "źródło", "\xEF\xBB\xBF[a]\nk=\x9Fr\xF3\x64\xB3o\n"},
     {"quotes blanks at the ends", "[a]\nk=1\n", "a", "k", " x ", "[a]\nk=\" x \"\n"},
     {"quotes a quoted value", "[a]\nk=1\n", "a", "k", "'x'", "[a]\nk=\"'x'\"\n"},
     {"changes only the first copy", "[a]\nk=1\n[a]\nk=1\n", "a", "k", "2", "[a]\nk=2\n[a]\nk=1\n"},
@@ -189,6 +199,25 @@ TEST(IniFileTest, SetValueReadsBackEveryValue) {
     ini.SetValue("a", "k", value);
     EXPECT_EQ(IniFile::Parse(ini.Bytes()).Value("a", "k"), value) << value;
   }
+}
+
+// Lookups after lines were added or removed find every line where it now stands.
+TEST(IniFileTest, FindsEveryValueAfterTheLinesMoved) {
+  IniFile ini = IniFile::Parse("[adres]\n0=a\n[config]\nCzas=5\n[alert1]\n0=c\n");
+  ASSERT_EQ(ini.Value("alert1", "0"), "c");
+  ini.SetValue("adres", "1", "b");
+  ini.SetValue("nowa", "k", "n");
+  EXPECT_EQ(ini.Value("adres", "1"), "b");
+  EXPECT_EQ(ini.Value("config", "Czas"), "5");
+  EXPECT_EQ(ini.Value("alert1", "0"), "c");
+  EXPECT_EQ(ini.Value("nowa", "k"), "n");
+  ini.EraseKeys("adres");
+  EXPECT_FALSE(ini.HasKey("adres", "0"));
+  EXPECT_EQ(ini.Value("config", "Czas"), "5");
+  EXPECT_EQ(ini.Value("alert1", "0"), "c");
+  ini.SetValue("config", "Czas", "10");
+  EXPECT_EQ(ini.Value("config", "Czas"), "10");
+  EXPECT_EQ(ini.Bytes(), "[adres]\n[config]\nCzas=10\n[alert1]\n0=c\n\n[nowa]\nk=n\n");
 }
 
 TEST(IniFileTest, EraseKeysKeepsTheSectionInPlaceWithItsComments) {
@@ -237,28 +266,10 @@ class IniFileDiskTest : public ::testing::Test {
   fs::path path_;
 };
 
-// Root writes wherever it likes; to meet a refusal as a user does, the test acts as nobody.
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() : wasRoot_(::geteuid() == 0) {
-    if (wasRoot_) {
-      EXPECT_EQ(::seteuid(65534), 0);
-    }
-  }
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-  ~AsOrdinaryUser() {
-    if (wasRoot_) {
-      EXPECT_EQ(::seteuid(0), 0);
-    }
-  }
-
- private:
-  bool wasRoot_;
-};
-
 TEST_F(IniFileDiskTest, MissingFileReadsAsEmptyAndIsCreatedAsUtf8) {
-  IniFile ini = IniFile::Load(path_);
+  LoadedIni loaded = IniFile::Load(path_);
+  EXPECT_EQ(loaded.error, std::nullopt) << "a first start is no error";
+  IniFile& ini = loaded.ini;
   EXPECT_FALSE(ini.HasKey("config", "Czas"));
   EXPECT_EQ(ini.Encoding(), IniEncoding::kUtf8);
   ini.SetValue("adres", "0", Win1250("http://example.pl/żółw"));
@@ -270,20 +281,20 @@ TEST_F(IniFileDiskTest, SaveKeepsCommentsOtherSectionsAndTheEncoding) {
   const std::string original =
       "; Tekvino\r\n[config]\r\nCzas=5\r\n\r\n[alert1]\r\n0=(?i)po\xBF\x61r\r\n; koniec\r\n";
   Write(path_, original);
-  IniFile ini = IniFile::Load(path_);
+  IniFile ini = IniFile::Load(path_).ini;
   ini.SetValue("config", "Czas", "10");
   ASSERT_EQ(ini.Save(path_), std::nullopt);
   EXPECT_EQ(Read(path_),
             "; Tekvino\r\n[config]\r\nCzas=10\r\n\r\n[alert1]\r\n0=(?i)po\xBF\x61r\r\n; "
             "koniec\r\n");
-  EXPECT_EQ(IniFile::Load(path_).Value("alert1", "0"), "(?i)po\xBF\x61r");
+  EXPECT_EQ(IniFile::Load(path_).ini.Value("alert1", "0"), "(?i)po\xBF\x61r");
   EXPECT_EQ(EntriesInFolder(), 1U) << "no temporary file is left behind";
 }
 
 TEST_F(IniFileDiskTest, SaveKeepsThePermissionsOfTheOldFile) {
   Write(path_, "[config]\nCzas=5\n");
   fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  IniFile ini = IniFile::Load(path_);
+  IniFile ini = IniFile::Load(path_).ini;
   ini.SetValue("config", "Czas", "2");
   ASSERT_EQ(ini.Save(path_), std::nullopt);
   EXPECT_EQ(fs::status(path_).permissions(),
@@ -294,7 +305,7 @@ TEST_F(IniFileDiskTest, SaveWritesThroughALinkToTheFileItNames) {
   const fs::path real = folder_ / "real.ini";
   Write(real, "[config]\nCzas=5\n");
   fs::create_symlink(real, path_);
-  IniFile ini = IniFile::Load(path_);
+  IniFile ini = IniFile::Load(path_).ini;
   ini.SetValue("config", "Czas", "2");
   ASSERT_EQ(ini.Save(path_), std::nullopt);
   EXPECT_TRUE(fs::is_symlink(path_));
@@ -310,7 +321,7 @@ TEST_F(IniFileDiskTest, RefusedWriteInReadOnlyFolderNamesTheFileAndLeavesItWhole
   fs::permissions(folder_,
                   fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  IniFile ini = IniFile::Load(path_);
+  IniFile ini = IniFile::Load(path_).ini;
   ini.SetValue("config", "Czas", "10");
   std::optional<IniSaveError> error;
   {
@@ -329,7 +340,7 @@ TEST_F(IniFileDiskTest, RefusedWriteOfReadOnlyFileLeavesItWhole) {
   Write(path_, original);
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(folder_, fs::perms::all);  // the folder alone would allow the rename
-  IniFile ini = IniFile::Load(path_);
+  IniFile ini = IniFile::Load(path_).ini;
   ini.SetValue("config", "Czas", "10");
   std::optional<IniSaveError> error;
   {
@@ -341,6 +352,65 @@ TEST_F(IniFileDiskTest, RefusedWriteOfReadOnlyFileLeavesItWhole) {
   EXPECT_EQ(Read(path_), original);
   EXPECT_EQ(EntriesInFolder(), 1U);
 }
+
+TEST_F(IniFileDiskTest, LoadReadsTheWholeFileThroughALink) {
+  const std::string original = "[config]\nCzas=2\n;" + std::string(300000, 'x') + "\n[a]\nk=1";
+  Write(folder_ / "real.ini", original);
+  fs::create_symlink(folder_ / "real.ini", path_);
+  const LoadedIni loaded = IniFile::Load(path_);
+  EXPECT_EQ(loaded.error, std::nullopt);
+  EXPECT_EQ(loaded.ini.Bytes(), original);
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::function<fs::path(const fs::path& folder)> make;  // gives the path that is loaded
+  std::errc reason;
+  bool asOrdinaryUser = false;  // root reads any file
+};
+
+void PrintTo(const UnreadableCase& test, std::ostream* out) { *out << test.name; }
+
+const UnreadableCase kUnreadableCases[] = {
+    {"AFolder",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "config.ini");
+       return folder / "config.ini";
+     },
+     std::errc::is_a_directory},
+    {"NoPermission",
+     [](const fs::path& folder) {
+       std::ofstream(folder / "config.ini") << "[config]\nCzas=2\n";
+       fs::permissions(folder / "config.ini", fs::perms::owner_write);
+       return folder / "config.ini";
+     },
+     std::errc::permission_denied, true},
+    // Reading the process's own memory from address 0, which is never mapped: a real I/O error.
+    {"AnInputOutputError", [](const fs::path&) { return fs::path("/proc/self/mem"); },
+     std::errc::io_error},
+};
+
+class UnreadableTest : public IniFileDiskTest,
+                       public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableTest, LoadNamesTheFileAndWhyAndGivesNoLines) {
+  const fs::path path = GetParam().make(folder_);
+  LoadedIni loaded;
+  {
+    std::optional<AsOrdinaryUser> user;
+    if (GetParam().asOrdinaryUser) user.emplace();
+    loaded = IniFile::Load(path);
+  }
+  ASSERT_TRUE(loaded.error.has_value());
+  EXPECT_EQ(loaded.error->file, path);
+  EXPECT_EQ(loaded.error->reason, GetParam().reason);
+  EXPECT_EQ(loaded.error->Message(), "Nie można odczytać pliku " + path.string() + " (" +
+                                         std::make_error_code(GetParam().reason).message() + ")");
+  EXPECT_EQ(loaded.ini.Bytes(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(IniFile, UnreadableTest, testing::ValuesIn(kUnreadableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IniFileDiskTest, SaveIntoAMissingFolderFails) {
   const fs::path nowhere = folder_ / "missing" / "config.ini";

@@ -28,28 +28,6 @@ QString AutostartFolder() {
 }
 QString AutostartEntry() { return QDir(AutostartFolder()).filePath("tekvino.desktop"); }
 
-// What the next modal question looked like when it was answered.
-struct Question {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QStringList buttons;
-};
-
-// Answers the next modal message box with the button, as a person would click it.
-void Answer(QMessageBox::StandardButton button, Question& seen) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, button, &seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    seen = {box->windowTitle(), box->text(), box->icon(), {}};
-    for (QAbstractButton* each : box->buttons()) seen.buttons << each->text();
-    poll->deleteLater();
-    box->button(button)->click();
-  });
-  poll->start(20);
-}
-
 QAction* AutostartItem(const Program& program) {
   return const_cast<Program&>(program).Menu().findChild<QAction*>("autostart");
 }

@@ -1,7 +1,10 @@
 #include "tests/program/ProgramFixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,19 @@ void ProgramFolder::WriteConfig(const QByteArray& text) const {
 QByteArray ProgramFolder::ReadConfig() const {
   QFile file(ConfigFile());
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Answer(QMessageBox::StandardButton button, Question& seen) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, button, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    seen = {box->windowTitle(), box->text(), box->icon(), {}};
+    for (QAbstractButton* each : box->buttons()) seen.buttons << each->text();
+    poll->deleteLater();
+    box->button(button)->click();
+  });
+  poll->start(20);
 }
 
 }  // namespace tekvino

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMessageBox>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "app/Program.h"
@@ -40,6 +42,17 @@ class ProgramFolder {
  private:
   QTemporaryDir folder_;
 };
+
+// What the next modal question looked like when it was answered.
+struct Question {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+// Answers the next modal message box with the button, as a person would click it.
+void Answer(QMessageBox::StandardButton button, Question& seen);
 
 // The bar standing still at its shown place above the 1080-pixel screen's bottom edge.
 inline bool RestsShown(const TickerBar& bar) { return bar.y() == 1043 && !bar.IsSliding(); }

@@ -1,0 +1,118 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <climits>
+
+#include <gtest/gtest.h>
+
+#include "app/MenuCommands.h"
+#include "app/UpdateCycle.h"
+#include "tests/program/ProgramFixture.h"
+#include "tests/support/AsOrdinaryUser.h"
+
+namespace tekvino {
+namespace {
+
+// The message box of that name on the screen, or none.
+QMessageBox* Shown(const QString& name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == name && widget->isVisible()) {
+      return qobject_cast<QMessageBox*>(widget);
+    }
+  }
+  return nullptr;
+}
+
+TEST(ConfigIniTest, OneThatCannotBeReadIsToldAndNeverSavedOver) {
+  ProgramFolder folder;
+  ASSERT_TRUE(QDir().mkdir(folder.ConfigFile()));
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+
+  program.Start();
+
+  // The start went on, on the defaults, and says why without waiting for an answer.
+  EXPECT_EQ(program.UpdateTimer().interval(), 300000);
+  EXPECT_FALSE(program.UpdateTimer().isActive());
+  const QMessageBox* message = Shown("unreadableConfigMessage");
+  ASSERT_NE(message, nullptr);
+  EXPECT_FALSE(message->isModal());
+  EXPECT_TRUE(message->text().startsWith("Nie można odczytać pliku " + folder.ConfigFile() +
+                                         " (Is a directory)\n"))
+      << message->text().toStdString();
+
+  Question seen;
+  Answer(QMessageBox::Ok, seen);
+  EXPECT_FALSE(program.Commands().SaveSettings());
+  EXPECT_EQ(seen.icon, QMessageBox::Warning);
+  EXPECT_EQ(seen.text.toStdString(),
+            "Nie można odczytać pliku " + folder.ConfigFile().toStdString() + " (Is a directory)");
+  EXPECT_TRUE(QFileInfo(folder.ConfigFile()).isDir());
+  EXPECT_EQ(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"config.ini"})
+      << "nothing was written beside it either";
+}
+
+// A file its owner may write but not read: saving the settings alone would put them in place
+// of the feeds and patterns it holds.
+TEST(ConfigIniTest, OneThatMayBeWrittenButNotReadIsNeverSavedOver) {
+  const QByteArray original = "[adres]\n0=http://127.0.0.1:9/feed.xml\n[alert1]\n0=pożar\n";
+  ProgramFolder folder;
+  folder.WriteConfig(original);
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+  program.Start();
+  // The test acts as nobody but keeps root's group.
+  const QFileDevice::Permissions everyone =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+      QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(folder.Path(), everyone));
+  ASSERT_TRUE(QFile::setPermissions(folder.ConfigFile(),
+                                    QFileDevice::WriteGroup | QFileDevice::WriteOther));
+
+  Question seen;
+  Answer(QMessageBox::Ok, seen);
+  {
+    const AsOrdinaryUser user;
+    EXPECT_FALSE(program.Commands().SaveSettings());
+  }
+
+  EXPECT_EQ(
+      seen.text.toStdString(),
+      "Nie można odczytać pliku " + folder.ConfigFile().toStdString() + " (Permission denied)");
+  ASSERT_TRUE(
+      QFile::setPermissions(folder.ConfigFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  EXPECT_EQ(folder.ReadConfig().toStdString(), original.toStdString());
+}
+
+TEST(ConfigIniTest, AMissingOneIsAFirstStartAndTheFirstSaveCreatesIt) {
+  ProgramFolder folder;
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+
+  program.Start();
+
+  EXPECT_EQ(Shown("unreadableConfigMessage"), nullptr);
+  EXPECT_TRUE(program.Commands().SaveSettings());
+  EXPECT_TRUE(folder.ReadConfig().startsWith("[config]\nNajpierwNowe=0\n"))
+      << folder.ReadConfig().toStdString();
+}
+
+TEST(ConfigIniTest, AnIntervalLongerThanTheTimerTakesIsHeldAtItsLongest) {
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nCzas=1e38\n[adres]\n0=http://127.0.0.1:9/feed.xml\n");
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+
+  program.Start();
+
+  EXPECT_EQ(program.UpdateTimer().interval(), INT_MAX);
+  EXPECT_TRUE(program.UpdateTimer().isActive());
+  EXPECT_FALSE(program.Cycle().IsRunning());
+}
+
+}  // namespace
+}  // namespace tekvino

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/PatternEntry.h"
+#include "engine/PatternGiveUp.h"
+
+namespace tekvino {
+
+// Patterns as a config.ini section would hold them under keys 0, 1, 2, ... in list order.
+std::vector<PatternEntry> PatternsIn(std::string_view section,
+                                     const std::vector<std::string>& texts);
+// The keyword lists of levels 1 to 4, from [alert1] to [alert4].
+std::array<std::vector<PatternEntry>, 4> AlertPatterns(
+    const std::array<std::vector<std::string>, 4>& levels);
+// The exclusions, from [wyjatki].
+std::vector<PatternEntry> Exclusions(const std::vector<std::string>& texts);
+
+// What a failed expectation shows.
+void PrintTo(const PatternEntry& pattern, std::ostream* out);
+void PrintTo(const PatternGiveUp& giveUp, std::ostream* out);
+
+}  // namespace tekvino

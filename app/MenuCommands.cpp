@@ -10,6 +10,7 @@
 #include "app/FeedPages.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
+#include "common/IniSave.h"
 #include "common/QtText.h"
 #include "engine/AlertLists.h"
 #include "engine/ConfigFile.h"
@@ -50,10 +51,9 @@ void MenuCommands::RaiseWindows() {
 // The file is read again first, so that what the user wrote into it by hand since the start
 // stays; only the keys of [config] are written.
 bool MenuCommands::SaveSettings() {
-  const std::string path = configFile_.toStdString();
-  IniFile ini = IniFile::Load(path);
+  IniFile ini = IniFile::Load(configFile_.toStdString());
   SaveConfig(ini, parts_.settings, decimalSeparator_);
-  if (const std::optional<IniSaveError> error = ini.Save(path)) {
+  if (const std::optional<IniSaveError> error = SaveIniCreatingFolder(ini, configFile_)) {
     ShowError(QString::fromStdString(error->Message()));
     return false;
   }

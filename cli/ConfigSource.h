@@ -7,8 +7,9 @@
 
 namespace tekvino::cli {
 
-// The configuration named by --config, or config.ini beside the executable. Empty (with a
-// message on stderr) when the file cannot be read.
+// The configuration named by --config, or the program's own config.ini where its layout
+// keeps it (beside the executable in a portable copy). Empty (with a message on stderr) when
+// the file cannot be read.
 std::optional<LoadedConfig> LoadConfigFrom(const std::optional<std::string>& path,
                                            char decimalSeparator);
 

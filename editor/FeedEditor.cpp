@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "common/IniSave.h"
 #include "common/QtText.h"
 #include "editor/FeedTree.h"
 #include "engine/FeedChoices.h"
@@ -142,10 +143,9 @@ void FeedEditor::ApplyTree() {
 }
 
 void FeedEditor::Store(const std::vector<std::string>& entries) {
-  const std::string path = configFile_.toStdString();
-  IniFile ini = IniFile::Load(path);
+  IniFile ini = IniFile::Load(configFile_.toStdString());
   WriteFeedEntries(ini, entries);
-  if (const std::optional<IniSaveError> error = ini.Save(path)) {
+  if (const std::optional<IniSaveError> error = SaveIniCreatingFolder(ini, configFile_)) {
     QMessageBox::warning(this, QStringLiteral("Tekvino"), QString::fromStdString(error->Message()));
   }
 }

@@ -15,6 +15,9 @@ inline constexpr int kDateUnrecognised = 3;
 std::string FromArgument(std::string_view utf8);
 void PrintLine(std::string_view win1250);
 void PrintError(std::string_view win1250);
+// The usage on stdout, for --help.
+void PrintHelp();
+// The message and the usage on stderr; returns kUsage.
 int UsageError(std::string_view message);
 
 }  // namespace tekvino::cli

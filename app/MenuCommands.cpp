@@ -10,6 +10,7 @@
 #include "app/FeedPages.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
+#include "common/IniSave.h"
 #include "common/QtText.h"
 #include "engine/AlertLists.h"
 #include "engine/ConfigFile.h"
@@ -51,15 +52,14 @@ void MenuCommands::RaiseWindows() {
 // stays; only the keys of [config] are written. A file that is there but cannot be read is
 // left alone: writing the settings alone would put them in place of everything it holds.
 bool MenuCommands::SaveSettings() {
-  const std::string path = configFile_.toStdString();
-  LoadedIni loaded = IniFile::Load(path);
+  LoadedIni loaded = IniFile::Load(configFile_.toStdString());
   if (loaded.error) {
     ShowError(QString::fromStdString(loaded.error->Message()));
     return false;
   }
   IniFile& ini = loaded.ini;
   SaveConfig(ini, parts_.settings, decimalSeparator_);
-  if (const std::optional<IniSaveError> error = ini.Save(path)) {
+  if (const std::optional<IniSaveError> error = SaveIniCreatingFolder(ini, configFile_)) {
     ShowError(QString::fromStdString(error->Message()));
     return false;
   }

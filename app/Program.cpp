@@ -1,7 +1,6 @@
 #include "app/Program.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QMessageBox>
 
 #include "app/AutostartQuestion.h"
@@ -28,8 +27,8 @@ std::unique_ptr<QMessageBox> ShowWithoutWaiting(QMessageBox::Icon icon, const QS
 
 }  // namespace
 
-Program::Program(Paths paths, InstanceLock& lock)
-    : paths_(std::move(paths)), lock_(lock), locale_(SystemLocaleInfo()) {}
+Program::Program(ProgramLayout layout, InstanceLock& lock)
+    : layout_(std::move(layout)), lock_(lock), locale_(SystemLocaleInfo()) {}
 
 Program::~Program() {
   // Nothing may call back into the bar while it goes: the timer, the cycle and the menu go
@@ -45,16 +44,16 @@ Program::~Program() {
   bar_.reset();
 }
 
-QString Program::ConfigFile() const { return QDir(paths_.folder).filePath("config.ini"); }
+QString Program::ConfigFile() const { return layout_.configFile; }
 
 void Program::Start() {
-  const bool autostartOn = AskForAutostart(autostart_, paths_.executable);
+  const bool autostartOn = AskForAutostart(autostart_, layout_.executable);
   const LoadedIni loaded = IniFile::Load(ConfigFile().toStdString());
   config_ = LoadConfig(loaded.ini, locale_.decimalSeparator);
   updateTimer_.setInterval(config_.settings.updateIntervalMs);
 
   bar_ = std::make_unique<TickerBar>(TickerBar::Services{screen_, audio_, urlOpener_, clock_},
-                                     config_.settings, lists_, paths_.folder);
+                                     config_.settings, lists_, layout_.assets);
   cycle_ = std::make_unique<UpdateCycle>(
       UpdateCycle::Services{downloader_, connection_, fullScreen_, tray_, clock_},
       UpdateCycle::State{config_.settings, config_.feeds, lists_, locale_},
@@ -79,7 +78,7 @@ void Program::Start() {
 
 void Program::EditFeeds() {
   if (!editor_) {
-    editor_ = std::make_unique<FeedEditor>(ConfigFile(), QDir(paths_.folder).filePath("Images"));
+    editor_ = std::make_unique<FeedEditor>(ConfigFile(), layout_.ImagesFolder());
     connect(editor_.get(), &FeedEditor::feedsChosen, this, &Program::UseFeeds);
   }
   editor_->Open();
@@ -98,7 +97,7 @@ void Program::BuildTray(bool autostartOn) {
   commands_ = std::make_unique<MenuCommands>(
       MenuCommands::Parts{lists_, *cycle_, *bar_, config_.feeds, config_.settings, urlOpener_,
                           fileOpener_, autostart_, lock_, channel_},
-      ConfigFile(), paths_.executable, locale_.decimalSeparator);
+      ConfigFile(), layout_.executable, locale_.decimalSeparator);
   menu_ = std::make_unique<TrayMenu>(config_.settings, autostartOn);
   MenuCommands* commands = commands_.get();
   connect(menu_.get(), &TrayMenu::recentAlertsRequested, commands, &MenuCommands::ShowRecentAlerts);
@@ -113,7 +112,7 @@ void Program::BuildTray(bool autostartOn) {
   connect(menu_.get(), &TrayMenu::quitRequested, commands, &MenuCommands::Quit);
   connect(commands, &MenuCommands::quitRequested, this, &Program::quitRequested);
 
-  trayIcon_ = std::make_unique<TrayIcon>(tray_, *menu_, QDir(paths_.folder).filePath("Images"));
+  trayIcon_ = std::make_unique<TrayIcon>(tray_, *menu_, layout_.ImagesFolder());
   connect(trayIcon_.get(), &TrayIcon::raiseRequested, commands, &MenuCommands::RaiseWindows);
   connect(trayIcon_.get(), &TrayIcon::recentAlertsRequested, commands,
           &MenuCommands::ShowRecentAlerts);

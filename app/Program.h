@@ -13,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/ConfigFile.h"
 #include "net/FeedDownloader.h"
+#include "platform/ProgramLayout.h"
 #include "platform/SdlAudioOutput.h"
 #include "platform/SystemAutostart.h"
 #include "platform/SystemConnectionProbe.h"
@@ -40,13 +41,9 @@ class Program : public QObject {
   Q_OBJECT
 
  public:
-  struct Paths {
-    QString folder;      // config.ini, Images/ and the cues
-    QString executable;  // what autostart and a reload start
-  };
-
-  // lock is the single-instance lock this copy holds; a reload lets it go.
-  Program(Paths paths, InstanceLock& lock);
+  // layout tells where config.ini, the artwork and the cues are; lock is the single-instance
+  // lock this copy holds, which a reload lets go.
+  Program(ProgramLayout layout, InstanceLock& lock);
   ~Program() override;
 
   // Asks about autostart where it is off, reads the configuration, builds the bar below the
@@ -85,7 +82,7 @@ class Program : public QObject {
   void ShowPatternError(const QString& message);
   void UseFeeds(const std::vector<std::string>& entries);
 
-  const Paths paths_;
+  const ProgramLayout layout_;
   InstanceLock& lock_;
   LocaleInfo locale_;
   LoadedConfig config_;

@@ -1,13 +1,17 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <optional>
 
+#include "app/CommandLine.h"
 #include "app/PolishTranslation.h"
 #include "app/Program.h"
+#include "platform/ProgramLayout.h"
 #include "platform/SystemInstanceChannel.h"
 #include "platform/SystemInstanceLock.h"
 #include "platform/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> exitCode = tekvino::AnswerCommandLine(argc, argv)) return *exitCode;
   tekvino::TerminationSignals::HoldBack();
   // A second copy for the same user asks the running one to open its menu, then ends quietly.
   tekvino::SystemInstanceLock instanceLock;
@@ -26,9 +30,8 @@ int main(int argc, char* argv[]) {
   // The program lives in the notification area: closing a message box must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
   tekvino::InstallPolishTranslation();
-  tekvino::Program program(
-      {QCoreApplication::applicationDirPath(), QCoreApplication::applicationFilePath()},
-      instanceLock);
+  tekvino::Program program(tekvino::ProgramLayout::Detect(QCoreApplication::applicationFilePath()),
+                           instanceLock);
   QObject::connect(&program, &tekvino::Program::quitRequested, &application,
                    &QCoreApplication::quit);
   tekvino::TerminationSignals termination;

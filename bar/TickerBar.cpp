@@ -34,15 +34,15 @@ const char* const kFontName = "Century Gothic";
 // it: the bar bypasses the manager (an override-redirect window), which also keeps it off
 // every taskbar.
 TickerBar::TickerBar(Services services, const Settings& settings, AlertLists& lists,
-                     const QString& programFolder)
+                     const QString& assetsFolder)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool |
                            Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus),
       screen_(services.screen),
       urlOpener_(services.urlOpener),
       clock_(services.clock),
       lists_(lists),
-      imagesFolder_(QDir(programFolder).filePath("Images")),
-      cues_(services.audio, settings, QDir(programFolder)),
+      imagesFolder_(QDir(assetsFolder).filePath("Images")),
+      cues_(services.audio, settings, QDir(assetsFolder)),
       barColour_(QColor::fromRgb(kDesignBarColour)),
       gradient_(new GradientBackground(this)),
       hints_(settings.showHints ? new HintController(this) : nullptr),

@@ -43,9 +43,9 @@ class TickerBar : public QWidget {
   static constexpr int kHeight = 37;
   static constexpr int kSlideIntervalMs = 30;
 
-  // programFolder holds Images/ and the cues.
+  // assetsFolder holds Images/ and the cues.
   TickerBar(Services services, const Settings& settings, AlertLists& lists,
-            const QString& programFolder);
+            const QString& assetsFolder);
   ~TickerBar() override;
 
   // The end of an update cycle: when the bar stands hidden and still, the next alert goes on

@@ -25,6 +25,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
   Arguments arguments;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
+    if (word == "--") {
+      arguments.positional.insert(arguments.positional.end(), words.begin() + i + 1, words.end());
+      break;
+    }
     if (word.size() < 2 || word.compare(0, 2, "--") != 0) {
       arguments.positional.push_back(word);
     } else if (knownFlags.contains(word)) {

@@ -24,6 +24,7 @@ struct Arguments {
 std::optional<std::int32_t> WholeNumber(const std::string& word);
 
 // Empty with error set when an unknown "--" word or an option without its value turns up.
+// Every word after a lone "--" is positional, so that a title or a format may begin with "-".
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
                                         const std::set<std::string>& knownFlags,
                                         const std::set<std::string>& knownOptions,

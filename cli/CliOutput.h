@@ -19,6 +19,9 @@ void PrintLine(std::string_view win1250);
 // feed cannot add fields or lines of its own.
 std::string OneLine(std::string_view win1250);
 void PrintError(std::string_view win1250);
+// The usage on stdout, for --help.
+void PrintHelp();
+// The message and the usage on stderr; returns kUsage.
 int UsageError(std::string_view message);
 
 }  // namespace tekvino::cli

@@ -5,13 +5,16 @@
 
 #include "engine/IniFile.h"
 #include "engine/WholeFileRead.h"
+#include "platform/ProgramLayout.h"
 
 namespace tekvino::cli {
 
 std::optional<LoadedConfig> LoadConfigFrom(const std::optional<std::string>& path,
                                            char decimalSeparator) {
   const std::string file =
-      path ? *path : (QCoreApplication::applicationDirPath() + "/config.ini").toStdString();
+      path
+          ? *path
+          : ProgramLayout::Detect(QCoreApplication::applicationFilePath()).configFile.toStdString();
   // Here a missing file is as much an error as one that cannot be read.
   std::string bytes;
   if (const std::error_code reason = ReadWholeFile(file, bytes)) {

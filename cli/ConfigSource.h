@@ -7,8 +7,9 @@
 
 namespace tekvino::cli {
 
-// The configuration named by --config, or config.ini beside the executable. Empty (with a
-// message on stderr naming the file and why) when the file is missing or cannot be read.
+// The configuration named by --config, or the program's own config.ini where its layout
+// keeps it (beside the executable in a portable copy). Empty (with a message on stderr naming
+// the file and why) when the file is missing or cannot be read.
 std::optional<LoadedConfig> LoadConfigFrom(const std::optional<std::string>& path,
                                            char decimalSeparator);
 

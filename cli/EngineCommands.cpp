@@ -51,8 +51,11 @@ int RunDateFormat(const std::vector<std::string>& words) {
 }
 
 int RunAge(const std::vector<std::string>& words) {
-  if (words.size() != 1) return UsageError("age takes MINUTES");
-  const std::optional<std::int32_t> minutes = WholeNumber(words[0]);
+  std::string error;
+  const auto arguments = ParseArguments(words, {}, {}, error);
+  if (!arguments) return UsageError(error);
+  if (arguments->positional.size() != 1) return UsageError("age takes MINUTES");
+  const std::optional<std::int32_t> minutes = WholeNumber(arguments->positional[0]);
   if (!minutes) {
     return UsageError("MINUTES must be a whole number from " + std::to_string(INT32_MIN) + " to " +
                       std::to_string(INT32_MAX));
@@ -62,8 +65,11 @@ int RunAge(const std::vector<std::string>& words) {
 }
 
 int RunLabel(const std::vector<std::string>& words) {
-  if (words.size() != 1) return UsageError("label takes URL");
-  PrintLine(FeedLabel(FromArgument(words[0])));
+  std::string error;
+  const auto arguments = ParseArguments(words, {}, {}, error);
+  if (!arguments) return UsageError(error);
+  if (arguments->positional.size() != 1) return UsageError("label takes URL");
+  PrintLine(FeedLabel(FromArgument(arguments->positional[0])));
   return kOk;
 }
 

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,9 +17,19 @@ int main(int argc, char* argv[]) {
       {"classify", tekvino::cli::RunClassify}, {"cycle", tekvino::cli::RunCycle},
   };
   if (argc < 2) return tekvino::cli::UsageError("no command given");
-  const auto command = commands.find(argv[1]);
+  const std::string first = argv[1];
+  if (first == "--help") {
+    tekvino::cli::PrintHelp();
+    return tekvino::cli::kOk;
+  }
+  if (first == "--version") {
+    std::cout << "tekvino-cli " TEKVINO_VERSION "\n";
+    return tekvino::cli::kOk;
+  }
+  if (first.starts_with('-')) return tekvino::cli::UsageError("unknown option " + first);
+  const auto command = commands.find(first);
   if (command == commands.end()) {
-    return tekvino::cli::UsageError(std::string("unknown command ") + argv[1]);
+    return tekvino::cli::UsageError("unknown command " + first);
   }
   return command->second(std::vector<std::string>(argv + 2, argv + argc));
 }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "common/IniSave.h"
 #include "common/QtText.h"
 #include "editor/FeedTree.h"
 #include "engine/FeedChoices.h"
@@ -144,14 +145,15 @@ void FeedEditor::ApplyTree() {
 // A file that is there but cannot be read is left alone: [adres] alone would take the place of
 // everything it holds.
 void FeedEditor::Store(const std::vector<std::string>& entries) {
-  const std::string path = configFile_.toStdString();
-  LoadedIni loaded = IniFile::Load(path);
+  LoadedIni loaded = IniFile::Load(configFile_.toStdString());
   std::string failure;
   if (loaded.error) {
     failure = loaded.error->Message();
   } else {
     WriteFeedEntries(loaded.ini, entries);
-    if (const std::optional<IniSaveError> error = loaded.ini.Save(path)) failure = error->Message();
+    if (const std::optional<IniSaveError> error = SaveIniCreatingFolder(loaded.ini, configFile_)) {
+      failure = error->Message();
+    }
   }
   if (!failure.empty()) {
     QMessageBox::warning(this, QStringLiteral("Tekvino"), QString::fromStdString(failure));

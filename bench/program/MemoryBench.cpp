@@ -40,7 +40,8 @@
 #include "app/UpdateCycle.h"
 #include "bench/app/FeedFarm.h"
 #include "bench/app/ProcessMemory.h"
-#include "bench/program/ProgramLayout.h"
+#include "bench/program/PortableCopy.h"
+#include "platform/ProgramLayout.h"
 #include "tests/support/FakeInstanceLock.h"
 
 namespace tekvino {
@@ -156,7 +157,7 @@ double Slope(const std::vector<Sample>& samples, int from, long Sample::*field) 
 
 int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
   // The program's per-user folders are set before Qt reads them.
-  const ProgramLayout layout{QStringLiteral(TEKVINO_BUILD_DIR)};
+  const PortableCopy layout{QStringLiteral(TEKVINO_BUILD_DIR)};
   qputenv("XDG_RUNTIME_DIR", layout.RuntimeFolder().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", layout.ConfigHome().toLocal8Bit());
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -175,7 +176,7 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
   std::printf("  %-30s %6s %6s %6s %6s %6s  (MiB)\n", "", "VmRSS", "anon", "file", "shmem", "heap");
   PrintSample("QApplication alone", Measure());
   FakeInstanceLock lock;
-  Program program({layout.Folder(), layout.Executable()}, lock);
+  Program program(ProgramLayout::Detect(layout.Executable()), lock);
   program.Start();
   RunEventLoop(2s);
   PrintSample("idle 2 s after Program::Start", Measure());

@@ -35,8 +35,9 @@
 #include "bench/app/FeedFarm.h"
 #include "bench/app/ProcessMemory.h"
 #include "bench/program/ChildProcess.h"
-#include "bench/program/ProgramLayout.h"
+#include "bench/program/PortableCopy.h"
 #include "bench/program/TrayHostWatch.h"
+#include "platform/ProgramLayout.h"
 #include "platform/SystemInstanceLock.h"
 
 namespace tekvino {
@@ -91,7 +92,7 @@ int StartInProcess(int argc, char** argv, const QString& folder) {
   const long long applicationReady = Now();
   SystemInstanceLock lock;
   lock.TryAcquire();
-  Program program({folder, QDir(folder).filePath(QStringLiteral("tekvino"))}, lock);
+  Program program(ProgramLayout::Detect(QDir(folder).filePath(QStringLiteral("tekvino"))), lock);
   const long long made = Now();
   long long started = 0;
   FirstIconPaint firstPaint([&] {
@@ -129,7 +130,7 @@ class Spread {
 };
 
 // The layout's own runtime folder and configuration home, and no sound card.
-ChildProcess::Variables PerUserFolders(const ProgramLayout& layout) {
+ChildProcess::Variables PerUserFolders(const PortableCopy& layout) {
   return {{"XDG_RUNTIME_DIR", layout.RuntimeFolder().toStdString()},
           {"XDG_CONFIG_HOME", layout.ConfigHome().toStdString()},
           {"SDL_AUDIODRIVER", "dummy"}};
@@ -147,7 +148,7 @@ double MillisecondsAfter(long long start, long long time) {
 }
 
 // A child that notes its steps prints them once the icon is painted, which comes after the map.
-StartTimes StartOnce(TrayHostWatch& watch, const ProgramLayout& layout, const QString& program,
+StartTimes StartOnce(TrayHostWatch& watch, const PortableCopy& layout, const QString& program,
                      const QStringList& arguments, bool notesSteps) {
   watch.Forget();
   ChildProcess child(program, arguments, PerUserFolders(layout));
@@ -167,7 +168,7 @@ StartTimes StartOnce(TrayHostWatch& watch, const ProgramLayout& layout, const QS
 }
 
 // The real executable's memory once it has stood idle for a while after its start.
-void PrintIdleMemory(TrayHostWatch& watch, const ProgramLayout& layout) {
+void PrintIdleMemory(TrayHostWatch& watch, const PortableCopy& layout) {
   watch.Forget();
   ChildProcess child(layout.Executable(), {}, PerUserFolders(layout));
   if (!child.Started() || !watch.WaitForIcon(child.Pid(), child.StartedAt() + kWaitForIcon)) return;
@@ -187,7 +188,7 @@ void PrintIdleMemory(TrayHostWatch& watch, const ProgramLayout& layout) {
 
 struct Kind {
   const char* title;
-  const ProgramLayout& layout;
+  const PortableCopy& layout;
   QString program;
   QStringList arguments;
   std::vector<const char*> steps;  // the names of what the child prints, in its order
@@ -224,8 +225,8 @@ int Run(int starts) {
     return 1;
   }
   const QString build = QStringLiteral(TEKVINO_BUILD_DIR);
-  const ProgramLayout plain(build);
-  const ProgramLayout withFeeds(build);
+  const PortableCopy plain(build);
+  const PortableCopy withFeeds(build);
   const FeedFarm farm(kFeeds, kItemsPerFeed, 0ms, QDateTime::currentDateTimeUtc().addSecs(-3600));
   if (!plain.Ready() || !withFeeds.Ready() || farm.Entries().empty()) {
     std::fprintf(stderr, "could not lay out the program in %s or open the feeds' ports\n",

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/xdg/ConfigHome.h"
 #include "platform/xdg/DesktopExec.h"
 
 namespace tekvino {
@@ -35,18 +36,16 @@ bool IsExistingFile(const QString& program) {
   return QFileInfo(program).isFile();
 }
 
+// The application menu's entry, which the build embeds, started from the program's own path
+// and told to desktops that skip disabled entries that it is enabled.
 QByteArray EntryFor(const QString& program) {
-  const QStringList lines = {
-      QStringLiteral("[Desktop Entry]"),
-      QStringLiteral("Type=Application"),
-      QStringLiteral("Name=Tekvino"),
-      QStringLiteral("Comment=Powiadomienia o wiadomościach z kanałów RSS"),
-      QStringLiteral("Exec=") + ExecValueFor(program),
-      QStringLiteral("Icon=tekvino"),
-      QStringLiteral("Terminal=false"),
-      QStringLiteral("Categories=Network;News;"),
-      QStringLiteral("X-GNOME-Autostart-enabled=true"),
-  };
+  QFile menuEntry(QStringLiteral(":/tekvino/tekvino.desktop"));
+  menuEntry.open(QIODevice::ReadOnly);
+  QStringList lines = QString::fromUtf8(menuEntry.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  for (QString& line : lines) {
+    if (line.startsWith(u"Exec=")) line = QStringLiteral("Exec=") + ExecValueFor(program);
+  }
+  lines.append(QStringLiteral("X-GNOME-Autostart-enabled=true"));
   return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
@@ -79,11 +78,7 @@ bool SystemAutostart::TurnOff() {
   return QFile::remove(EntryFile()) || !QFileInfo::exists(EntryFile());
 }
 
-QString SystemAutostart::DefaultFolder() {
-  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (!QDir::isAbsolutePath(config)) config = QDir::homePath() + QStringLiteral("/.config");
-  return config + QStringLiteral("/autostart");
-}
+QString SystemAutostart::DefaultFolder() { return ConfigHome() + QStringLiteral("/autostart"); }
 
 QString SystemAutostart::EntryFile() const { return folder_ + QStringLiteral("/tekvino.desktop"); }
 

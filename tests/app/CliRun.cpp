@@ -14,9 +14,9 @@ Lines SplitLines(const QByteArray& text) {
 
 }  // namespace
 
-CliResult RunCli(const QStringList& arguments) {
+CliResult RunExecutable(const QString& executable, const QStringList& arguments) {
   QProcess process;
-  process.start(QStringLiteral(TEKVINO_CLI), arguments);
+  process.start(executable, arguments);
   if (!process.waitForFinished(30000)) {
     process.kill();
     process.waitForFinished();
@@ -27,6 +27,10 @@ CliResult RunCli(const QStringList& arguments) {
   result.out = SplitLines(process.readAllStandardOutput());
   result.err = SplitLines(process.readAllStandardError());
   return result;
+}
+
+CliResult RunCli(const QStringList& arguments) {
+  return RunExecutable(QStringLiteral(TEKVINO_CLI), arguments);
 }
 
 }  // namespace tekvino

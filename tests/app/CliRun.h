@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@ struct CliResult {
   Lines err;
 };
 
-// Runs the built tekvino-cli and collects what it printed, line by line, in UTF-8.
+// Runs the executable and collects what it printed, line by line, in UTF-8.
+CliResult RunExecutable(const QString& executable, const QStringList& arguments);
+// The built tekvino-cli.
 CliResult RunCli(const QStringList& arguments);
 
 }  // namespace tekvino

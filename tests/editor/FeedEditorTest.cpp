@@ -270,7 +270,11 @@ TEST_F(FeedEditorTest, HoldsAndWritesBack255Feeds) {
 }
 
 TEST_F(FeedEditorTest, AFileThatCannotBeWrittenIsNamedAndTheFeedsStillReachTheProgram) {
-  const QString unwritable = folder_.filePath("missing/config.ini");
+  // A file stands where config.ini's folder would be made.
+  QFile blocker(folder_.filePath("notAFolder"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString unwritable = folder_.filePath("notAFolder/config.ini");
   FeedEditor editor(unwritable, TEKVINO_IMAGES_DIR);
   QSignalSpy chosen(&editor, &FeedEditor::feedsChosen);
   editor.Open();
@@ -298,6 +302,20 @@ TEST_F(FeedEditorTest, AFileThatCannotBeWrittenIsNamedAndTheFeedsStillReachThePr
   ASSERT_EQ(chosen.size(), 1);
   EXPECT_EQ(chosen[0][0].value<Entries>(), Entries{kA});
   EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// An installed copy keeps config.ini in a folder of its own that only the first save makes.
+TEST_F(FeedEditorTest, TheFirstSaveMakesTheConfigFolder) {
+  const QString config = folder_.filePath("config/tekvino/config.ini");
+  FeedEditor editor(config, TEKVINO_IMAGES_DIR);
+  editor.Open();
+  editor.Memo().setPlainText(QString::fromStdString(kA));
+  QTest::mouseClick(editor.findChild<QPushButton*>("confirmButton"), Qt::LeftButton);
+  QTest::mouseClick(editor.findChild<QPushButton*>("closeButton"), Qt::LeftButton);
+
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("[adres]\n0=") + kA.c_str() + "\n");
 }
 
 TEST_F(FeedEditorTest, ScreenshotWithAFewFeeds) {

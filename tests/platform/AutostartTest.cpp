@@ -76,22 +76,19 @@ TEST_F(AutostartTest, TurnOnMakesTheFolderAndTheEntry) {
   EXPECT_TRUE(autostart.IsOn());
 }
 
-TEST_F(AutostartTest, WritesADesktopEntryThatRunsTheProgram) {
+// The application menu's entry, so that both show the same name and icon, started from the
+// program's own path.
+TEST_F(AutostartTest, WritesTheMenuEntryStartedFromTheProgramsPath) {
   const QString program = MakeProgram();
   ASSERT_TRUE(SystemAutostart().TurnOn(program));
 
-  EXPECT_EQ(ReadEntry(),
-            u"[Desktop Entry]\n"
-            "Type=Application\n"
-            "Name=Tekvino\n"
-            "Comment=Powiadomienia o wiadomościach z kanałów RSS\n"
-            "Exec="_s +
-                program +
-                u"\n"
-                "Icon=tekvino\n"
-                "Terminal=false\n"
-                "Categories=Network;News;\n"
-                "X-GNOME-Autostart-enabled=true\n"_s);
+  QFile menuEntry(QStringLiteral(TEKVINO_MENU_ENTRY));
+  ASSERT_TRUE(menuEntry.open(QIODevice::ReadOnly));
+  QString expected = QString::fromUtf8(menuEntry.readAll());
+  ASSERT_TRUE(expected.contains(u"\nName=Tekvino\n"_s));
+  ASSERT_TRUE(expected.contains(u"\nIcon=tekvino\n"_s));
+  expected.replace(u"\nExec=tekvino\n"_s, u"\nExec="_s + program + u"\n"_s);
+  EXPECT_EQ(ReadEntry(), expected + u"X-GNOME-Autostart-enabled=true\n"_s);
 }
 
 TEST_F(AutostartTest, PathWithSpacesQuotesAndPolishLettersRoundTrips) {

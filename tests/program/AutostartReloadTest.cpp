@@ -105,7 +105,7 @@ TEST(ReloadTest, StartsANewCopyThatRunsWhileTheOldOneIsStillEnding) {
   ProgramFolder folder;
   SystemInstanceLock lock;
   ASSERT_TRUE(lock.TryAcquire());
-  Program program({folder.Path(), QStringLiteral(TEKVINO_PROGRAM)}, lock);
+  Program program(folder.Layout(), lock);
   program.Start();
   QSignalSpy quit(&program, &Program::quitRequested);
   QSignalSpy started(&program.Commands(), &MenuCommands::newCopyStarted);
@@ -124,7 +124,7 @@ TEST(SecondStartTest, OpensTheMenuOfTheRunningCopyAndEndsWithZero) {
   ProgramFolder folder;
   SystemInstanceLock lock;
   ASSERT_TRUE(lock.TryAcquire());
-  Program program({folder.Path(), QStringLiteral(TEKVINO_PROGRAM)}, lock);
+  Program program(folder.Layout(), lock);
   program.Start();
   ASSERT_FALSE(program.Menu().isVisible());
 

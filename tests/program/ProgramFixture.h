@@ -10,6 +10,7 @@
 
 #include "app/Program.h"
 #include "bar/TickerBar.h"
+#include "platform/ProgramLayout.h"
 #include "tests/support/FakeInstanceLock.h"
 #include "tests/support/HttpTestServer.h"
 
@@ -38,6 +39,8 @@ class ProgramFolder {
   QByteArray ReadConfig() const;
   QString Path() const { return folder_.path(); }
   QString ConfigFile() const { return folder_.filePath("config.ini"); }
+  // A portable copy in the folder; the real executable is what autostart and a reload start.
+  ProgramLayout Layout() const { return {Path(), ConfigFile(), QStringLiteral(TEKVINO_PROGRAM)}; }
 
  private:
   QTemporaryDir folder_;
@@ -57,10 +60,9 @@ void Answer(QMessageBox::StandardButton button, Question& seen);
 // The bar standing still at its shown place above the 1080-pixel screen's bottom edge.
 inline bool RestsShown(const TickerBar& bar) { return bar.y() == 1043 && !bar.IsSliding(); }
 
-// A program in this process over the folder; the real executable is what a reload starts.
+// A program in this process over the folder.
 struct ProgramInFolder {
-  explicit ProgramInFolder(const ProgramFolder& folder)
-      : program({folder.Path(), QStringLiteral(TEKVINO_PROGRAM)}, lock) {}
+  explicit ProgramInFolder(const ProgramFolder& folder) : program(folder.Layout(), lock) {}
 
   FakeInstanceLock lock;
   Program program;

@@ -1,10 +1,12 @@
-"""Writes every picture and sound cue of assets/ (the folder given as the only argument)."""
+"""Writes every picture, the application icon and every sound cue of assets/ (the folder given
+as the only argument)."""
 
 import pathlib
 import subprocess
 import sys
 import tempfile
 
+import app_icon
 import cues
 import images
 
@@ -27,6 +29,17 @@ def write_images(folder):
         picture.save(folder / name, optimize=True)
 
 
+def write_app_icon(folder):
+    """The hicolor theme's folders: one PNG per size and the scalable SVG."""
+    for size in app_icon.SIZES:
+        apps = folder / f"{size}x{size}" / "apps"
+        apps.mkdir(parents=True, exist_ok=True)
+        app_icon.picture(size).save(apps / "tekvino.png", optimize=True)
+    scalable = folder / "scalable" / "apps"
+    scalable.mkdir(parents=True, exist_ok=True)
+    (scalable / "tekvino.svg").write_text(app_icon.svg(), encoding="utf-8")
+
+
 def write_cues(folder):
     with tempfile.TemporaryDirectory() as scratch:
         for name, make in cues.CUES.items():
@@ -41,6 +54,7 @@ def main():
         sys.exit("usage: make_assets.py ASSETS_FOLDER")
     assets = pathlib.Path(sys.argv[1])
     write_images(assets / "Images")
+    write_app_icon(assets / "icons" / "hicolor")
     write_cues(assets)
 
 

@@ -16,9 +16,9 @@ QByteArray ConfigWithFeeds(const std::vector<std::string>& entries, bool cycleAt
 // chooses config.ini: the executable hard-linked (copied where the file system refuses), the
 // pictures and the cues linked. Beside it, an empty runtime folder for the instance lock and
 // an empty configuration home, which has no autostart folder, so no question is asked.
-class ProgramLayout {
+class PortableCopy {
  public:
-  explicit ProgramLayout(const QString& buildFolder);
+  explicit PortableCopy(const QString& buildFolder);
 
   // False when the layout could not be made.
   bool Ready() const { return ready_; }

@@ -1,4 +1,4 @@
-#include "bench/program/ProgramLayout.h"
+#include "bench/program/PortableCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,7 @@ QByteArray ConfigWithFeeds(const std::vector<std::string>& entries, bool cycleAt
 }
 
 // Beside the build folder, so that the executable can be hard-linked.
-ProgramLayout::ProgramLayout(const QString& buildFolder)
+PortableCopy::PortableCopy(const QString& buildFolder)
     : root_(QDir(buildFolder).filePath(QStringLiteral("bench-layout-XXXXXX"))) {
   if (!root_.isValid() || !MakePrivateFolder(RuntimeFolder()) || !MakePrivateFolder(ConfigHome()) ||
       !QDir().mkpath(Folder())) {
@@ -51,7 +51,7 @@ ProgramLayout::ProgramLayout(const QString& buildFolder)
   ready_ = true;
 }
 
-void ProgramLayout::WriteConfig(const QByteArray& text) const {
+void PortableCopy::WriteConfig(const QByteArray& text) const {
   QFile file(QDir(Folder()).filePath(QStringLiteral("config.ini")));
   if (file.open(QIODevice::WriteOnly)) file.write(text);
 }

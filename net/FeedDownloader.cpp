@@ -41,8 +41,8 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url) {
 
   QNetworkRequest request(url);
   request.setRawHeader("Accept", "text/html, */*");
-  request.setHeader(QNetworkRequest::UserAgentHeader,
-                    QStringLiteral("Mozilla/3.0 (compatible; Indy Library)"));
+  // Our own name: servers' rule sets turn away the agents that bad bots are known to send.
+  request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Tekvino/" TEKVINO_VERSION));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setMaximumRedirectsAllowed(kMaxRedirects);

@@ -300,7 +300,7 @@ TEST_F(DownloaderTest, SendsTheHeadersFeedServersExpect) {
   ASSERT_EQ(requests.size(), 1);
   EXPECT_EQ(requests[0].method, "GET");
   EXPECT_EQ(requests[0].headers.value("accept"), "text/html, */*");
-  EXPECT_EQ(requests[0].headers.value("user-agent"), "Mozilla/3.0 (compatible; Indy Library)");
+  EXPECT_EQ(requests[0].headers.value("user-agent"), "Tekvino/" TEKVINO_VERSION);
 }
 
 TEST_F(DownloaderTest, SendsCookiesBackOnLaterRequests) {

@@ -33,7 +33,7 @@ MenuCommands::MenuCommands(Parts parts, QString configFile, QString executable,
 
 void MenuCommands::ShowRecentAlerts() {
   parts_.lists.seen.Clear();
-  parts_.cycle.StartUpdate();
+  parts_.cycle.StartWholeUpdate();
 }
 
 void MenuCommands::OpenFeedPages() {

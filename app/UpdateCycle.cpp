@@ -48,6 +48,11 @@ void UpdateCycle::StartUpdate() {
   BeginCycle();
 }
 
+void UpdateCycle::StartWholeUpdate() {
+  askWhole_ = true;
+  StartUpdate();
+}
+
 void UpdateCycle::OnUpdateTimer() {
   if (running_) return;
   if (state_.settings.pauseBehindFullScreen && services_.fullScreen.IsForegroundFullScreen())
@@ -68,9 +73,12 @@ void UpdateCycle::BeginCycle() {
   cutter_ = std::make_unique<DocumentCutter>();
   services_.tray.Set(TrayStatus::kDownloading,
                      QStringLiteral("Tekvino\nTrwa pobieranie wiadomości..."));
+  const auto condition =
+      askWhole_ ? FeedDownloader::Condition::kWhole : FeedDownloader::Condition::kIfChanged;
+  askWhole_ = false;
   for (std::size_t index = 0; index < cycleFeeds_.size(); ++index) {
     const QUrl url(FromWin1250(FeedUrl(cycleFeeds_[index])));
-    fetches_.insert(services_.downloader.Fetch(url), index);
+    fetches_.insert(services_.downloader.Fetch(url, condition), index);
   }
 }
 
@@ -113,6 +121,7 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
   const std::string& entry = cycleFeeds_[index];
   const std::string downloadUrl = FeedUrl(entry);
   const FetchResult& result = *arrived_[index];
+  if (result.notModified) return;
   std::optional<std::string> document;
   if (result.ok) {
     document = FeedDocumentFromBody(

@@ -51,6 +51,9 @@ class UpdateCycle : public QObject {
   // Starts a cycle if there are feeds and a connection. A start during a cycle runs one more
   // cycle right after it.
   void StartUpdate();
+  // StartUpdate for a cycle that downloads every feed whole instead of asking whether it
+  // changed: once the seen items are forgotten, an unchanged feed's items are news again.
+  void StartWholeUpdate();
   // The update timer's tick: skipped during a cycle and while a full-screen program is in
   // front (when the user asked for that pause, "PelnyEkran").
   void OnUpdateTimer();
@@ -87,6 +90,7 @@ class UpdateCycle : public QObject {
   bool anyFailed_ = false;
   bool anyQueued_ = false;
   bool cutShort_ = false;
+  bool askWhole_ = false;
   std::vector<std::string> cycleFeeds_;
   std::vector<std::optional<FetchResult>> arrived_;
   QHash<FeedDownloader::FetchId, std::size_t> fetches_;

@@ -9,6 +9,7 @@
 
 #include "common/WebUrl.h"
 #include "net/FeedRequest.h"
+#include "net/RetryAfter.h"
 
 namespace tekvino {
 namespace {
@@ -29,13 +30,15 @@ void FeedDownloader::TrustAlso(const QList<QSslCertificate>& certificates) {
   tls_.setCaCertificates(QSslConfiguration::systemCaCertificates() + certificates);
 }
 
-FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url) {
+FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition condition) {
   const FetchId id = ++lastId_;
   if (!IsWebUrl(url)) {
-    pending_.insert(id, nullptr);
-    QTimer::singleShot(0, this, [this, id] {
-      Report(id, {false, {}, QStringLiteral("not an http or https address")});
-    });
+    Refuse(id, QStringLiteral("not an http or https address"));
+    return id;
+  }
+  if (const QDateTime askAgainAt = askAgainAt_.value(url);
+      askAgainAt.isValid() && QDateTime::currentDateTimeUtc() < askAgainAt) {
+    Refuse(id, AskedToWait(askAgainAt));
     return id;
   }
 
@@ -47,12 +50,44 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url) {
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setMaximumRedirectsAllowed(kMaxRedirects);
   request.setSslConfiguration(tls_);
+  // Qt itself asks for gzip and deflate bodies and decompresses them.
+  if (const auto known = validators_.constFind(url);
+      condition == Condition::kIfChanged && known != validators_.cend()) {
+    if (!known->etag.isEmpty()) request.setRawHeader("If-None-Match", known->etag);
+    if (!known->lastModified.isEmpty()) {
+      request.setRawHeader("If-Modified-Since", known->lastModified);
+    }
+  }
 
   auto* feedRequest = new FeedRequest(manager_.get(request), limits_, this);
   pending_.insert(id, feedRequest);
-  connect(feedRequest, &FeedRequest::done, this,
-          [this, id](const FetchResult& result) { Report(id, result); });
+  connect(feedRequest, &FeedRequest::done, this, [this, id, url](const FetchResult& result) {
+    Remember(url, result);
+    Report(id, result);
+  });
   return id;
+}
+
+void FeedDownloader::Refuse(FetchId id, const QString& reason) {
+  pending_.insert(id, nullptr);
+  QTimer::singleShot(0, this, [this, id, reason] {
+    FetchResult result;
+    result.error = reason;
+    Report(id, result);
+  });
+}
+
+void FeedDownloader::Remember(const QUrl& url, const FetchResult& result) {
+  if (result.askAgainAt.isValid())
+    askAgainAt_.insert(url, result.askAgainAt);
+  else
+    askAgainAt_.remove(url);
+  if (!result.ok || result.notModified) return;
+  if (result.etag.isEmpty() && result.lastModified.isEmpty()) {
+    validators_.remove(url);
+  } else {
+    validators_.insert(url, {result.etag, result.lastModified});
+  }
 }
 
 void FeedDownloader::AbortAll() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -24,6 +26,9 @@ class FeedDownloader : public QObject {
 
  public:
   using FetchId = quint64;
+  // kIfChanged sends the validators of the address's last whole answer, if any, so that an
+  // unchanged document comes back as 304 without a body.
+  enum class Condition { kIfChanged, kWhole };
 
   explicit FeedDownloader(DownloadLimits limits = {}, QObject* parent = nullptr);
   ~FeedDownloader() override;
@@ -32,8 +37,9 @@ class FeedDownloader : public QObject {
   void TrustAlso(const QList<QSslCertificate>& certificates);
 
   // Starts a GET of url and returns at once. finished reports it later with the id returned
-  // here, never from inside this call, also when url is refused without a request.
-  FetchId Fetch(const QUrl& url);
+  // here, never from inside this call, also when url is refused without a request: when it is
+  // no web address, or while its server asked to wait (then it fails for that reason).
+  FetchId Fetch(const QUrl& url, Condition condition = Condition::kIfChanged);
 
   // Stops every unfinished request; none of them reports finished.
   void AbortAll();
@@ -42,7 +48,14 @@ class FeedDownloader : public QObject {
   void finished(tekvino::FeedDownloader::FetchId id, const tekvino::FetchResult& result);
 
  private:
+  void Refuse(FetchId id, const QString& reason);
+  void Remember(const QUrl& url, const FetchResult& result);
   void Report(FetchId id, const FetchResult& result);
+
+  struct Validators {
+    QByteArray etag;
+    QByteArray lastModified;
+  };
 
   DownloadLimits limits_;
   QNetworkAccessManager manager_;
@@ -50,6 +63,9 @@ class FeedDownloader : public QObject {
   FetchId lastId_ = 0;
   // Unfinished fetches; a refused one has no request and waits here for its report.
   QHash<FetchId, FeedRequest*> pending_;
+  // Kept in memory only: the first cycle after a start downloads every feed whole.
+  QHash<QUrl, Validators> validators_;
+  QHash<QUrl, QDateTime> askAgainAt_;
 };
 
 }  // namespace tekvino

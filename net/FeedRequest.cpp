@@ -2,7 +2,16 @@
 
 #include <QNetworkRequest>
 
+#include "net/RetryAfter.h"
+
 namespace tekvino {
+namespace {
+
+constexpr int kNotModified = 304;
+constexpr int kTooManyRequests = 429;
+constexpr int kServiceUnavailable = 503;
+
+}  // namespace
 
 FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, QObject* parent)
     : QObject(parent), reply_(reply), maxBodyBytes_(limits.bodyBytes) {
@@ -63,15 +72,40 @@ void FeedRequest::Fail(const QString& reason) {
 void FeedRequest::Finish() {
   if (finished_) return;
   if (failure_.isEmpty() && !TakeBody()) failure_ = BodyTooLong();
-  if (failure_.isEmpty()) failure_ = ReplyError();
   finished_ = true;
   connectTimer_.stop();
   requestTimer_.stop();
-  if (failure_.isEmpty()) {
-    emit done({true, std::move(body_), {}});
-  } else {
-    emit done({false, {}, failure_});
+  FetchResult result;
+  if (failure_.isEmpty())
+    result = ReplyResult();
+  else
+    result.error = failure_;
+  emit done(result);
+}
+
+FetchResult FeedRequest::ReplyResult() {
+  FetchResult result;
+  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status == kNotModified) {
+    result.ok = true;
+    result.notModified = true;
+    return result;
   }
+  result.error = ReplyError();
+  if (status == kTooManyRequests || status == kServiceUnavailable) {
+    const std::optional<QDateTime> askAgainAt =
+        ReadRetryAfter(reply_->rawHeader("Retry-After"), QDateTime::currentDateTimeUtc());
+    if (askAgainAt) {
+      result.askAgainAt = *askAgainAt;
+      result.error = AskedToWait(*askAgainAt);
+    }
+  }
+  if (!result.error.isEmpty()) return result;
+  result.ok = true;
+  result.body = std::move(body_);
+  result.etag = reply_->rawHeader("ETag");
+  result.lastModified = reply_->rawHeader("Last-Modified");
+  return result;
 }
 
 QString FeedRequest::ReplyError() const {

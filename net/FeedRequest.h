@@ -32,6 +32,8 @@ class FeedRequest : public QObject {
   void ReadBody();
   void Fail(const QString& reason);
   void Finish();
+  // What the finished reply says: a document, nothing new, or the reason it is none.
+  FetchResult ReplyResult();
   QString ReplyError() const;
 
   // The manager deletes its replies when it goes, possibly before this.

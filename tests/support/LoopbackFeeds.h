@@ -24,6 +24,7 @@ class LoopbackFeeds {
   // Routes the path on every port; placeholders in header values (Location) are expanded.
   void Serve(const Route& route);
   int RequestCount(const QString& path) const { return server_.RequestCount(path); }
+  QList<RecordedRequest> Requests(const QString& path) const { return server_.Requests(path); }
 
  private:
   HttpTestServer server_;

@@ -3,6 +3,17 @@
 #include <QMutexLocker>
 
 namespace tekvino {
+namespace {
+
+bool StillCurrent(const TestResponse& response, const RecordedRequest& request) {
+  const auto sentBack = [&request](const QByteArray& header, const QByteArray& value) {
+    return !value.isEmpty() && request.headers.value(header) == value;
+  };
+  return sentBack("if-none-match", response.etag) ||
+         sentBack("if-modified-since", response.lastModified);
+}
+
+}  // namespace
 
 void RouteTable::Set(const QString& path, const TestResponse& response) {
   const QMutexLocker lock(&mutex_);
@@ -12,7 +23,11 @@ void RouteTable::Set(const QString& path, const TestResponse& response) {
 TestResponse RouteTable::Take(const QString& path, const RecordedRequest& request) {
   const QMutexLocker lock(&mutex_);
   requests_[path].append(request);
-  return routes_.value(path, TestResponse::Status(404));
+  const TestResponse response = routes_.value(path, TestResponse::Status(404));
+  if (!StillCurrent(response, request)) return response;
+  TestResponse notModified;
+  notModified.status = 304;
+  return notModified;
 }
 
 int RouteTable::Count(const QString& path) const {

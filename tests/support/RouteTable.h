@@ -22,7 +22,8 @@ struct RecordedRequest {
 class RouteTable {
  public:
   void Set(const QString& path, const TestResponse& response);
-  // Records request and returns how to answer it; a path without a route gets 404.
+  // Records request and returns how to answer it; a path without a route gets 404, a request
+  // that sends back a validated route's validators 304.
   TestResponse Take(const QString& path, const RecordedRequest& request);
   int Count(const QString& path) const;
   QList<RecordedRequest> Requests(const QString& path) const;

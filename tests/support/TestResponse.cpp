@@ -55,4 +55,12 @@ TestResponse& TestResponse::Dripping(qsizetype bytes, std::chrono::milliseconds 
   return *this;
 }
 
+TestResponse& TestResponse::Validated(const QByteArray& entityTag, const QByteArray& modified) {
+  etag = entityTag;
+  lastModified = modified;
+  if (!etag.isEmpty()) headers.append({"ETag", etag});
+  if (!lastModified.isEmpty()) headers.append({"Last-Modified", lastModified});
+  return *this;
+}
+
 }  // namespace tekvino

@@ -23,6 +23,10 @@ struct TestResponse {
   std::chrono::milliseconds delay{0};  // before the status line
   qsizetype dripBytes = 0;             // 0: the body in one write
   std::chrono::milliseconds dripInterval{0};
+  // When set, the answer carries them, and a request that sends either one back is answered
+  // 304 without a body.
+  QByteArray etag;
+  QByteArray lastModified;
 
   static TestResponse Ok(const QByteArray& body,
                          const QByteArray& contentType = "application/rss+xml");
@@ -36,6 +40,7 @@ struct TestResponse {
   TestResponse& After(std::chrono::milliseconds wait);
   // The body in pieces of bytes, one every interval, the first right after the headers.
   TestResponse& Dripping(qsizetype bytes, std::chrono::milliseconds interval);
+  TestResponse& Validated(const QByteArray& entityTag, const QByteArray& modified);
 };
 
 }  // namespace tekvino

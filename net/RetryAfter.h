@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace tekvino {
+
+// The moment a Retry-After value (seconds, or an HTTP date) names, received at now; never
+// more than 24 hours after now. Empty when the value is neither or names no later moment.
+std::optional<QDateTime> ReadRetryAfter(const QByteArray& value, const QDateTime& now);
+
+// The failure of a feed whose server asked to wait: "server asked to wait until HH:MM", in
+// local time.
+QString AskedToWait(const QDateTime& until);
+
+}  // namespace tekvino

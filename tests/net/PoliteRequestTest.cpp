@@ -1,0 +1,194 @@
+#include <QDateTime>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "net/FeedDownloader.h"
+#include "net/RetryAfter.h"
+#include "tests/net/FinishedFetches.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TestResponse.h"
+
+namespace tekvino {
+namespace {
+
+const QByteArray kFeed =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><item>"
+    "<title>Polite feed item</title></item></channel></rss>";
+const QByteArray kEtag = "\"v1\"";
+const QByteArray kModified = "Wed, 01 Jan 2025 08:00:00 GMT";
+
+QByteArray HttpDate(const QDateTime& moment) {
+  return QLocale::c()
+      .toString(moment.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"))
+      .toLatin1();
+}
+
+class PoliteRequestTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    port_ = server_.Listen();
+    ASSERT_NE(port_, 0);
+  }
+
+  FetchResult FetchFeed(
+      FeedDownloader::Condition condition = FeedDownloader::Condition::kIfChanged) {
+    const std::optional<FetchResult> result =
+        finished_.WaitFor(downloader_.Fetch(server_.Url(port_, "/feed"), condition));
+    EXPECT_TRUE(result.has_value()) << "never reported";
+    return result.value_or(FetchResult{});
+  }
+
+  RecordedRequest LastRequest() const {
+    const QList<RecordedRequest> requests = server_.Requests("/feed");
+    return requests.isEmpty() ? RecordedRequest{} : requests.constLast();
+  }
+
+  void ExpectWholeAnswerToPlainRequest(const FetchResult& result) const {
+    EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(result.notModified);
+    EXPECT_EQ(result.body, kFeed);
+    EXPECT_FALSE(LastRequest().headers.contains("if-none-match"));
+    EXPECT_FALSE(LastRequest().headers.contains("if-modified-since"));
+  }
+
+  HttpTestServer server_;
+  quint16 port_ = 0;
+  FeedDownloader downloader_;
+  FinishedFetches finished_{downloader_};
+};
+
+TEST_F(PoliteRequestTest, AsksForCompressedBodies) {
+  server_.Route("/feed", TestResponse::Ok(kFeed));
+  FetchFeed();
+  const QByteArray accepted = LastRequest().headers.value("accept-encoding");
+  EXPECT_TRUE(accepted.contains("gzip")) << accepted.toStdString();
+  EXPECT_TRUE(accepted.contains("deflate")) << accepted.toStdString();
+}
+
+TEST_F(PoliteRequestTest, FirstRequestAsksUnconditionally) {
+  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, kModified));
+  ExpectWholeAnswerToPlainRequest(FetchFeed());
+}
+
+TEST_F(PoliteRequestTest, UnchangedFeedAnswers304WithoutBodyAndIsNoFailure) {
+  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, kModified));
+  FetchFeed();
+  const FetchResult second = FetchFeed();
+
+  EXPECT_TRUE(second.ok) << second.error.toStdString();
+  EXPECT_TRUE(second.notModified);
+  EXPECT_TRUE(second.body.isEmpty());
+  EXPECT_TRUE(second.error.isEmpty());
+  EXPECT_EQ(LastRequest().headers.value("if-none-match"), kEtag);
+  EXPECT_EQ(LastRequest().headers.value("if-modified-since"), kModified);
+  EXPECT_EQ(server_.RequestCount("/feed"), 2);
+}
+
+TEST_F(PoliteRequestTest, LastModifiedAloneIsSentBack) {
+  server_.Route("/feed", TestResponse::Ok(kFeed).Validated({}, kModified));
+  FetchFeed();
+  EXPECT_TRUE(FetchFeed().notModified);
+  EXPECT_FALSE(LastRequest().headers.contains("if-none-match"));
+  EXPECT_EQ(LastRequest().headers.value("if-modified-since"), kModified);
+}
+
+TEST_F(PoliteRequestTest, ValidatorsOutlive304Answers) {
+  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, {}));
+  FetchFeed();
+  FetchFeed();
+  EXPECT_TRUE(FetchFeed().notModified);
+  EXPECT_EQ(LastRequest().headers.value("if-none-match"), kEtag);
+}
+
+TEST_F(PoliteRequestTest, WholeConditionAsksWithoutValidators) {
+  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, kModified));
+  FetchFeed();
+  ExpectWholeAnswerToPlainRequest(FetchFeed(FeedDownloader::Condition::kWhole));
+}
+
+TEST_F(PoliteRequestTest, ChangedFeedGivesItsNewValidators) {
+  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, {}));
+  FetchFeed();
+  server_.Route("/feed", TestResponse::Ok(kFeed + " ").Validated("\"v2\"", {}));
+  EXPECT_EQ(FetchFeed().body, kFeed + " ");
+  EXPECT_TRUE(FetchFeed().notModified);
+  EXPECT_EQ(LastRequest().headers.value("if-none-match"), "\"v2\"");
+}
+
+struct WaitCase {
+  const char* name;
+  int status;
+  // Retry-After, with {in:SECONDS} standing for the HTTP date that many seconds from now.
+  QByteArray retryAfter;
+  int waitSeconds;  // 0: no wait asked for
+};
+
+void PrintTo(const WaitCase& test, std::ostream* out) { *out << test.name; }
+
+QByteArray ExpandRetryAfter(const QByteArray& value, const QDateTime& now) {
+  if (!value.startsWith("{in:")) return value;
+  return HttpDate(now.addSecs(value.mid(4, value.size() - 5).toLongLong()));
+}
+
+class ServerAskedToWaitTest : public PoliteRequestTest,
+                              public testing::WithParamInterface<WaitCase> {};
+
+TEST_P(ServerAskedToWaitTest, IsNotAskedAgainBeforeThatTime) {
+  const WaitCase& test = GetParam();
+  const QDateTime before = QDateTime::currentDateTimeUtc();
+  TestResponse response = TestResponse::Status(test.status);
+  if (!test.retryAfter.isEmpty()) {
+    response.WithHeader("Retry-After", ExpandRetryAfter(test.retryAfter, before));
+  }
+  server_.Route("/feed", response);
+
+  const FetchResult first = FetchFeed();
+  const FetchResult second = FetchFeed();
+  const QDateTime after = QDateTime::currentDateTimeUtc();
+
+  EXPECT_FALSE(first.ok);
+  EXPECT_FALSE(second.ok);
+  if (test.waitSeconds == 0) {
+    EXPECT_EQ(first.error, QStringLiteral("HTTP status %1").arg(test.status));
+    EXPECT_EQ(server_.RequestCount("/feed"), 2);
+    return;
+  }
+  // The minute may turn while the test runs.
+  const QString early = AskedToWait(before.addSecs(test.waitSeconds));
+  const QString late = AskedToWait(after.addSecs(test.waitSeconds));
+  EXPECT_TRUE(first.error == early || first.error == late) << first.error.toStdString();
+  EXPECT_EQ(second.error, first.error);
+  EXPECT_TRUE(second.body.isEmpty());
+  EXPECT_EQ(server_.RequestCount("/feed"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RetryAfter, ServerAskedToWaitTest,
+                         testing::Values(WaitCase{"TooManyRequestsInSeconds", 429, "600", 600},
+                                         WaitCase{"TooManyRequestsAtDate", 429, "{in:7200}", 7200},
+                                         WaitCase{"UnavailableInSeconds", 503, "3600", 3600},
+                                         WaitCase{"UnavailableAtDate", 503, "{in:5400}", 5400},
+                                         WaitCase{"SecondsCappedAtADay", 503, "604800", 86400},
+                                         WaitCase{"DateCappedAtADay", 429, "{in:604800}", 86400},
+                                         WaitCase{"DateInThePastAsksAgain", 503, "{in:-600}", 0},
+                                         WaitCase{"WithoutRetryAfterAsksAgain", 503, "", 0},
+                                         WaitCase{"ServerErrorIgnoresRetryAfter", 500, "600", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PoliteRequestTest, AWaitEndsAndTheFeedIsAskedAgain) {
+  server_.Route("/feed", TestResponse::Status(503).WithHeader("Retry-After", "1"));
+  EXPECT_FALSE(FetchFeed().ok);
+  QTest::qWait(1100);
+  server_.Route("/feed", TestResponse::Ok(kFeed));
+  const FetchResult later = FetchFeed();
+  EXPECT_TRUE(later.ok) << later.error.toStdString();
+  EXPECT_EQ(server_.RequestCount("/feed"), 2);
+}
+
+}  // namespace
+}  // namespace tekvino

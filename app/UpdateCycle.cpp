@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "app/LocaleInfo.h"
+#include "app/MarkupFeedReader.h"
 #include "app/TrayStatus.h"
 #include "common/QtText.h"
 #include "engine/Admission.h"
@@ -12,6 +13,7 @@
 #include "engine/DocumentCutter.h"
 #include "engine/FeedAddress.h"
 #include "engine/FeedBody.h"
+#include "engine/FeedFormat.h"
 #include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
 #include "platform/ConnectionProbe.h"
@@ -118,28 +120,44 @@ void UpdateCycle::ProcessArrivedFeeds() {
 }
 
 void UpdateCycle::ProcessFeed(std::size_t index) {
+  if (arrived_[index]->notModified) return;
+  std::optional<std::vector<FeedItem>> items = ItemsOf(index);
+  if (!items) {
+    anyFailed_ = true;
+    return;
+  }
   const std::string& entry = cycleFeeds_[index];
   const std::string downloadUrl = FeedUrl(entry);
+  AdmissionContext context{
+      *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
+      services_.clock, state_.locale.names, barWidth_(),          state_.locale.timeSeparator};
+  for (const FeedItem& item : *items) {
+    const Admission admission = AdmitItem(item, entry, downloadUrl, context);
+    if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
+    if (admission.unrecognisedDate) emit dateUnrecognised(FromWin1250(*admission.unrecognisedDate));
+  }
+}
+
+std::optional<std::vector<FeedItem>> UpdateCycle::ItemsOf(std::size_t index) {
+  const QString address = FromWin1250(FeedUrl(cycleFeeds_[index]));
   const FetchResult& result = *arrived_[index];
-  if (result.notModified) return;
   std::optional<std::string> document;
   if (result.ok) {
     document = FeedDocumentFromBody(
         std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
   }
   if (!document) {
-    anyFailed_ = true;
-    emit feedFailed(FromWin1250(downloadUrl));
-    return;
+    emit feedFailed(address, result.ok ? QStringLiteral("no document") : result.error);
+    return std::nullopt;
   }
-  AdmissionContext context{
-      *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
-      services_.clock, state_.locale.names, barWidth_(),          state_.locale.timeSeparator};
-  for (const FeedItem& item : cutter_->Cut(std::move(*document))) {
-    const Admission admission = AdmitItem(item, entry, downloadUrl, context);
-    if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
-    if (admission.unrecognisedDate) emit dateUnrecognised(FromWin1250(*admission.unrecognisedDate));
+  const FeedFormat format = DetectFeedFormat(*document);
+  if (format == FeedFormat::kRss2) return cutter_->Cut(std::move(*document));
+  MarkupFeed feed = ReadMarkupFeed(*document, format);
+  if (feed.error) {
+    emit feedFailed(address, *feed.error);
+    return std::nullopt;
   }
+  return std::move(feed.items);
 }
 
 void UpdateCycle::EndCycle(bool completed) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/FeedItem.h"
 #include "engine/Settings.h"
 #include "net/FeedDownloader.h"
 #include "net/FetchResult.h"
@@ -64,7 +65,8 @@ class UpdateCycle : public QObject {
  signals:
   // Something was queued: the bar should present it if it is hidden and still.
   void presentRequested();
-  void feedFailed(const QString& address);
+  // A feed gave nothing: it did not answer, or what it answered is no feed (reason says why).
+  void feedFailed(const QString& address, const QString& reason);
   // A publication date no layout matched; the item was taken as brand new.
   void dateUnrecognised(const QString& text);
   // A keyword or exclusion pattern could not be used, and the cycle ended at that item; or,
@@ -78,6 +80,9 @@ class UpdateCycle : public QObject {
   void FeedArrived(FeedDownloader::FetchId id, const FetchResult& result);
   void ProcessArrivedFeeds();
   void ProcessFeed(std::size_t index);
+  // The items of a feed's document in document order; empty when it is no feed, after
+  // telling so.
+  std::optional<std::vector<FeedItem>> ItemsOf(std::size_t index);
   void EndCycle(bool completed);
 
   Services services_;

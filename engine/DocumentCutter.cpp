@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/ItemText.h"
 #include "engine/TextOps.h"
 #include "engine/ZoneOffset.h"
 
@@ -14,14 +15,6 @@ namespace tekvino {
 namespace {
 
 constexpr int kItemPasses = 40;
-constexpr std::size_t kShortestTitle = 10;
-constexpr std::size_t kShortestLink = 15;
-constexpr std::size_t kDeclarationLength = 45;
-// No bar shows more of a title, no real link or date is longer: beyond these a document is
-// built to make the cutter copy and scan it over and over, once per item.
-constexpr std::size_t kLongestTitle = 4096;
-constexpr std::size_t kLongestLink = 64 * 1024;
-constexpr std::size_t kLongestDate = 1024;
 constexpr std::string_view kCdataTitle = "<title><![CDATA[";
 constexpr std::string_view kPlainTitle = "<title>";
 
@@ -82,18 +75,6 @@ class Remainder {
   std::vector<Known> known_;
 };
 
-std::string CleanTitle(std::string title, bool isIso) {
-  constexpr auto kIgnore = CaseSensitivity::kIgnoreAscii;
-  title = ReplaceAll(title, "&quot;", "\"", kIgnore);
-  title = ReplaceAll(title, "\"quot;", "\"", kIgnore);
-  title = ReplaceAll(title, "&amp;", "&", kIgnore);
-  title = ReplaceAll(title, "&nbsp;", " ", kIgnore);
-  title = ReplaceAll(title, "[br]", "", kIgnore);
-  title = ReplaceAll(title, "#8230;", "", kIgnore);
-  BlankControlCharacters(title);
-  return isIso ? Latin2ToWin1250(title) : title;
-}
-
 std::string CleanLink(std::string_view text) {
   std::string link(text);
   if (Find(link, "CDATA").has_value()) {
@@ -107,9 +88,7 @@ std::string CleanLink(std::string_view text) {
 
 std::vector<FeedItem> DocumentCutter::Cut(std::string document) {
   Remainder rest(document);
-  const bool isIso =
-      Find(rest.Text().substr(0, kDeclarationLength), "iso", CaseSensitivity::kIgnoreAscii)
-          .has_value();
+  const bool isIso = DeclaresIsoEncoding(rest.Text());
   rest.DropThrough("<item>", 5);
   rest.DropBefore("<title>");
 
@@ -121,40 +100,33 @@ std::vector<FeedItem> DocumentCutter::Cut(std::string document) {
     // of the remainder; a title that would start beyond the remainder keeps the last one.
     if (const std::optional<std::size_t> cdata = rest.Find(kCdataTitle)) {
       if (const auto title = Between(text, *cdata + kCdataTitle.size(), rest.Find("]]>"))) {
-        title_ = title->substr(0, kLongestTitle);
+        title_ = title->substr(0, kLongestItemTitle);
       }
-      title_ = ReplaceAll(title_, "&#8221;", "\"");
-      title_ = ReplaceAll(title_, "&#8222;", "\"");
+      title_ = StraightenCdataQuotes(std::move(title_));
     } else {
       // A missing marker counts as one that begins just before the remainder.
       const std::optional<std::size_t> plain = rest.Find(kPlainTitle);
       const std::size_t from = plain ? *plain + kPlainTitle.size() : kPlainTitle.size() - 1;
       if (const auto title = Between(text, from, rest.Find("</title>"))) {
-        title_ = title->substr(0, kLongestTitle);
+        title_ = title->substr(0, kLongestItemTitle);
       }
     }
     // Nothing is cut, so every later pass would find this same title: the feed ends here.
-    if (title_.size() < kShortestTitle) break;
+    if (title_.size() < kShortestItemTitle) break;
     title_ = CleanTitle(std::move(title_), isIso);
 
     rest.DropThrough("<link>", 5);
     const std::string_view linkText = rest.Before("</link>");
-    if (linkText.size() > kLongestLink) continue;
+    if (linkText.size() > kLongestItemLink) continue;
     std::string link = CleanLink(linkText);
-    if (link.size() < kShortestLink) continue;
+    if (link.size() < kShortestItemLink) continue;
     link = ReplaceAll(link, "&amp;", "&", CaseSensitivity::kIgnoreAscii);
 
     rest.DropThrough("<pubDate>", 8);
-    const std::string_view date = rest.Before("</pubDate>").substr(0, kLongestDate);
+    const std::string_view date = rest.Before("</pubDate>").substr(0, kLongestItemDate);
     std::optional<std::chrono::minutes> utcOffset = ReadZoneOffset(date);
-    // From after the weekday's comma and the blank behind it (or from the start) to the
-    // minutes after the first colon. A missing colon counts as one just before the date, so
-    // the first two characters are taken; a cut that does not fit keeps the last date text.
-    const std::optional<std::size_t> comma = Find(date, ",");
-    const std::optional<std::size_t> colon = Find(date, ":");
-    if (const auto dateText = Between(date, comma ? *comma + 2 : 0, colon ? *colon + 3 : 2)) {
-      pubDateText_ = *dateText;
-    }
+    // A cut that does not fit keeps the last date text.
+    if (const auto dateText = DateToMinutes(date)) pubDateText_ = *dateText;
 
     rest.DropThrough("<item>", 5);
     rest.DropBefore("<title>");

@@ -70,6 +70,29 @@ const CliCase kCliCases[] = {
      kUtf8Lines,
      {},
      0},
+    {"Rss2Rss1AndAtomFeedsMixed",
+     {{"/rss2", FeedResponse("utf8.xml")},
+      {"/blog", FeedResponse("atom_blog.xml", "application/atom+xml")},
+      {"/rdf", FeedResponse("rdf_news.xml", "application/rdf+xml")},
+      {"/releases", FeedResponse("atom_releases.xml", "application/atom+xml")}},
+     std::string(kArrivalOrder) +
+         "[adres]\n0={http}/rss2\n1={http}/blog\n2={http}/rdf\n3={http}/releases\n",
+     {},
+     Joined(kUtf8Lines,
+            {"0\t01.03 11:40\t0: Kompilator & ja: wrażenia po tygodniu   (20 minut temu)\t"
+             "https://blog.example.pl/2024/03/kompilator?a=1&b=2",
+             "0\t01.03 09:15\t0: Żółta kartka dla \"starego\" kodu   (2 godz. temu)\t"
+             "https://blog.example.pl/2024/02/zolta-kartka",
+             "0\t01.03 06:05\t0: Gęś w rosole & inne przepisy   (5 godz. temu)\t"
+             "https://blog.example.pl/media/ges.mp3",
+             "0\t01.03 11:45\t0: Most na Odrze otwarty po remoncie   (15 minut temu)\t"
+             "https://wiadomosci.example.pl/art/101?zrodlo=rss&kanal=1",
+             "0\t01.03 10:05\t0: Radni: \"Budżet & inwestycje\" przyjęte   (2 godz. temu)\t"
+             "https://wiadomosci.example.pl/art/102",
+             "0\t01.03 11:20\t0: v2.1.0: faster &lt;entry&gt; reading   (40 minut temu)\t"
+             "https://code.example.com/tekst/parser/releases/tag/v2.1.0"}),
+     {},
+     0},
     {"Windows1250Feed",
      {{"/feed", FeedResponse("windows_1250.xml")}},
      std::string(kArrivalOrder) + "[adres]\n0={http}/feed\n",

@@ -28,7 +28,7 @@ QByteArray FeedDocument(int feed, int items, const QDateTime& hour) {
 }  // namespace
 
 FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter,
-                   const QDateTime& hour) {
+                   const QDateTime& hour, Validators validators) {
   const quint16 warmUpPort = server_.Listen();
   if (warmUpPort == 0) return;
   server_.Route(QStringLiteral("/warm-up"), TestResponse::Ok(FeedDocument(-1, 1, hour)));
@@ -39,8 +39,12 @@ FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answer
     const quint16 port = server_.Listen();
     if (port == 0) return;
     const QString path = QStringLiteral("/feed/%1").arg(feed);
-    server_.Route(path,
-                  TestResponse::Ok(FeedDocument(feed, itemsPerFeed, hour)).After(answerAfter));
+    TestResponse response = TestResponse::Ok(FeedDocument(feed, itemsPerFeed, hour));
+    response.After(answerAfter);
+    if (validators == Validators::kEtag) {
+      response.Validated(QStringLiteral("\"feed-%1\"").arg(feed).toLatin1(), {});
+    }
+    server_.Route(path, response);
     entries.push_back(server_.Url(port, path).toString().toStdString());
   }
   entries_ = std::move(entries);

@@ -17,8 +17,11 @@ namespace tekvino {
 // hour whose items are all young enough to be admitted at Now().
 class FeedFarm {
  public:
+  // kEtag: every feed carries an ETag and answers 304 to a request that sends it back.
+  enum class Validators { kNone, kEtag };
+
   FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter,
-           const QDateTime& hour = DefaultHour());
+           const QDateTime& hour = DefaultHour(), Validators validators = Validators::kNone);
 
   // Empty when the server could not open enough ports.
   const std::vector<std::string>& Entries() const { return entries_; }

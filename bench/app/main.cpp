@@ -13,6 +13,7 @@
 #include "app/LocaleInfo.h"
 #include "app/TrayStatus.h"
 #include "app/UpdateCycle.h"
+#include "bench/app/CycleEnvironment.h"
 #include "bench/app/FeedFarm.h"
 #include "bench/app/LoopStallProbe.h"
 #include "bench/app/ProcessMemory.h"
@@ -44,16 +45,7 @@ struct Measured {
   std::size_t queued = 0;
 };
 
-struct Environment {
-  FeedDownloader downloader;
-  FakeConnectionProbe connection;
-  FakeFullScreenProbe fullScreen;
-  TrayStatus tray;
-  FixedClock clock{FeedFarm::Now()};
-  Settings settings;
-  FeedConfig config;
-  LocaleInfo locale{'.', ':', PolishLocaleNames()};
-};
+using Environment = CycleEnvironment;
 
 std::size_t RunOneAfterAnother(Environment& environment, const std::vector<std::string>& entries,
                                qint64* wallNs) {

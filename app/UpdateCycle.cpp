@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "app/LocaleInfo.h"
 #include "app/TrayStatus.h"
@@ -12,6 +13,7 @@
 #include "engine/DocumentCutter.h"
 #include "engine/FeedAddress.h"
 #include "engine/FeedBody.h"
+#include "engine/FeedLabel.h"
 #include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
 #include "platform/ConnectionProbe.h"
@@ -59,6 +61,8 @@ void UpdateCycle::BeginCycle() {
   running_ = true;
   anyFailed_ = false;
   anyQueued_ = false;
+  firstFailure_.clear();
+  unrecognisedDates_.clear();
   // The walk uses the list as it stood at the start, whatever the editor does meanwhile.
   cycleFeeds_ = state_.feeds.feedAddresses;
   arrived_.assign(cycleFeeds_.size(), std::nullopt);
@@ -119,8 +123,10 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
         std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
   }
   if (!document) {
+    const QString reason = result.ok ? QStringLiteral("not a feed") : result.error;
+    if (!anyFailed_) firstFailure_ = FromWin1250(FeedLabel(downloadUrl)) + reason;
     anyFailed_ = true;
-    emit feedFailed(FromWin1250(downloadUrl));
+    emit feedFailed(FromWin1250(downloadUrl), reason);
     return;
   }
   AdmissionContext context{
@@ -129,7 +135,11 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
   for (const FeedItem& item : cutter_->Cut(std::move(*document))) {
     const Admission admission = AdmitItem(item, entry, downloadUrl, context);
     if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
-    if (admission.unrecognisedDate) emit dateUnrecognised(FromWin1250(*admission.unrecognisedDate));
+    if (admission.unrecognisedDate) {
+      const QString text = FromWin1250(*admission.unrecognisedDate);
+      if (!unrecognisedDates_.contains(text)) unrecognisedDates_.append(text);
+      emit dateUnrecognised(text);
+    }
   }
 }
 
@@ -147,14 +157,19 @@ void UpdateCycle::EndCycle(bool completed) {
   running_ = false;
   if (completed) {
     if (anyFailed_) {
-      services_.tray.Set(TrayStatus::kFeedFailed,
-                         QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!"));
+      // The notification area shows no more of a hint than this.
+      constexpr qsizetype kLongestHint = 127;
+      services_.tray.Set(
+          TrayStatus::kFeedFailed,
+          (QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!\n") + firstFailure_)
+              .left(kLongestHint));
     } else {
       services_.tray.Set(TrayStatus::kFetched, QStringLiteral("Tekvino\nWiadomości pobrane o: ") +
                                                    LongTimeText(TimeOfDay(services_.clock.Now())));
     }
     if (anyQueued_) emit presentRequested();
   }
+  if (!unrecognisedDates_.isEmpty()) emit datesUnrecognised(std::exchange(unrecognisedDates_, {}));
   emit finished();
   if (restartRequested_) {
     restartRequested_ = false;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,9 +62,12 @@ class UpdateCycle : public QObject {
  signals:
   // Something was queued: the bar should present it if it is hidden and still.
   void presentRequested();
-  void feedFailed(const QString& address);
+  // A feed gave no document, and why: "HTTP status 404", "timed out connecting", ...
+  void feedFailed(const QString& address, const QString& reason);
   // A publication date no layout matched; the item was taken as brand new.
   void dateUnrecognised(const QString& text);
+  // After the cycle's processing, once: every distinct date text no layout matched.
+  void datesUnrecognised(const QStringList& texts);
   // A keyword or exclusion pattern could not be used, and the cycle ended at that item; or,
   // once at the end of a cycle, the patterns that gave up on some titles, which counted as
   // not matching them.
@@ -86,6 +90,8 @@ class UpdateCycle : public QObject {
   bool processing_ = false;
   bool anyFailed_ = false;
   bool anyQueued_ = false;
+  QString firstFailure_;  // the first failed feed's label and reason
+  QStringList unrecognisedDates_;
   bool cutShort_ = false;
   std::vector<std::string> cycleFeeds_;
   std::vector<std::optional<FetchResult>> arrived_;

@@ -26,9 +26,11 @@ CycleTest::CycleTest()
   settings_.importanceFirst = false;
   settings_.newestFirst = false;
   downloader_.TrustAlso(HttpTestServer::Authority());
-  QObject::connect(&cycle_, &UpdateCycle::feedFailed, [this](const QString& address) {
-    failedFeeds_.push_back(address.toStdString());
-  });
+  QObject::connect(&cycle_, &UpdateCycle::feedFailed,
+                   [this](const QString& address, const QString& reason) {
+                     failedFeeds_.push_back(address.toStdString());
+                     failureReasons_.push_back(reason.toStdString());
+                   });
   QObject::connect(&cycle_, &UpdateCycle::dateUnrecognised, [this](const QString& text) {
     unrecognisedDates_.push_back(text.toStdString());
   });

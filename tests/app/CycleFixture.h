@@ -70,6 +70,7 @@ class CycleTest : public testing::Test {
 
   // In UTF-8, in the order reported.
   std::vector<std::string> failedFeeds_;
+  std::vector<std::string> failureReasons_;
   std::vector<std::string> unrecognisedDates_;
   std::vector<std::string> patternErrors_;
   // Every body the downloader delivered, in the order they arrived; recorded after the cycle

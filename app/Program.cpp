@@ -59,7 +59,7 @@ void Program::Start() {
       UpdateCycle::State{config_.settings, config_.feeds, lists_, locale_},
       [this] { return bar_->width(); });
   connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TickerBar::PresentIfIdle);
-  connect(cycle_.get(), &UpdateCycle::dateUnrecognised, this, &Program::ShowUnrecognisedDate);
+  connect(cycle_.get(), &UpdateCycle::datesUnrecognised, this, &Program::ShowUnrecognisedDates);
   connect(cycle_.get(), &UpdateCycle::patternFailed, this, &Program::ShowPatternError);
   connect(&updateTimer_, &QTimer::timeout, cycle_.get(), &UpdateCycle::OnUpdateTimer);
   BuildTray(autostartOn);
@@ -144,10 +144,18 @@ void Program::TellConfigUnreadable(const QString& reason) {
       QStringLiteral("unreadableConfigMessage"));
 }
 
-void Program::ShowUnrecognisedDate(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("error: ") + text,
-                  QMessageBox::Ok);
-  box.exec();
+// One message per cycle, however many items had such dates; the next cycle's replaces it.
+void Program::ShowUnrecognisedDates(const QStringList& texts) {
+  constexpr qsizetype kListed = 10;
+  QString text = QString::fromUtf8(
+                     "Nie rozpoznano daty publikacji; te wiadomości uznano za "
+                     "najnowsze:\n\n") +
+                 texts.first(std::min(kListed, texts.size())).join(QLatin1Char('\n'));
+  if (texts.size() > kListed) {
+    text += QString::fromUtf8("\n… i %1 innych").arg(texts.size() - kListed);
+  }
+  datesMessage_ = ShowWithoutWaiting(QMessageBox::Information, QStringLiteral("Tekvino"), text,
+                                     QStringLiteral("unrecognisedDatesMessage"));
 }
 
 void Program::ShowPatternError(const QString& message) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -78,7 +79,7 @@ class Program : public QObject {
   void BuildTray(bool autostartOn);
   void TellHowToReachTheMenu();
   void TellConfigUnreadable(const QString& reason);
-  void ShowUnrecognisedDate(const QString& text);
+  void ShowUnrecognisedDates(const QStringList& texts);
   void ShowPatternError(const QString& message);
   void UseFeeds(const std::vector<std::string>& entries);
 
@@ -105,6 +106,7 @@ class Program : public QObject {
   std::unique_ptr<TrayIcon> trayIcon_;
   std::unique_ptr<QMessageBox> noTrayMessage_;
   std::unique_ptr<QMessageBox> unreadableConfigMessage_;
+  std::unique_ptr<QMessageBox> datesMessage_;
   std::unique_ptr<FeedEditor> editor_;
   QTimer updateTimer_;
 };

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "app/LocaleInfo.h"
 #include "app/MarkupFeedReader.h"
@@ -14,6 +15,7 @@
 #include "engine/FeedAddress.h"
 #include "engine/FeedBody.h"
 #include "engine/FeedFormat.h"
+#include "engine/FeedLabel.h"
 #include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
 #include "platform/ConnectionProbe.h"
@@ -66,6 +68,8 @@ void UpdateCycle::BeginCycle() {
   running_ = true;
   anyFailed_ = false;
   anyQueued_ = false;
+  firstFailure_.clear();
+  unrecognisedDates_.clear();
   // The walk uses the list as it stood at the start, whatever the editor does meanwhile.
   cycleFeeds_ = state_.feeds.feedAddresses;
   arrived_.assign(cycleFeeds_.size(), std::nullopt);
@@ -122,10 +126,7 @@ void UpdateCycle::ProcessArrivedFeeds() {
 void UpdateCycle::ProcessFeed(std::size_t index) {
   if (arrived_[index]->notModified) return;
   std::optional<std::vector<FeedItem>> items = ItemsOf(index);
-  if (!items) {
-    anyFailed_ = true;
-    return;
-  }
+  if (!items) return;
   const std::string& entry = cycleFeeds_[index];
   const std::string downloadUrl = FeedUrl(entry);
   AdmissionContext context{
@@ -134,12 +135,16 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
   for (const FeedItem& item : *items) {
     const Admission admission = AdmitItem(item, entry, downloadUrl, context);
     if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
-    if (admission.unrecognisedDate) emit dateUnrecognised(FromWin1250(*admission.unrecognisedDate));
+    if (admission.unrecognisedDate) {
+      const QString text = FromWin1250(*admission.unrecognisedDate);
+      if (!unrecognisedDates_.contains(text)) unrecognisedDates_.append(text);
+      emit dateUnrecognised(text);
+    }
   }
 }
 
 std::optional<std::vector<FeedItem>> UpdateCycle::ItemsOf(std::size_t index) {
-  const QString address = FromWin1250(FeedUrl(cycleFeeds_[index]));
+  const std::string downloadUrl = FeedUrl(cycleFeeds_[index]);
   const FetchResult& result = *arrived_[index];
   std::optional<std::string> document;
   if (result.ok) {
@@ -147,17 +152,23 @@ std::optional<std::vector<FeedItem>> UpdateCycle::ItemsOf(std::size_t index) {
         std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
   }
   if (!document) {
-    emit feedFailed(address, result.ok ? QStringLiteral("no document") : result.error);
+    FeedFailed(downloadUrl, result.ok ? QStringLiteral("not a feed") : result.error);
     return std::nullopt;
   }
   const FeedFormat format = DetectFeedFormat(*document);
   if (format == FeedFormat::kRss2) return cutter_->Cut(std::move(*document));
   MarkupFeed feed = ReadMarkupFeed(*document, format);
   if (feed.error) {
-    emit feedFailed(address, *feed.error);
+    FeedFailed(downloadUrl, *feed.error);
     return std::nullopt;
   }
   return std::move(feed.items);
+}
+
+void UpdateCycle::FeedFailed(const std::string& downloadUrl, const QString& reason) {
+  if (!anyFailed_) firstFailure_ = FromWin1250(FeedLabel(downloadUrl)) + reason;
+  anyFailed_ = true;
+  emit feedFailed(FromWin1250(downloadUrl), reason);
 }
 
 void UpdateCycle::EndCycle(bool completed) {
@@ -174,14 +185,19 @@ void UpdateCycle::EndCycle(bool completed) {
   running_ = false;
   if (completed) {
     if (anyFailed_) {
-      services_.tray.Set(TrayStatus::kFeedFailed,
-                         QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!"));
+      // The notification area shows no more of a hint than this.
+      constexpr qsizetype kLongestHint = 127;
+      services_.tray.Set(
+          TrayStatus::kFeedFailed,
+          (QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!\n") + firstFailure_)
+              .left(kLongestHint));
     } else {
       services_.tray.Set(TrayStatus::kFetched, QStringLiteral("Tekvino\nWiadomości pobrane o: ") +
                                                    LongTimeText(TimeOfDay(services_.clock.Now())));
     }
     if (anyQueued_) emit presentRequested();
   }
+  if (!unrecognisedDates_.isEmpty()) emit datesUnrecognised(std::exchange(unrecognisedDates_, {}));
   emit finished();
   if (restartRequested_) {
     restartRequested_ = false;

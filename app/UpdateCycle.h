@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,10 +66,13 @@ class UpdateCycle : public QObject {
  signals:
   // Something was queued: the bar should present it if it is hidden and still.
   void presentRequested();
-  // A feed gave nothing: it did not answer, or what it answered is no feed (reason says why).
+  // A feed gave no document, and why: "HTTP status 404", "timed out connecting", "not
+  // well-formed XML at line 3, column 7: ...", "server asked to wait until 14:30", ...
   void feedFailed(const QString& address, const QString& reason);
   // A publication date no layout matched; the item was taken as brand new.
   void dateUnrecognised(const QString& text);
+  // After the cycle's processing, once: every distinct date text no layout matched.
+  void datesUnrecognised(const QStringList& texts);
   // A keyword or exclusion pattern could not be used, and the cycle ended at that item; or,
   // once at the end of a cycle, the patterns that gave up on some titles, which counted as
   // not matching them.
@@ -83,6 +87,7 @@ class UpdateCycle : public QObject {
   // The items of a feed's document in document order; empty when it is no feed, after
   // telling so.
   std::optional<std::vector<FeedItem>> ItemsOf(std::size_t index);
+  void FeedFailed(const std::string& downloadUrl, const QString& reason);
   void EndCycle(bool completed);
 
   Services services_;
@@ -94,6 +99,8 @@ class UpdateCycle : public QObject {
   bool processing_ = false;
   bool anyFailed_ = false;
   bool anyQueued_ = false;
+  QString firstFailure_;  // the first failed feed's label and reason
+  QStringList unrecognisedDates_;
   bool cutShort_ = false;
   bool askWhole_ = false;
   std::vector<std::string> cycleFeeds_;

@@ -72,7 +72,9 @@ int RunCycle(const std::vector<std::string>& words) {
   UpdateCycle cycle({downloader, connection, fullScreen, tray, *clock},
                     {config->settings, config->feeds, lists, locale}, [width] { return width; });
   QObject::connect(&cycle, &UpdateCycle::feedFailed,
-                   [](const QString& address) { PrintError("failed: " + ToWin1250(address)); });
+                   [](const QString& address, const QString& reason) {
+                     PrintError("failed: " + ToWin1250(address) + " (" + ToWin1250(reason) + ")");
+                   });
   QObject::connect(&cycle, &UpdateCycle::dateUnrecognised,
                    [](const QString& text) { PrintError("error: " + OneLine(ToWin1250(text))); });
   QObject::connect(&cycle, &UpdateCycle::patternFailed,

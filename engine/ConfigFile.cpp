@@ -36,6 +36,11 @@ int ChoiceFor(double value, const int (&items)[N]) {
   return item == std::end(items) ? 0 : *item;
 }
 
+// Halfway values go to the even neighbour (the default rounding mode): 2.5 ticks "2 minuty".
+int IntervalChoiceFor(float minutes) {
+  return ChoiceFor(std::nearbyint(static_cast<double>(minutes)), kIntervalChoices);
+}
+
 int ReadInteger(const IniFile& ini, std::string_view key, int fallback) {
   return ParseInteger(ini.Value(kConfig, key).value_or("")).value_or(fallback);
 }
@@ -54,9 +59,7 @@ void ReadInterval(const IniFile& ini, char decimalSeparator, Settings& settings)
   }
   settings.intervalMinutes = minutes;
 
-  // Halfway values go to the even neighbour (the default rounding mode): 2.5 ticks "2 minuty".
-  const double nearest = std::nearbyint(static_cast<double>(minutes));
-  settings.intervalChoice = ChoiceFor(nearest, kIntervalChoices);
+  settings.intervalChoice = IntervalChoiceFor(minutes);
   // A timer takes no more than INT_MAX milliseconds (about 24 days).
   const double milliseconds = std::nearbyint(static_cast<double>(minutes) * kMillisecondsPerMinute);
   settings.updateIntervalMs = milliseconds < INT_MAX ? static_cast<int>(milliseconds) : INT_MAX;
@@ -131,14 +134,17 @@ void SaveConfig(IniFile& ini, const Settings& settings, char decimalSeparator) {
   ini.SetValue(kConfig, "Dzwiek", Flag(settings.soundOn));
   ini.SetValue(kConfig, "Podpowiedzi", Flag(settings.showHints));
   ini.SetValue(kConfig, "PelnyEkran", Flag(settings.pauseBehindFullScreen));
+  // Until the user picks another item, the value in force is kept: a hand-written 1,5 ticks
+  // "2 minuty" but stays 1,5.
   ini.SetValue(kConfig, "Czas",
-               ChoiceFor(settings.intervalChoice, kIntervalChoices) != 0
-                   ? std::to_string(settings.intervalChoice)
-                   : FormatDecimal(settings.intervalMinutes, decimalSeparator));
+               settings.intervalChoice == IntervalChoiceFor(settings.intervalMinutes)
+                   ? FormatDecimal(settings.intervalMinutes, decimalSeparator)
+                   : std::to_string(settings.intervalChoice));
   ini.SetValue(
       kConfig, "Starsze",
-      std::to_string(ChoiceFor(settings.maxAgeChoice, kMaxAgeChoices) != 0 ? settings.maxAgeChoice
-                                                                           : settings.maxAgeHours));
+      std::to_string(settings.maxAgeChoice == ChoiceFor(settings.maxAgeHours, kMaxAgeChoices)
+                         ? settings.maxAgeHours
+                         : settings.maxAgeChoice));
 }
 
 }  // namespace tekvino

@@ -15,9 +15,9 @@ struct LoadedConfig {
 // decimal separator.
 LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator);
 
-// Writes the nine keys of [config] from the menu's marks. Where "Ustawienie własne" is the
-// ticked item, the value in force is written, so a hand-written interval or age limit
-// survives an unrelated menu click.
+// Writes the nine keys of [config] from the menu's marks. Where the ticked item is the one
+// the value in force ticks ("Ustawienie własne" included), the value in force is written, so
+// a hand-written interval or age limit survives an unrelated menu click.
 void SaveConfig(IniFile& ini, const Settings& settings, char decimalSeparator);
 
 }  // namespace tekvino

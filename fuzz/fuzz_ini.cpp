@@ -29,9 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IniFile ini = IniFile::Parse(input);
     const LoadedConfig loaded = LoadConfig(ini, separator);
     SaveConfig(ini, loaded.settings, separator);
-    const LoadedConfig again = LoadConfig(IniFile::Parse(ini.Bytes()), separator);
+    const IniFile saved = IniFile::Parse(ini.Bytes());
+    const LoadedConfig again = LoadConfig(saved, separator);
     if (!SameSettings(loaded.settings, again.settings)) std::abort();
-    if (again.feeds.feedAddresses != loaded.feeds.feedAddresses) std::abort();
+    // A Windows-1250 file whose only bytes that UTF-8 cannot hold stood in the values written
+    // reads as UTF-8 afterwards: its other text is then taken another way, which no reader of
+    // a file without a byte-order mark can tell apart.
+    if (saved.Encoding() == ini.Encoding() &&
+        again.feeds.feedAddresses != loaded.feeds.feedAddresses) {
+      std::abort();
+    }
   }
 
   // The input's first line as a value (line breaks inside a value become blanks; blanks at

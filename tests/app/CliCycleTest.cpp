@@ -30,6 +30,13 @@ const Lines kCdataLines = {
     "http://example.pl/cdata/2?a=1&b=2",
 };
 
+const Lines kRdfLines = {
+    "0\t01.03 11:45\t0: Most na Odrze otwarty po remoncie   (15 minut temu)\t"
+    "https://wiadomosci.example.pl/art/101?zrodlo=rss&kanal=1",
+    "0\t01.03 10:05\t0: Radni: \"Budżet & inwestycje\" przyjęte   (2 godz. temu)\t"
+    "https://wiadomosci.example.pl/art/102",
+};
+
 // Three titles on which "(a+)+$" gives up, and one that it matches.
 const std::string kRun(60, 'a');
 const Lines kRunawayLines = {
@@ -85,13 +92,19 @@ const CliCase kCliCases[] = {
              "https://blog.example.pl/2024/02/zolta-kartka",
              "0\t01.03 06:05\t0: Gęś w rosole & inne przepisy   (5 godz. temu)\t"
              "https://blog.example.pl/media/ges.mp3",
-             "0\t01.03 11:45\t0: Most na Odrze otwarty po remoncie   (15 minut temu)\t"
-             "https://wiadomosci.example.pl/art/101?zrodlo=rss&kanal=1",
-             "0\t01.03 10:05\t0: Radni: \"Budżet & inwestycje\" przyjęte   (2 godz. temu)\t"
-             "https://wiadomosci.example.pl/art/102",
+             kRdfLines[0], kRdfLines[1],
              "0\t01.03 11:20\t0: v2.1.0: faster &lt;entry&gt; reading   (40 minut temu)\t"
              "https://code.example.com/tekst/parser/releases/tag/v2.1.0"}),
      {},
+     0},
+    {"MalformedAtomFeedFailsWithItsReason",
+     {{"/broken", FeedResponse("malformed_atom.xml", "application/atom+xml")},
+      {"/rdf", FeedResponse("rdf_news.xml", "application/rdf+xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/broken\n1={http}/rdf\n",
+     {},
+     kRdfLines,
+     {"failed: {http}/broken (not well-formed XML at line 12, column 10: Opening and ending tag "
+      "mismatch.)"},
      0},
     {"Windows1250Feed",
      {{"/feed", FeedResponse("windows_1250.xml")}},
@@ -121,7 +134,7 @@ const CliCase kCliCases[] = {
          "[adres]\n0={http}/feed\n1={http}/missing\n2={closed}/gone\n3={http}/cdata\n",
      {},
      Joined(kUtf8Lines, kCdataLines),
-     {"failed: {http}/missing", "failed: {closed}/gone"},
+     {"failed: {http}/missing (HTTP status 404)", "failed: {closed}/gone (Connection refused)"},
      0},
     {"UnrecognisedDateTakesTheClocksTime",
      {{"/feed", FeedResponse("unrecognised_date.xml")}},
@@ -237,7 +250,7 @@ const CliCase kCliCases[] = {
      std::string(kArrivalOrder) + "[adres]\n0={http}/r1\n",
      {},
      {},
-     {"failed: {http}/r1"},
+     {"failed: {http}/r1 (Too many redirects)"},
      0},
     {"InvalidPatternEndsTheCycle",
      {{"/levels", FeedResponse("levels.xml")}},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FeedLabel.h"
 #include "tests/app/CycleFixture.h"
 
 namespace tekvino {
@@ -16,35 +17,43 @@ struct FailureCase {
   const char* name;
   std::vector<Route> routes;
   QString entry;
+  std::string reasonPart;  // what the reason says
 };
 
 void PrintTo(const FailureCase& test, std::ostream* out) { *out << test.name; }
 
 const FailureCase kFailureCases[] = {
-    {"NotFound", {{"/bad", TestResponse::Status(404)}}, "{http}/bad"},
-    {"ServerError", {{"/bad", TestResponse::Status(500)}}, "{http}/bad"},
-    {"ConnectionRefused", {}, "{closed}/bad"},
-    {"ClosedWithoutAnswer", {{"/bad", TestResponse::Close()}}, "{http}/bad"},
-    {"NeverAnswers", {{"/bad", TestResponse::NeverAnswer()}}, "{http}/bad"},
+    {"NotFound", {{"/bad", TestResponse::Status(404)}}, "{http}/bad", "HTTP status 404"},
+    {"ServerError", {{"/bad", TestResponse::Status(500)}}, "{http}/bad", "HTTP status 500"},
+    {"ConnectionRefused", {}, "{closed}/bad", "refused"},
+    {"ClosedWithoutAnswer", {{"/bad", TestResponse::Close()}}, "{http}/bad", "closed"},
+    {"NeverAnswers", {{"/bad", TestResponse::NeverAnswer()}}, "{http}/bad", "timed out"},
     {"BodyOverTheLimit",
      {{"/bad", TestResponse::OfSize(kCycleTestLimits.bodyBytes + 1)}},
-     "{http}/bad"},
+     "{http}/bad",
+     "body longer"},
     {"SlowDripPastTheRequestLimit",
      {{"/bad", FeedResponse("utf8.xml").Dripping(10, 100ms)}},
-     "{http}/bad"},
+     "{http}/bad",
+     "timed out"},
     {"ThreeRedirectsInARow",
      {{"/bad", TestResponse::Redirect("{http}/bad2")},
       {"/bad2", TestResponse::Redirect("{http}/bad3")},
       {"/bad3", TestResponse::Redirect("{http}/bad4")},
       {"/bad4", FeedResponse("levels.xml")}},
-     "{http}/bad"},
+     "{http}/bad",
+     "redirect"},
     {"RedirectFromHttpsDownToHttp",
      {{"/bad", TestResponse::Redirect("{http}/bad2")}, {"/bad2", FeedResponse("levels.xml")}},
-     "{https}/bad"},
-    {"TlsSpokenToAPlainPort", {{"/bad", FeedResponse("levels.xml")}}, "{https-on-plain}/bad"},
-    {"BodyTooShortForAFeed", {{"/bad", TestResponse::Ok("<rss/>")}}, "{http}/bad"},
-    {"EmptyBody", {{"/bad", TestResponse::Ok("")}}, "{http}/bad"},
-    {"NotAWebAddress", {}, "ftp://127.0.0.1/bad"},
+     "{https}/bad",
+     "redirect"},
+    {"TlsSpokenToAPlainPort",
+     {{"/bad", FeedResponse("levels.xml")}},
+     "{https-on-plain}/bad",
+     "timed out connecting"},
+    {"BodyTooShortForAFeed", {{"/bad", TestResponse::Ok("<rss/>")}}, "{http}/bad", "not a feed"},
+    {"EmptyBody", {{"/bad", TestResponse::Ok("")}}, "{http}/bad", "not a feed"},
+    {"NotAWebAddress", {}, "ftp://127.0.0.1/bad", "not an http"},
 };
 
 class FailureTest : public CycleTest, public testing::WithParamInterface<FailureCase> {};
@@ -61,14 +70,39 @@ TEST_P(FailureTest, CostsOnlyThatFeed) {
   ASSERT_TRUE(RunCycle());
 
   EXPECT_EQ(failedFeeds_, std::vector<std::string>{feeds_.Expand(test.entry).toStdString()});
+  ASSERT_EQ(failureReasons_.size(), 1U);
+  EXPECT_NE(failureReasons_[0].find(test.reasonPart), std::string::npos)
+      << "reason: " << failureReasons_[0];
   EXPECT_EQ(
       TakeShownLinks(),
       (std::vector<std::string>{"http://example.pl/utf8/1", "http://example.pl/utf8/2",
                                 "http://example.pl/cdata/1", "http://example.pl/cdata/2?a=1&b=2"}));
   EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kFeedFailed);
-  EXPECT_EQ(tray_.Hint(), QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!"));
+  EXPECT_EQ(tray_.Hint(),
+            QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!\n") +
+                QString::fromStdString(FeedLabel(feeds_.Expand(test.entry).toStdString()) +
+                                       failureReasons_[0]));
   EXPECT_EQ(presentRequests_, 1);
   EXPECT_EQ(finishedCycles_, 1);
+}
+
+// Every item keeps its own report; the message comes once, after the cycle's items.
+TEST_F(CycleTest, UnrecognisedDatesAreGatheredOncePerCycle) {
+  feeds_.Serve({"/odd", FeedResponse("odd_dates.xml")});
+  AddFeed("{http}/odd");
+  std::vector<QStringList> gathered;
+  std::size_t reportsBeforeGathering = 0;
+  QObject::connect(&cycle_, &UpdateCycle::datesUnrecognised, [&](const QStringList& texts) {
+    gathered.push_back(texts);
+    reportsBeforeGathering = unrecognisedDates_.size();
+  });
+  ASSERT_TRUE(RunCycle());
+  EXPECT_EQ(unrecognisedDates_.size(), 12U);
+  ASSERT_EQ(gathered.size(), 1U);
+  EXPECT_EQ(reportsBeforeGathering, 12U);
+  QStringList distinct;
+  for (int i = 0; i < 11; ++i) distinct.append(QStringLiteral("kiedys %1 o 12:00").arg(i));
+  EXPECT_EQ(gathered[0], distinct);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycle, FailureTest, testing::ValuesIn(kFailureCases),

@@ -291,10 +291,10 @@ struct SavedValueCase {
 
 constexpr SavedValueCase kSavedValueCases[] = {
     {10, 3.0F, 99, 48, kComma, "10", "99"},  // a ticked item is written, not the value in force
-    {1, 1.2F, 3, 3, kComma, "1", "3"},
+    {1, 1.2F, 3, 3, kComma, "1,2", "3"},     // a hand-written value that ticks an item stays
+    {2, 1.5F, 12, 12, '.', "1.5", "12"},    {5, 5.0F, 12, 12, kComma, "5", "12"},
     {0, 3.0F, 0, 48, kComma, "3", "48"},  // "Ustawienie własne": the value in force
-    {0, 0.5F, 0, 0, kComma, "0,5", "0"},
-    {0, 0.2F, 0, 255, '.', "0.2", "255"},
+    {0, 0.5F, 0, 0, kComma, "0,5", "0"},    {0, 0.2F, 0, 255, '.', "0.2", "255"},
 };
 
 TEST(ConfigFileTest, SaveWritesTheValueInForceForAnOwnSetting) {

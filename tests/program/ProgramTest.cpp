@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +40,41 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
       QTest::qWaitFor([&] { return bar.CurrentAlert()->link == "http://example.org/2"; }, 5000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000)) << bar.y();
   EXPECT_EQ(bar.CurrentAlert()->level, 0);
+}
+
+// Eleven dates no layout reads, one of them twice: one message lists the first ten.
+TEST(ProgramTest, UnrecognisedDatesAreToldOncePerCycle) {
+  HttpTestServer server;
+  const quint16 port = server.Listen();
+  QByteArray feed = "<rss><channel><title>Test</title>";
+  for (int i = 0; i < 12; ++i) {
+    feed += "<item><title>Wiadomosc numer " + QByteArray::number(i) +
+            "</title><link>http://example.org/odd/" + QByteArray::number(i) +
+            "</link><pubDate>kiedys " + QByteArray::number(i % 11) + " o 12:00:00</pubDate></item>";
+  }
+  server.Route("/odd.xml", TestResponse::Ok(feed + "</channel></rss>"));
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
+                     server.Url(port, "/odd.xml").toString().toUtf8() + "\n");
+  ProgramInFolder running(folder);
+  running.program.Start();
+
+  QMessageBox* message = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+          if (window->objectName() == "unrecognisedDatesMessage" && window->isVisible()) {
+            message = qobject_cast<QMessageBox*>(window);
+          }
+        }
+        return message != nullptr;
+      },
+      10000));
+  const QStringList lines = message->text().split('\n');
+  EXPECT_TRUE(lines.contains("kiedys 0 o 12:00"));
+  EXPECT_TRUE(lines.contains("kiedys 9 o 12:00"));
+  EXPECT_FALSE(lines.contains("kiedys 10 o 12:00"));
+  EXPECT_EQ(lines.last(), QString::fromUtf8("… i 1 innych"));
 }
 
 TEST(ProgramTest, WithoutFeedsNoCycleRunsAndTheTimerStaysOff) {

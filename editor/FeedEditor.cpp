@@ -10,6 +10,7 @@
 
 #include "common/IniSave.h"
 #include "common/QtText.h"
+#include "editor/FeedDiscovery.h"
 #include "editor/FeedTree.h"
 #include "engine/FeedChoices.h"
 #include "engine/IniFile.h"
@@ -80,6 +81,9 @@ FeedEditor::FeedEditor(QString configFile, const QString& imagesFolder)
       AddButton(buttonPanel, "closeButton", QStringLiteral("Zamknij"), QRect(15, 100, 160, 30));
   connect(confirm, &QPushButton::clicked, this, &FeedEditor::ConfirmAddresses);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  discovery_ = new FeedDiscovery(this);
+  connect(discovery_, &FeedDiscovery::finished, this, &FeedEditor::ApplyDiscovery);
+  connect(this, &QDialog::finished, discovery_, &FeedDiscovery::Cancel);
   connect(this, &QDialog::finished, this, &FeedEditor::ApplyTree);
 
   auto* addressRow = new QHBoxLayout(addressPanel);
@@ -114,6 +118,45 @@ void FeedEditor::ConfirmAddresses() {
   if (entries.empty()) return;
   Store(entries);
   ShowEntries(entries);
+  confirmedMemo_ = memo_->toPlainText();
+  memo_->setToolTip({});
+  std::vector<std::string> addresses;
+  for (const std::string& entry : entries) addresses.push_back(ChoiceFromEntry(entry).address);
+  discovery_->Start(addresses);
+}
+
+// The tree's entries as they stand now, since the user may have ticked meanwhile.
+void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses) {
+  std::vector<std::string> entries = tree_->Entries();
+  std::vector<std::string> withoutFeeds;
+  QStringList notes;
+  bool replaced = false;
+  for (const DiscoveredAddress& discovered : addresses) {
+    if (!discovered.isWebPage) continue;
+    if (discovered.feeds.isEmpty()) {
+      withoutFeeds.push_back(discovered.address);
+      continue;
+    }
+    notes.append(
+        QString::fromUtf8("%1 wskazuje: %2")
+            .arg(FromWin1250(discovered.address), discovered.feeds.join(QStringLiteral(", "))));
+    for (std::string& entry : entries) {
+      const std::string address = ChoiceFromEntry(entry).address;
+      if (address != discovered.address) continue;
+      entry = entry.substr(0, entry.size() - address.size()) + ToWin1250(discovered.feeds.first());
+      replaced = true;
+    }
+  }
+  if (replaced) {
+    Store(entries);
+    // What the user typed into the memo meanwhile stays there, to be confirmed or not.
+    const QString memo = memo_->toPlainText();
+    const bool memoEdited = memo != confirmedMemo_;
+    ShowEntries(entries);
+    if (memoEdited) memo_->setPlainText(memo);
+  }
+  tree_->MarkPagesWithoutFeeds(withoutFeeds);
+  memo_->setToolTip(notes.join(QLatin1Char('\n')));
 }
 
 void FeedEditor::showEvent(QShowEvent* event) {

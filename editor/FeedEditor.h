@@ -10,7 +10,9 @@ class QPushButton;
 
 namespace tekvino {
 
+class FeedDiscovery;
 class FeedTree;
+struct DiscoveredAddress;
 
 // The dialog in which the user keeps the feed addresses, one per line of the memo, and ticks
 // in the tree, level by level, the feeds whose alerts of that level are wanted.
@@ -28,10 +30,14 @@ class FeedEditor : public QDialog {
   // Reads [adres] again and shows the dialog; an open dialog only comes to the front.
   void Open();
   // What "Potwierdź wprowadzone adresy RSS" does. A memo without an address long enough to
-  // be read back changes nothing.
+  // be read back changes nothing. Then, in the background, every web address is looked at:
+  // a web page is replaced by the first feed it advertises (the memo's tool tip names all it
+  // advertises), or, advertising none, kept and marked in the tree. Closing the dialog stops
+  // the search.
   void ConfirmAddresses();
 
   FeedTree& Tree() { return *tree_; }
+  FeedDiscovery& Discovery() { return *discovery_; }
   QPlainTextEdit& Memo() { return *memo_; }
 
  signals:
@@ -45,11 +51,14 @@ class FeedEditor : public QDialog {
  private:
   void ShowEntries(const std::vector<std::string>& entries);
   void ApplyTree();
+  void ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses);
   void Store(const std::vector<std::string>& entries);
 
   const QString configFile_;
   FeedTree* tree_;
   QPlainTextEdit* memo_;
+  FeedDiscovery* discovery_;
+  QString confirmedMemo_;  // the memo as the last confirmation left it
 };
 
 }  // namespace tekvino

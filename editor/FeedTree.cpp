@@ -101,7 +101,6 @@ void FeedTree::ShowFeeds(const std::vector<FeedChoice>& feeds) {
   const QSignalBlocker quiet(this);
   setUpdatesEnabled(false);
   clear();
-  const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
   for (int level = 0; level < static_cast<int>(kEditorLevelCount); ++level) {
     auto* levelRow =
         new Row(level, kNoFeed,
@@ -116,10 +115,8 @@ void FeedTree::ShowFeeds(const std::vector<FeedChoice>& feeds) {
       auto* feedRow = new Row(level, feed, choice.address);
       SetTicked(feedRow, choice.wanted[static_cast<std::size_t>(level)]);
       if (!WebUrlFromText(FromWin1250(choice.address))) {
-        feedRow->setIcon(kTextColumn, warning);
-        feedRow->setToolTip(kTextColumn,
-                            QString::fromUtf8("To nie jest adres http ani https: ten kanał nie "
-                                              "będzie pobierany."));
+        MarkWithWarning(feedRow, QString::fromUtf8("To nie jest adres http ani https: ten kanał "
+                                                   "nie będzie pobierany."));
       }
       levelRow->addChild(feedRow);
     }
@@ -127,6 +124,22 @@ void FeedTree::ShowFeeds(const std::vector<FeedChoice>& feeds) {
   if (sortColumn_ >= 0) sortItems(sortColumn_, sortOrder_);
   expandAll();
   setUpdatesEnabled(true);
+}
+
+void FeedTree::MarkPagesWithoutFeeds(const std::vector<std::string>& addresses) {
+  for (int level = 0; level < static_cast<int>(kEditorLevelCount); ++level) {
+    for (const std::string& address : addresses) {
+      if (QTreeWidgetItem* row = FeedRow(level, address)) {
+        MarkWithWarning(row, QString::fromUtf8("To strona WWW, nie kanał, i nie wskazuje żadnego "
+                                               "kanału RSS ani Atom."));
+      }
+    }
+  }
+}
+
+void FeedTree::MarkWithWarning(QTreeWidgetItem* row, const QString& why) const {
+  row->setIcon(kTextColumn, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+  row->setToolTip(kTextColumn, why);
 }
 
 std::vector<std::string> FeedTree::Entries() const {

@@ -31,6 +31,8 @@ class FeedTree : public QTreeWidget {
   // The entries for [adres]: the feeds in the order they stand under the top level row, each
   // with the digits of the levels not wanted from it. Empty without feeds.
   std::vector<std::string> Entries() const;
+  // The rows of these addresses get the warning sign: web pages that advertise no feed.
+  void MarkPagesWithoutFeeds(const std::vector<std::string>& addresses);
   // What a click on the column's header does.
   void SortByColumn(int column);
 
@@ -43,6 +45,7 @@ class FeedTree : public QTreeWidget {
 
  private:
   void TickFeedsOfLevel(QTreeWidgetItem* item, int column);
+  void MarkWithWarning(QTreeWidgetItem* row, const QString& why) const;
 
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

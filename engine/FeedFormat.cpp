@@ -5,8 +5,14 @@
 namespace tekvino {
 namespace {
 
-// The name of the first element: what follows the first "<" that opens neither a declaration,
-// a processing instruction nor a comment.
+// The name without its namespace prefix.
+std::string_view LocalName(std::string_view name) {
+  const std::size_t colon = name.rfind(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+}  // namespace
+
 std::string_view RootElementName(std::string_view document) {
   std::size_t open = document.find('<');
   while (open != std::string_view::npos && open + 1 < document.size() &&
@@ -20,14 +26,6 @@ std::string_view RootElementName(std::string_view document) {
   const std::string_view rest = document.substr(open + 1);
   return rest.substr(0, rest.find_first_of(" \t\r\n/>"));
 }
-
-// The name without its namespace prefix.
-std::string_view LocalName(std::string_view name) {
-  const std::size_t colon = name.rfind(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-}  // namespace
 
 FeedFormat DetectFeedFormat(std::string_view document) {
   const std::string_view root = RootElementName(document);

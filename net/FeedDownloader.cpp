@@ -43,7 +43,7 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
   }
 
   QNetworkRequest request(url);
-  request.setRawHeader("Accept", "text/html, */*");
+  request.setRawHeader("Accept", accept_);
   // Our own name: servers' rule sets turn away the agents that bad bots are known to send.
   request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Tekvino/" TEKVINO_VERSION));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

@@ -33,6 +33,9 @@ class FeedDownloader : public QObject {
   explicit FeedDownloader(DownloadLimits limits = {}, QObject* parent = nullptr);
   ~FeedDownloader() override;
 
+  // What every later request says it accepts, in place of "text/html, */*".
+  void SetAccept(const QByteArray& accept) { accept_ = accept; }
+
   // Certificate authorities trusted besides the system's; a later call replaces the list.
   void TrustAlso(const QList<QSslCertificate>& certificates);
 
@@ -58,6 +61,7 @@ class FeedDownloader : public QObject {
   };
 
   DownloadLimits limits_;
+  QByteArray accept_ = "text/html, */*";
   QNetworkAccessManager manager_;
   QSslConfiguration tls_;
   FetchId lastId_ = 0;

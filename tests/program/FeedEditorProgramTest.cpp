@@ -8,6 +8,7 @@
 #include "app/Program.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
+#include "editor/FeedDiscovery.h"
 #include "editor/FeedEditor.h"
 #include "editor/FeedTree.h"
 #include "tests/program/ProgramFixture.h"
@@ -32,7 +33,14 @@ class TwoFeeds {
   }
   QString A() const { return server_.Url(port_, "/a.xml").toString(); }
   QString B() const { return server_.Url(port_, "/b.xml").toString(); }
-  int Requests(const QString& path) const { return server_.RequestCount(path); }
+  // The requests of update cycles; the editor's look behind confirmed addresses is not one.
+  int Requests(const QString& path) const {
+    int count = 0;
+    for (const RecordedRequest& request : server_.Requests(path)) {
+      if (request.headers.value("accept") != kDiscoveryAccept) ++count;
+    }
+    return count;
+  }
 
  private:
   HttpTestServer server_;

@@ -1,0 +1,56 @@
+#include "editor/FeedDiscovery.h"
+
+#include <QUrl>
+
+#include "common/QtText.h"
+#include "common/WebUrl.h"
+#include "engine/FeedBody.h"
+#include "engine/PageFeeds.h"
+
+namespace tekvino {
+
+FeedDiscovery::FeedDiscovery(QObject* parent) : QObject(parent) {
+  // Web pages first: what a look behind a typed address mostly meets.
+  downloader_.SetAccept(kDiscoveryAccept);
+  connect(&downloader_, &FeedDownloader::finished, this, &FeedDiscovery::Arrived);
+}
+
+void FeedDiscovery::Start(const std::vector<std::string>& addresses) {
+  Cancel();
+  addresses_.clear();
+  for (const std::string& address : addresses) {
+    addresses_.push_back({address, false, {}});
+    if (const std::optional<QUrl> url = WebUrlFromText(FromWin1250(address))) {
+      pending_.insert(downloader_.Fetch(*url, FeedDownloader::Condition::kWhole),
+                      addresses_.size() - 1);
+    }
+  }
+  if (pending_.isEmpty()) emit finished(addresses_);
+}
+
+void FeedDiscovery::Cancel() {
+  pending_.clear();
+  downloader_.AbortAll();
+}
+
+void FeedDiscovery::Arrived(FeedDownloader::FetchId id, const FetchResult& result) {
+  const auto found = pending_.constFind(id);
+  if (found == pending_.cend()) return;
+  DiscoveredAddress& discovered = addresses_[found.value()];
+  pending_.erase(found);
+  const std::optional<std::string> document =
+      result.ok ? FeedDocumentFromBody(std::string_view(
+                      result.body.constData(), static_cast<std::size_t>(result.body.size())))
+                : std::nullopt;
+  if (document && IsWebPage(*document)) {
+    discovered.isWebPage = true;
+    const QUrl page(FromWin1250(discovered.address));
+    for (const std::string& href : AdvertisedFeeds(*document)) {
+      const QUrl feed = page.resolved(QUrl(FromWin1250(href)));
+      if (IsWebUrl(feed)) discovered.feeds.append(feed.toString());
+    }
+  }
+  if (pending_.isEmpty()) emit finished(addresses_);
+}
+
+}  // namespace tekvino

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#include "net/FeedDownloader.h"
+
+namespace tekvino {
+
+// What the search's requests say they accept, which sets them apart from a cycle's.
+inline constexpr char kDiscoveryAccept[] =
+    "text/html, application/xhtml+xml, application/rss+xml, application/atom+xml, */*;q=0.8";
+
+// What one address turned out to be.
+struct DiscoveredAddress {
+  std::string address;  // as typed
+  bool isWebPage = false;
+  // The feeds the page advertises, made absolute, in page order; empty for a feed or a page
+  // without any.
+  QStringList feeds;
+};
+
+// Looks behind the addresses the user typed: each web address is downloaded, asynchronously,
+// and a web page among them is searched for the feeds it advertises. Addresses that cannot be
+// downloaded count as feeds: they are kept as typed.
+class FeedDiscovery : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FeedDiscovery(QObject* parent = nullptr);
+
+  // Starts looking at the addresses, after cancelling a search still running.
+  void Start(const std::vector<std::string>& addresses);
+  // Stops the search without a report.
+  void Cancel();
+  bool IsRunning() const { return !pending_.isEmpty(); }
+
+ signals:
+  // Every address of the last Start, in its order, once all have answered.
+  void finished(const std::vector<tekvino::DiscoveredAddress>& addresses);
+
+ private:
+  void Arrived(FeedDownloader::FetchId id, const FetchResult& result);
+
+  FeedDownloader downloader_;
+  std::vector<DiscoveredAddress> addresses_;
+  QHash<FeedDownloader::FetchId, std::size_t> pending_;
+};
+
+}  // namespace tekvino

@@ -46,11 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto [value, rest] = SplitAtLineBreak(input);
   IniFile ini = IniFile::Parse(rest);
   ini.SetValue("adres", "0", value);
-  const std::optional<std::string> read = IniFile::Parse(ini.Bytes()).Value("adres", "0");
+  const IniFile written = IniFile::Parse(ini.Bytes());
+  const std::optional<std::string> read = written.Value("adres", "0");
   std::string expected(value.substr(0, IniFile::kMaxValueLength));
   if (!read) std::abort();
-  if (value.size() <= IniFile::kMaxValueLength && *read != expected &&
-      expected.find('\r') == std::string::npos) {
+  // As above: a file that changed encoding by the write is read another way.
+  if (written.Encoding() == ini.Encoding() && value.size() <= IniFile::kMaxValueLength &&
+      *read != expected && expected.find('\r') == std::string::npos) {
     std::abort();
   }
   return 0;

@@ -48,22 +48,12 @@ void MenuCommands::RaiseWindows() {
   }
 }
 
-// The file is read again first, so that what the user wrote into it by hand since the start
-// stays; only the keys of [config] are written. A file that is there but cannot be read is
-// left alone: writing the settings alone would put them in place of everything it holds.
+// Only the keys of [config] are written.
 bool MenuCommands::SaveSettings() {
-  LoadedIni loaded = IniFile::Load(configFile_.toStdString());
-  if (loaded.error) {
-    ShowError(QString::fromStdString(loaded.error->Message()));
-    return false;
-  }
-  IniFile& ini = loaded.ini;
-  SaveConfig(ini, parts_.settings, decimalSeparator_);
-  if (const std::optional<IniSaveError> error = SaveIniCreatingFolder(ini, configFile_)) {
-    ShowError(QString::fromStdString(error->Message()));
-    return false;
-  }
-  return true;
+  const std::optional<QString> failure = UpdateIniFile(
+      configFile_, [this](IniFile& ini) { SaveConfig(ini, parts_.settings, decimalSeparator_); });
+  if (failure) ShowError(*failure);
+  return !failure;
 }
 
 bool MenuCommands::SetAutostart(bool on) {

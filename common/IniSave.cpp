@@ -5,9 +5,16 @@
 
 namespace tekvino {
 
-std::optional<IniSaveError> SaveIniCreatingFolder(const IniFile& ini, const QString& path) {
+std::optional<QString> UpdateIniFile(const QString& path,
+                                     const std::function<void(IniFile&)>& change) {
+  LoadedIni loaded = IniFile::Load(path.toStdString());
+  if (loaded.error) return QString::fromStdString(loaded.error->Message());
+  change(loaded.ini);
   QDir().mkpath(QFileInfo(path).path());
-  return ini.Save(path.toStdString());
+  if (const std::optional<IniSaveError> error = loaded.ini.Save(path.toStdString())) {
+    return QString::fromStdString(error->Message());
+  }
+  return std::nullopt;
 }
 
 }  // namespace tekvino

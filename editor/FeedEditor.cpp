@@ -185,22 +185,10 @@ void FeedEditor::ApplyTree() {
   emit feedsChosen(entries);
 }
 
-// A file that is there but cannot be read is left alone: [adres] alone would take the place of
-// everything it holds.
 void FeedEditor::Store(const std::vector<std::string>& entries) {
-  LoadedIni loaded = IniFile::Load(configFile_.toStdString());
-  std::string failure;
-  if (loaded.error) {
-    failure = loaded.error->Message();
-  } else {
-    WriteFeedEntries(loaded.ini, entries);
-    if (const std::optional<IniSaveError> error = SaveIniCreatingFolder(loaded.ini, configFile_)) {
-      failure = error->Message();
-    }
-  }
-  if (!failure.empty()) {
-    QMessageBox::warning(this, QStringLiteral("Tekvino"), QString::fromStdString(failure));
-  }
+  const std::optional<QString> failure =
+      UpdateIniFile(configFile_, [&entries](IniFile& ini) { WriteFeedEntries(ini, entries); });
+  if (failure) QMessageBox::warning(this, QStringLiteral("Tekvino"), *failure);
 }
 
 }  // namespace tekvino

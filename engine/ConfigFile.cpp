@@ -19,7 +19,7 @@ constexpr std::string_view kFeeds = "adres";
 constexpr std::string_view kExclusions = "wyjatki";
 constexpr std::string_view kAlertSections[] = {"alert1", "alert2", "alert3", "alert4"};
 
-constexpr int kLastPatternKey = 200;
+constexpr std::size_t kLastPatternKey = 200;
 
 constexpr float kDefaultIntervalMinutes = 5.0F;
 constexpr float kShortestIntervalMinutes = 0.2F;
@@ -74,8 +74,7 @@ void ReadMaxAge(const IniFile& ini, Settings& settings) {
 std::vector<std::string> ReadFeedAddresses(const IniFile& ini) {
   std::vector<std::string> entries;
   // Gaps are allowed here: a hand-written list may skip keys.
-  for (std::size_t key = 0; key < kMostFeeds; ++key) {
-    std::optional<std::string> entry = ini.Value(kFeeds, std::to_string(key));
+  for (std::optional<std::string>& entry : ini.NumberedValues(kFeeds, kMostFeeds)) {
     if (entry && entry->size() >= kShortestFeedEntry) {
       entries.push_back(std::move(*entry));
     }
@@ -85,10 +84,10 @@ std::vector<std::string> ReadFeedAddresses(const IniFile& ini) {
 
 std::vector<PatternEntry> ReadPatterns(const IniFile& ini, std::string_view section) {
   std::vector<PatternEntry> patterns;
-  for (int key = 0; key <= kLastPatternKey; ++key) {
-    std::string keyName = std::to_string(key);
-    if (std::optional<std::string> pattern = ini.Value(section, keyName)) {
-      patterns.push_back({std::move(*pattern), std::string(section), std::move(keyName)});
+  std::vector<std::optional<std::string>> values = ini.NumberedValues(section, kLastPatternKey + 1);
+  for (std::size_t key = 0; key < values.size(); ++key) {
+    if (values[key]) {
+      patterns.push_back({std::move(*values[key]), std::string(section), std::to_string(key)});
     }
   }
   SortPolish(patterns, &PatternEntry::text);

@@ -33,6 +33,20 @@ std::string Writable(std::string_view value) {
   return text;
 }
 
+// The number a key name spells as std::to_string writes it ("7", not "07" or "+7"), as the
+// lookup by that text would find it.
+std::optional<std::size_t> KeyNumber(std::string_view name) {
+  if (name.empty() || name.size() > 9 || (name.size() > 1 && name.front() == '0') ||
+      !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  std::size_t number = 0;
+  for (const char digit : name) {
+    number = number * 10 + static_cast<std::size_t>(digit - '0');
+  }
+  return number;
+}
+
 }  // namespace
 
 std::string IniLoadError::Message() const {
@@ -170,12 +184,35 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
   if (!index) {
     return std::nullopt;
   }
-  const Line& line = lines_[*index];
+  return ReadValue(lines_[*index]);
+}
+
+std::string IniFile::ReadValue(const Line& line) const {
   std::string value = Decode(Unquote(Trim(std::string_view(line.text).substr(line.valueStart))));
   if (value.size() > kMaxValueLength) {
     value.resize(kMaxValueLength);
   }
   return value;
+}
+
+std::vector<std::optional<std::string>> IniFile::NumberedValues(std::string_view section,
+                                                                std::size_t count) const {
+  std::vector<std::optional<std::string>> values(count);
+  const std::optional<std::size_t> header = FindSection(section);
+  if (!header) {
+    return values;
+  }
+  for (std::size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i) {
+    const Line& line = lines_[i];
+    if (line.kind != LineKind::kKey) {
+      continue;
+    }
+    const std::optional<std::size_t> number = KeyNumber(line.name);
+    if (number && *number < count && !values[*number]) {
+      values[*number] = ReadValue(line);
+    }
+  }
+  return values;
 }
 
 bool IniFile::HasKey(std::string_view section, std::string_view key) const {

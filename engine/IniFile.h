@@ -54,6 +54,10 @@ class IniFile {
 
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
   bool HasKey(std::string_view section, std::string_view key) const;
+  // The values of the section's keys "0" to count - 1, as Value reads them, found in one pass
+  // over the section rather than by a lookup per key.
+  std::vector<std::optional<std::string>> NumberedValues(std::string_view section,
+                                                         std::size_t count) const;
 
   // Replaces the key's value where it stands, or adds the key at the end of the section's
   // keys, or adds the section at the end of the file. A value that would not read back as
@@ -93,6 +97,7 @@ class IniFile {
 
   static Line MakeLine(std::string text, std::string ending, IniEncoding encoding);
   std::string Decode(std::string_view fileText) const;
+  std::string ReadValue(const Line& line) const;
   std::string Encode(std::string_view win1250) const;
   const LineIndex& Index() const;
   std::optional<std::size_t> FindSection(std::string_view section) const;

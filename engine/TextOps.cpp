@@ -7,22 +7,18 @@ namespace {
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Index of needle in text at or after from, npos when absent. Without regard to case the
-// search jumps from one occurrence of the needle's first character (in either case) to the
-// next, as the library's search does for exact text.
+// Index of needle in text at or after from, npos when absent.
 std::size_t FindFrom(std::string_view text, std::string_view needle, std::size_t from,
                      CaseSensitivity sensitivity) {
   if (sensitivity == CaseSensitivity::kSensitive || needle.empty()) {
     return text.find(needle, from);
   }
-  const char first[] = {FoldAscii(needle[0]), UpperAscii(needle[0])};
-  const std::string_view firsts(first, first[0] == first[1] ? 1 : 2);
-  for (std::size_t at = text.find_first_of(firsts, from);
-       at != std::string_view::npos && text.size() - at >= needle.size();
-       at = text.find_first_of(firsts, at + 1)) {
-    if (std::equal(needle.begin() + 1, needle.end(),
+  // Without regard to case: one pass comparing folded bytes (find_first_of would call memchr
+  // once per byte of text).
+  const char first = FoldAscii(needle[0]);
+  for (std::size_t at = from; at < text.size() && text.size() - at >= needle.size(); ++at) {
+    if (FoldAscii(text[at]) == first &&
+        std::equal(needle.begin() + 1, needle.end(),
                    text.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                    [](char a, char b) { return FoldAscii(a) == FoldAscii(b); })) {
       return at;

@@ -25,7 +25,10 @@ bool SameSettings(const tekvino::Settings& a, const tekvino::Settings& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tekvino;
   const std::string_view input = AsText(data, size);
-  for (const char separator : {',', '.'}) {
+  {
+    // The locale's decimal separator follows the input's length, so that both are tried
+    // without loading every input twice.
+    const char separator = size % 2 == 0 ? ',' : '.';
     IniFile ini = IniFile::Parse(input);
     const LoadedConfig loaded = LoadConfig(ini, separator);
     SaveConfig(ini, loaded.settings, separator);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/Win1250Text.h"
@@ -218,6 +219,27 @@ TEST(IniFileTest, FindsEveryValueAfterTheLinesMoved) {
   ini.SetValue("config", "Czas", "10");
   EXPECT_EQ(ini.Value("config", "Czas"), "10");
   EXPECT_EQ(ini.Bytes(), "[adres]\n[config]\nCzas=10\n[alert1]\n0=c\n\n[nowa]\nk=n\n");
+}
+
+// Reading the numbered keys in one pass must find exactly what a lookup of each key finds.
+TEST(IniFileTest, NumberedValuesAreWhatEachKeyReads) {
+  const std::string_view files[] = {
+      "[a]\n0=zero\n1= one \n2=\"two \"\n",
+      "[a]\n07=x\n+7=x\n 7 =seven\n-1=x\n1e1=x\n10=ten\n11=beyond\n",
+      "[a]\n3=first\n3=second\n[b]\n4=other\n[A]\n5=later copy\n",
+      "[a]\n;1=comment\n2\n9=\n00=x\n0=0\n99999999999999999999=x\n",
+      "[b]\n1=x\n",
+      "1=before sections\n[a]\n",
+  };
+  constexpr std::size_t kCount = 11;
+  for (const std::string_view file : files) {
+    const IniFile ini = IniFile::Parse(file);
+    const std::vector<std::optional<std::string>> values = ini.NumberedValues("A", kCount);
+    ASSERT_EQ(values.size(), kCount);
+    for (std::size_t key = 0; key < kCount; ++key) {
+      EXPECT_EQ(values[key], ini.Value("a", std::to_string(key))) << file << " key " << key;
+    }
+  }
 }
 
 TEST(IniFileTest, EraseKeysKeepsTheSectionInPlaceWithItsComments) {

@@ -8,8 +8,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +16,7 @@
 #include "app/UpdateCycle.h"
 #include "bench/app/CycleEnvironment.h"
 #include "bench/app/FeedFarm.h"
+#include "bench/app/ProcessCpuTime.h"
 #include "engine/AlertLists.h"
 
 namespace tekvino {
@@ -27,16 +26,6 @@ constexpr int kFeeds = 50;
 constexpr int kItemsPerFeed = 40;
 constexpr int kRounds = 9;
 constexpr int kBarWidth = 1920;
-
-qint64 ProcessCpuNs() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto ns = [](const timeval& time) {
-    return static_cast<qint64>(time.tv_sec) * 1'000'000'000 +
-           static_cast<qint64>(time.tv_usec) * 1000;
-  };
-  return ns(usage.ru_utime) + ns(usage.ru_stime);
-}
 
 struct Sample {
   qint64 wallNs = 0;
@@ -75,7 +64,7 @@ int Run() {
   const auto measure = [&](bool whole) {
     bodyBytes = 0;
     QElapsedTimer wall;
-    const qint64 cpuBefore = ProcessCpuNs();
+    const std::chrono::nanoseconds cpuBefore = ProcessCpuTime();
     wall.start();
     if (whole) {
       cycle.StartWholeUpdate();
@@ -83,7 +72,7 @@ int Run() {
       cycle.StartUpdate();
     }
     cycleEnd.exec();
-    return Sample{wall.nsecsElapsed(), ProcessCpuNs() - cpuBefore, bodyBytes};
+    return Sample{wall.nsecsElapsed(), (ProcessCpuTime() - cpuBefore).count(), bodyBytes};
   };
 
   // The first cycle sets up Qt's network stack and learns every feed's ETag.

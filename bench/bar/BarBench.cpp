@@ -1,6 +1,4 @@
 // Usage: bench_bar [SECONDS]  (default 30: the pulse is measured that long, idle a third of it)
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,6 +11,7 @@
 #include <string>
 
 #include "bar/TickerBar.h"
+#include "bench/app/ProcessCpuTime.h"
 #include "engine/AgeText.h"
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
@@ -50,20 +49,14 @@ void RunEventLoop(int milliseconds) {
   loop.exec();
 }
 
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& value) { return value.tv_sec + value.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // The share of one core the process used while the event loop ran for the given time.
 double CoreShare(int milliseconds) {
-  const double before = ProcessorSeconds();
+  const std::chrono::nanoseconds before = ProcessCpuTime();
   QElapsedTimer wall;
   wall.start();
   RunEventLoop(milliseconds);
-  return (ProcessorSeconds() - before) / (static_cast<double>(wall.elapsed()) / 1000.0);
+  return static_cast<double>((ProcessCpuTime() - before).count()) /
+         static_cast<double>(wall.nsecsElapsed());
 }
 
 Alert BenchAlert(DateTime published) {

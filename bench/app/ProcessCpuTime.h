@@ -1,0 +1,10 @@
+#pragma once
+
+#include <chrono>
+
+namespace tekvino {
+
+// The processor time this process has used so far, in user and kernel mode, all threads.
+std::chrono::nanoseconds ProcessCpuTime();
+
+}  // namespace tekvino

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/AtomicWrite.h"
+#include "engine/NumberText.h"
 #include "engine/TextOps.h"
 #include "engine/WholeFileRead.h"
 #include "engine/Win1250.h"
@@ -36,15 +37,11 @@ std::string Writable(std::string_view value) {
 // The number a key name spells as std::to_string writes it ("7", not "07" or "+7"), as the
 // lookup by that text would find it.
 std::optional<std::size_t> KeyNumber(std::string_view name) {
-  if (name.empty() || name.size() > 9 || (name.size() > 1 && name.front() == '0') ||
-      !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) {
+  const std::optional<std::int32_t> number = ParseInteger(name);
+  if (!number || *number < 0 || std::to_string(*number) != name) {
     return std::nullopt;
   }
-  std::size_t number = 0;
-  for (const char digit : name) {
-    number = number * 10 + static_cast<std::size_t>(digit - '0');
-  }
-  return number;
+  return static_cast<std::size_t>(*number);
 }
 
 }  // namespace

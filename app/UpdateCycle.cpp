@@ -5,19 +5,16 @@
 #include <utility>
 
 #include "app/LocaleInfo.h"
-#include "app/MarkupFeedReader.h"
 #include "app/TrayStatus.h"
 #include "common/QtText.h"
 #include "engine/Admission.h"
 #include "engine/AlertLists.h"
 #include "engine/Classifier.h"
-#include "engine/DocumentCutter.h"
 #include "engine/FeedAddress.h"
-#include "engine/FeedBody.h"
-#include "engine/FeedFormat.h"
 #include "engine/FeedLabel.h"
 #include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
+#include "engine/feed/FeedReader.h"
 #include "platform/ConnectionProbe.h"
 #include "platform/FullScreenProbe.h"
 
@@ -76,7 +73,6 @@ void UpdateCycle::BeginCycle() {
   nextToProcess_ = 0;
   fetches_.clear();
   classifier_ = std::make_unique<Classifier>(state_.feeds);
-  cutter_ = std::make_unique<DocumentCutter>();
   services_.tray.Set(TrayStatus::kDownloading,
                      QStringLiteral("Tekvino\nTrwa pobieranie wiadomości..."));
   const auto condition =
@@ -146,23 +142,18 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
 std::optional<std::vector<FeedItem>> UpdateCycle::ItemsOf(std::size_t index) {
   const std::string downloadUrl = FeedUrl(cycleFeeds_[index]);
   const FetchResult& result = *arrived_[index];
-  std::optional<std::string> document;
-  if (result.ok) {
-    document = FeedDocumentFromBody(
-        std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
-  }
-  if (!document) {
-    FeedFailed(downloadUrl, result.ok ? QStringLiteral("not a feed") : result.error);
+  if (!result.ok) {
+    FeedFailed(downloadUrl, result.error);
     return std::nullopt;
   }
-  const FeedFormat format = DetectFeedFormat(*document);
-  if (format == FeedFormat::kRss2) return cutter_->Cut(std::move(*document));
-  MarkupFeed feed = ReadMarkupFeed(*document, format);
-  if (feed.error) {
-    FeedFailed(downloadUrl, *feed.error);
+  FeedReading reading = ReadFeed(
+      std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())),
+      downloadUrl);
+  if (reading.failure) {
+    FeedFailed(downloadUrl, FromWin1250(*reading.failure));
     return std::nullopt;
   }
-  return std::move(feed.items);
+  return std::move(reading.items);
 }
 
 void UpdateCycle::FeedFailed(const std::string& downloadUrl, const QString& reason) {
@@ -181,7 +172,6 @@ void UpdateCycle::EndCycle(bool completed) {
     emit patternFailed(FromWin1250(DescribeGiveUps(giveUps)));
   }
   classifier_.reset();
-  cutter_.reset();
   running_ = false;
   if (completed) {
     if (anyFailed_) {

@@ -20,7 +20,6 @@ namespace tekvino {
 struct AlertLists;
 class Classifier;
 class ConnectionProbe;
-class DocumentCutter;
 class FullScreenProbe;
 class TrayStatus;
 struct LocaleInfo;
@@ -108,7 +107,6 @@ class UpdateCycle : public QObject {
   QHash<FeedDownloader::FetchId, std::size_t> fetches_;
   std::size_t nextToProcess_ = 0;
   std::unique_ptr<Classifier> classifier_;
-  std::unique_ptr<DocumentCutter> cutter_;
 };
 
 }  // namespace tekvino

@@ -4,8 +4,7 @@
 
 #include "common/QtText.h"
 #include "common/WebUrl.h"
-#include "engine/FeedBody.h"
-#include "engine/PageFeeds.h"
+#include "engine/feed/FeedReader.h"
 
 namespace tekvino {
 
@@ -38,14 +37,15 @@ void FeedDiscovery::Arrived(FeedDownloader::FetchId id, const FetchResult& resul
   if (found == pending_.cend()) return;
   DiscoveredAddress& discovered = addresses_[found.value()];
   pending_.erase(found);
-  const std::optional<std::string> document =
-      result.ok ? FeedDocumentFromBody(std::string_view(
-                      result.body.constData(), static_cast<std::size_t>(result.body.size())))
-                : std::nullopt;
-  if (document && IsWebPage(*document)) {
+  const FeedReading reading =
+      result.ok ? ReadFeed(std::string_view(result.body.constData(),
+                                            static_cast<std::size_t>(result.body.size())),
+                           discovered.address)
+                : FeedReading{};
+  if (reading.webPage) {
     discovered.isWebPage = true;
     const QUrl page(FromWin1250(discovered.address));
-    for (const std::string& href : AdvertisedFeeds(*document)) {
+    for (const std::string& href : reading.advertisedFeeds) {
       const QUrl feed = page.resolved(QUrl(FromWin1250(href)));
       if (IsWebUrl(feed)) discovered.feeds.append(feed.toString());
     }

@@ -39,15 +39,18 @@ Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::strin
     return admission;
   }
 
-  const std::string dateText = BlankTimeDesignators(item.pubDateText);
   const DateTime now = context.clock.Now();
-  std::optional<DateTime> published =
-      ParsePubDate(dateText, false, context.names, DecodeDateTime(now).year);
-  if (published && item.utcOffset) {
-    published = ToLocalTime(*published, *item.utcOffset);
-  } else if (!published) {
-    published = now;
-    admission.unrecognisedDate = dateText;
+  // An item without a date is taken as published now; there is nothing to tell about that.
+  std::optional<DateTime> published = now;
+  if (!item.pubDateText.empty()) {
+    const std::string dateText = BlankTimeDesignators(item.pubDateText);
+    published = ParsePubDate(dateText, false, context.names, DecodeDateTime(now).year);
+    if (published && item.utcOffset) {
+      published = ToLocalTime(*published, *item.utcOffset);
+    } else if (!published) {
+      published = now;
+      admission.unrecognisedDate = dateText;
+    }
   }
 
   const std::int64_t age = ElapsedMinutes(*published, now);

@@ -6,11 +6,13 @@
 
 namespace tekvino {
 
-// One item as cut out of a feed document, before it is judged.
+// One item as read from a feed document, before it is judged.
 struct FeedItem {
   std::string title;
   std::string link;
-  std::string pubDateText;  // the date cut down to its minutes, "10 Jun 2003 04:00"
+  // The date cut down to its minutes, "10 Jun 2003 04:00"; whole when it cannot be cut; empty
+  // when the item has none.
+  std::string pubDateText;
   std::optional<std::chrono::minutes> utcOffset;  // the zone the whole date text names
 
   bool operator==(const FeedItem&) const = default;

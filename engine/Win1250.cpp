@@ -156,7 +156,9 @@ constexpr std::array<unsigned char, kHighestMapped + 1> ReverseUpperHalf() {
 
 constexpr auto kReverseUpperHalf = ReverseUpperHalf();
 
-char ToWin1250(char32_t value) {
+}  // namespace
+
+char Win1250FromCodePoint(char32_t value) {
   if (value < 0x80) {
     return static_cast<char>(value);
   }
@@ -165,8 +167,6 @@ char ToWin1250(char32_t value) {
   }
   return '?';
 }
-
-}  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
@@ -187,7 +187,7 @@ Utf8Conversion Utf8ToWin1250(std::string_view utf8) {
     if (point.length == 0) {
       return {.text = {}, .valid = false};
     }
-    conversion.text += ToWin1250(point.value);
+    conversion.text += Win1250FromCodePoint(point.value);
     at += point.length;
   }
   return conversion;

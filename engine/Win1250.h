@@ -15,6 +15,8 @@ struct Utf8Conversion {
 };
 
 bool IsValidUtf8(std::string_view bytes);
+// The byte of one character; "?" for a character the code page lacks.
+char Win1250FromCodePoint(char32_t value);
 Utf8Conversion Utf8ToWin1250(std::string_view utf8);
 std::string Win1250ToUtf8(std::string_view win1250);
 

@@ -1,7 +1,6 @@
 // What reading Atom costs against RSS 2.0: 2,000 items (50 documents of 40) with the same
-// titles, links and dates, each document turned into items (the RSS cutter, or the XML reader
-// for Atom) and every item admitted against an empty seen list. Median of several rounds, and
-// Atom's time as a ratio to RSS's.
+// titles, links and dates, each document read into items and every item admitted against an empty
+// seen list. Median of several rounds, and Atom's time as a ratio to RSS's.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,14 +12,11 @@
 #include <vector>
 
 #include "app/LocaleInfo.h"
-#include "app/MarkupFeedReader.h"
 #include "engine/Admission.h"
 #include "engine/AlertQueue.h"
 #include "engine/Classifier.h"
-#include "engine/DocumentCutter.h"
-#include "engine/FeedBody.h"
-#include "engine/FeedFormat.h"
 #include "engine/SeenItems.h"
+#include "engine/feed/FeedReader.h"
 
 namespace tekvino {
 namespace {
@@ -75,7 +71,7 @@ std::string Document(const DocumentShape& shape, int document) {
 }
 
 // Nanoseconds to turn the bodies into items and admit them all; the number queued.
-qint64 CutAndAdmit(const std::vector<std::string>& bodies, std::size_t* queuedOut) {
+qint64 ReadAndAdmit(const std::vector<std::string>& bodies, std::size_t* queuedOut) {
   const FixedClock clock(*EncodeDateTime({2024, 3, 1, 12, 0, 0}));
   const Settings settings;
   const FeedConfig config;
@@ -85,17 +81,13 @@ qint64 CutAndAdmit(const std::vector<std::string>& bodies, std::size_t* queuedOu
   AlertQueue queue;
   AdmissionContext context{classifier, seen,         queue,     settings,
                            clock,      locale.names, kBarWidth, locale.timeSeparator};
-  DocumentCutter cutter;
   const std::string entry = "http://example.pl/kanal";
   QElapsedTimer wall;
   wall.start();
   for (const std::string& body : bodies) {
-    std::string document = *FeedDocumentFromBody(body);
-    const FeedFormat format = DetectFeedFormat(document);
-    const std::vector<FeedItem> items = format == FeedFormat::kRss2
-                                            ? cutter.Cut(std::move(document))
-                                            : ReadMarkupFeed(document, format).items;
-    for (const FeedItem& item : items) AdmitItem(item, entry, entry, context);
+    for (const FeedItem& item : ReadFeed(body, entry).items) {
+      AdmitItem(item, entry, entry, context);
+    }
   }
   const qint64 elapsed = wall.nsecsElapsed();
   *queuedOut = queue.Size();
@@ -119,15 +111,15 @@ int Run() {
   std::size_t rssQueued = 0;
   std::size_t atomQueued = 0;
   for (int round = 0; round < kRounds; ++round) {
-    rssTimes.push_back(CutAndAdmit(rss, &rssQueued));
-    atomTimes.push_back(CutAndAdmit(atom, &atomQueued));
+    rssTimes.push_back(ReadAndAdmit(rss, &rssQueued));
+    atomTimes.push_back(ReadAndAdmit(atom, &atomQueued));
   }
   const double rssMs = MedianMs(rssTimes);
   const double atomMs = MedianMs(atomTimes);
-  std::printf("Cutting and admitting %d items (%d documents of %d), median of %d rounds\n",
+  std::printf("Reading and admitting %d items (%d documents of %d), median of %d rounds\n",
               kDocuments * kItemsPerDocument, kDocuments, kItemsPerDocument, kRounds);
-  std::printf("RSS 2.0 (literal cutter):  %8.2f ms  (%zu alerts)\n", rssMs, rssQueued);
-  std::printf("Atom (XML reader):         %8.2f ms  (%zu alerts)\n", atomMs, atomQueued);
+  std::printf("RSS 2.0:                   %8.2f ms  (%zu alerts)\n", rssMs, rssQueued);
+  std::printf("Atom:                      %8.2f ms  (%zu alerts)\n", atomMs, atomQueued);
   std::printf("Atom / RSS 2.0:            %8.2f x\n", atomMs / rssMs);
   return rssQueued == atomQueued ? 0 : 1;
 }

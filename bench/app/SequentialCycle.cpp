@@ -3,24 +3,22 @@
 #include <QEventLoop>
 #include <QUrl>
 
-#include "engine/DocumentCutter.h"
 #include "engine/FeedAddress.h"
-#include "engine/FeedBody.h"
+#include "engine/feed/FeedReader.h"
 
 namespace tekvino {
 
 std::size_t SequentialCycle::Run(const std::vector<std::string>& entries,
                                  AdmissionContext& context) {
-  DocumentCutter cutter;
   std::size_t queued = 0;
   for (const std::string& entry : entries) {
     const std::string url = FeedUrl(entry);
     const FetchResult result = Download(url);
     if (!result.ok) continue;
-    auto document = FeedDocumentFromBody(
-        std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
-    if (!document) continue;
-    for (const FeedItem& item : cutter.Cut(std::move(*document))) {
+    const FeedReading reading = ReadFeed(
+        std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())),
+        url);
+    for (const FeedItem& item : reading.items) {
       if (AdmitItem(item, entry, url, context).outcome == Admission::Outcome::kQueued) ++queued;
     }
   }

@@ -93,18 +93,46 @@ const CliCase kCliCases[] = {
              "0\t01.03 06:05\t0: Gęś w rosole & inne przepisy   (5 godz. temu)\t"
              "https://blog.example.pl/media/ges.mp3",
              kRdfLines[0], kRdfLines[1],
-             "0\t01.03 11:20\t0: v2.1.0: faster &lt;entry&gt; reading   (40 minut temu)\t"
+             "0\t01.03 11:20\t0: v2.1.0: faster <entry> reading   (40 minut temu)\t"
              "https://code.example.com/tekst/parser/releases/tag/v2.1.0"}),
      {},
      0},
-    {"MalformedAtomFeedFailsWithItsReason",
+    {"MalformedAtomFeedReadAsFarAsItGoes",
      {{"/broken", FeedResponse("malformed_atom.xml", "application/atom+xml")},
       {"/rdf", FeedResponse("rdf_news.xml", "application/rdf+xml")}},
      std::string(kArrivalOrder) + "[adres]\n0={http}/broken\n1={http}/rdf\n",
      {},
+     Joined({"0\t01.03 11:00\t0: Pierwszy wpis przed usterką   (godzinę temu)\t"
+             "https://broken.example.pl/1"},
+            kRdfLines),
+     {},
+     0},
+    {"DocumentBrokenBeforeItsFirstItemFailsWithItsReason",
+     {{"/broken", TestResponse::Ok("<feed xmlns=\"http://www.w3.org/2005/Atom\">\n"
+                                   "<title>Kanał</tytul><entry>", "application/atom+xml")},
+      {"/rdf", FeedResponse("rdf_news.xml", "application/rdf+xml")}},
+     std::string(kArrivalOrder) + "[adres]\n0={http}/broken\n1={http}/rdf\n",
+     {},
      kRdfLines,
-     {"failed: {http}/broken (not well-formed XML at line 12, column 10: Opening and ending tag "
-      "mismatch.)"},
+     {"failed: {http}/broken (not well-formed XML at line 2, column 13: </tytul> closes no "
+      "open element)"},
+     0},
+    {"FeedsOfEveryShape",
+     {{"/blog", FeedResponse("../feeds/blog_order.xml")},
+      {"/micro", FeedResponse("../feeds/untitled_item.xml")},
+      {"/refs", FeedResponse("../feeds/references.xml")},
+      {"/dc", FeedResponse("../feeds/dc_date.xml")},
+      {"/undated", FeedResponse("../feeds/undated_then_dated.xml")},
+      {"/rss1", FeedResponse("../feeds/rss1_prefixed.xml", "application/rdf+xml")},
+      {"/atom03", FeedResponse("../feeds/atom03.xml", "application/atom+xml")},
+      {"/cut", FeedResponse("../feeds/cut_atom.xml", "application/atom+xml")},
+      {"/broken", FeedResponse("../feeds/broken_rss.xml")}},
+     std::string(kArrivalOrder) +
+         "Starsze=99\n[adres]\n0={http}/blog\n1={http}/micro\n2={http}/refs\n3={http}/dc\n"
+         "4={http}/undated\n5={http}/rss1\n6={http}/atom03\n7={http}/cut\n8={http}/broken\n",
+     {"--now", "2024-03-02 12:00"},
+     {"EXPECTED"},
+     {},
      0},
     {"Windows1250Feed",
      {{"/feed", FeedResponse("windows_1250.xml")}},

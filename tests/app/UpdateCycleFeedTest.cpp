@@ -50,14 +50,14 @@ const FeedCase kFeedCases[] = {
      "{http}/feed",
      {"01.03 11:10 | 0: Minister: \"Nie podniesiemy podatków\" | http://example.pl/cdata/1",
       "01.03 10:50 | 0: Dane & liczby: <b>wzrost</b> o 5% | http://example.pl/cdata/2?a=1&b=2"}},
-    // An item without a link borrows the next item's link and date, and that item is
-    // skipped; an item without a date keeps the date read last.
-    {"ItemsWithoutLinkOrDateCutAsAlways",
+    // An item without a link is passed over, and one without a date is published now: no
+    // item takes another's fields.
+    {"ItemsWithoutLinkOrDateReadFromTheirOwnElements",
      {{"/feed", FeedResponse("missing_link_date.xml")}},
      "{http}/feed",
      {"01.03 11:00 | 0: Pierwsza wiadomość dnia | http://example.pl/gaps/1",
-      "01.03 10:00 | 0: Druga wiadomość bez odnośnika | http://example.pl/gaps/3",
-      "01.03 10:00 | 0: Ostatnia wiadomość bez daty | http://example.pl/gaps/4"}},
+      "01.03 10:00 | 0: Trzecia wiadomość dnia | http://example.pl/gaps/3",
+      "01.03 12:00 | 0: Ostatnia wiadomość bez daty | http://example.pl/gaps/4"}},
     {"HttpsAddressFetchedOverTls",
      {{"/feed", FeedResponse("utf8.xml")}},
      "{https}/feed",

@@ -256,8 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"an unrecognised date takes the clock's time and is reported after the T is gone",
                  Item("Pozar hali w Lodzi", "http://www.example.pl/1", "Today 11:30"), kNow,
                  " oday 11:30"},
-        DateCase{"an empty date takes the clock's time",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", ""), kNow, ""}));
+        DateCase{"an item without a date takes the clock's time, with nothing to tell",
+                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", ""), kNow, std::nullopt}));
 
 // Eastern Standard Time against the 12-hour limit: 11:59 old in New York's terms is 17:59
 // old read as local time, and the other way round.

@@ -1,19 +1,16 @@
-// A response body as a download delivers it: decoded into a feed document and cut into items.
+// A response body as a download delivers it, in any format, read into items.
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 
-#include "engine/DocumentCutter.h"
-#include "engine/FeedBody.h"
+#include "engine/feed/FeedReader.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tekvino;
-  std::optional<std::string> document = FeedDocumentFromBody(AsText(data, size));
-  if (!document) return 0;
-  DocumentCutter cutter;
-  for (const FeedItem& item : cutter.Cut(std::move(*document))) {
+  const FeedReading reading = ReadFeed(AsText(data, size), "https://example.org/feed");
+  if (reading.items.size() > 40 || (reading.failure && !reading.items.empty())) std::abort();
+  for (const FeedItem& item : reading.items) {
     // A title is one line of at most 4096 characters, whatever the document held.
     if (item.title.size() > 4096) std::abort();
     for (const char c : item.title) {

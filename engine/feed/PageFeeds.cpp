@@ -1,11 +1,12 @@
-#include "engine/PageFeeds.h"
+#include "engine/feed/PageFeeds.h"
 
 #include <cctype>
 #include <cstddef>
 #include <optional>
 
-#include "engine/FeedFormat.h"
 #include "engine/TextOps.h"
+#include "engine/feed/FeedFormat.h"
+#include "engine/feed/XmlText.h"
 
 namespace tekvino {
 namespace {
@@ -16,35 +17,6 @@ std::string Lowered(std::string_view text) {
   std::string lowered(text);
   for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lowered;
-}
-
-// The value of one attribute inside a tag's text (after its name), quoted or not; empty
-// when the tag has none of that name.
-std::string AttributeValue(std::string_view tag, std::string_view name) {
-  std::size_t at = 0;
-  while (at < tag.size()) {
-    at = tag.find_first_not_of(kBlanks, at);
-    if (at == std::string_view::npos) break;
-    const std::size_t nameEnd = tag.find_first_of(" \t\r\n=", at);
-    const std::string attribute = Lowered(tag.substr(at, nameEnd - at));
-    at = tag.find_first_not_of(kBlanks, nameEnd);
-    if (at == std::string_view::npos || tag[at] != '=') continue;
-    at = tag.find_first_not_of(kBlanks, at + 1);
-    if (at == std::string_view::npos) break;
-    std::size_t valueEnd;
-    std::string_view value;
-    if (tag[at] == '"' || tag[at] == '\'') {
-      valueEnd = tag.find(tag[at], at + 1);
-      value = tag.substr(at + 1, valueEnd - at - 1);
-      at = valueEnd == std::string_view::npos ? tag.size() : valueEnd + 1;
-    } else {
-      valueEnd = tag.find_first_of(kBlanks, at);
-      value = tag.substr(at, valueEnd - at);
-      at = valueEnd == std::string_view::npos ? tag.size() : valueEnd;
-    }
-    if (attribute == name) return std::string(value);
-  }
-  return {};
 }
 
 bool HasToken(std::string_view list, std::string_view token) {

@@ -1,4 +1,4 @@
-#include "engine/FeedFormat.h"
+#include "engine/feed/FeedFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, FeedFormatTest,
     testing::Values(
         FormatCase{"Rss2", "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item>",
-                   FeedFormat::kRss2},
+                   FeedFormat::kRss},
         FormatCase{"AtomFeed",
                    "<?xml version=\"1.0\"?>\n<feed xmlns=\"http://www.w3.org/2005/Atom\">",
                    FeedFormat::kAtom},
@@ -37,20 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
                    FeedFormat::kAtom},
         FormatCase{"AtomAfterDoctype", "<!DOCTYPE feed>\r\n<feed\r\n xml:lang=\"pl\">",
                    FeedFormat::kAtom},
-        FormatCase{"RdfWithItems",
+        FormatCase{"Rdf",
                    "<?xml version=\"1.0\"?><rdf:RDF xmlns:rdf=\"x\"><channel rdf:about=\"a\"/>"
                    "<item rdf:about=\"http://example.pl/1\">",
-                   FeedFormat::kRdf},
-        FormatCase{"RdfWithoutItemsIsLeftToTheCutter", "<rdf:RDF xmlns:rdf=\"x\"><channel>",
-                   FeedFormat::kRss2},
+                   FeedFormat::kRss},
+        FormatCase{"Atom03", "<feed version=\"0.3\" xmlns=\"http://purl.org/atom/ns#\">",
+                   FeedFormat::kAtom},
         FormatCase{"RssMentioningAFeedElementInside", "<rss><channel><item><title>x</title><feed>",
-                   FeedFormat::kRss2},
+                   FeedFormat::kRss},
         FormatCase{"FeedburnerNamespaceOnRss",
                    "<rss xmlns:feedburner=\"http://rssnamespace.org/feedburner/ext/1.0\">",
-                   FeedFormat::kRss2},
-        FormatCase{"NoMarkup", "plain text, no feed", FeedFormat::kRss2},
-        FormatCase{"UnfinishedDeclaration", "<?xml version=\"1.0\"", FeedFormat::kRss2},
-        FormatCase{"HtmlPage", "<!DOCTYPE html><html><head>", FeedFormat::kRss2}),
+                   FeedFormat::kRss},
+        FormatCase{"NoMarkup", "plain text, no feed", FeedFormat::kRss},
+        FormatCase{"UnfinishedDeclaration", "<?xml version=\"1.0\"", FeedFormat::kRss},
+        FormatCase{"HtmlPage", "<!DOCTYPE html><html><head>", FeedFormat::kRss}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

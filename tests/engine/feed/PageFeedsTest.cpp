@@ -1,4 +1,4 @@
-#include "engine/PageFeeds.h"
+#include "engine/feed/PageFeeds.h"
 
 #include <gtest/gtest.h>
 

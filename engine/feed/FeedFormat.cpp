@@ -1,4 +1,4 @@
-#include "engine/FeedFormat.h"
+#include "engine/feed/FeedFormat.h"
 
 #include <cstddef>
 
@@ -28,12 +28,7 @@ std::string_view RootElementName(std::string_view document) {
 }
 
 FeedFormat DetectFeedFormat(std::string_view document) {
-  const std::string_view root = RootElementName(document);
-  if (LocalName(root) == "feed") return FeedFormat::kAtom;
-  if (root == "rdf:RDF" && document.find("<item rdf:about") != std::string_view::npos) {
-    return FeedFormat::kRdf;
-  }
-  return FeedFormat::kRss2;
+  return LocalName(RootElementName(document)) == "feed" ? FeedFormat::kAtom : FeedFormat::kRss;
 }
 
 }  // namespace tekvino

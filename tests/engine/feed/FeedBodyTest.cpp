@@ -1,4 +1,4 @@
-#include "engine/FeedBody.h"
+#include "engine/feed/FeedBody.h"
 
 #include <gtest/gtest.h>
 

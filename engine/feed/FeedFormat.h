@@ -5,9 +5,8 @@
 namespace tekvino {
 
 enum class FeedFormat {
-  kRss2,  // everything that is neither of the others, cut as it always was
-  kAtom,  // a <feed> root element
-  kRdf,   // RSS 1.0: an <rdf:RDF> root element with <item rdf:about=...> items
+  kRss,   // everything else: RSS 0.9x, 1.0 (<rdf:RDF>) and 2.0
+  kAtom,  // a <feed> root element, Atom 1.0 or 0.3
 };
 
 // The name of the document's first element, its prefix included: what follows the first "<"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "engine/feed/ItemText.h"
+#include "engine/feed/XmlWalker.h"
+
+namespace tekvino {
+
+// Gathers the written fields of a feed's items, each from its own element: a format says
+// which elements are items and which of an item's child elements hold its fields. Elements
+// outside the items are passed over; after the 40th item the walk stops.
+class ItemElementReader : public XmlReader {
+ public:
+  explicit ItemElementReader(std::string_view document) : document_(document) {}
+
+  void Start(const XmlElement& element) final;
+  void End(const XmlElement& element, std::size_t contentEnd) final;
+  bool Done() const final;
+
+  const std::vector<WrittenItem>& Items() const { return items_; }
+
+ protected:
+  ~ItemElementReader() = default;
+
+  virtual bool IsItem(const XmlElement& element) const = 0;
+  // A child element of the current item has begun.
+  virtual void ChildStarted(const XmlElement& /*element*/) {}
+  // A child element of the current item has ended; `written` is its content as written.
+  virtual void ChildEnded(const XmlElement& element, std::string_view written) = 0;
+  // The current item has ended: its fields are complete.
+  virtual WrittenItem Finish() = 0;
+
+ private:
+  std::string_view document_;
+  std::vector<WrittenItem> items_;
+  std::size_t depth_ = 0;
+  std::size_t itemDepth_ = 0;  // 0 outside an item
+};
+
+}  // namespace tekvino

@@ -1,0 +1,114 @@
+#include "engine/feed/ItemText.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/TextOps.h"
+#include "engine/ZoneOffset.h"
+#include "engine/feed/XmlText.h"
+
+namespace tekvino {
+namespace {
+
+constexpr std::size_t kDeclarationLength = 45;
+constexpr std::string_view kDateBlanks = " \t\r\n";
+
+// The typographic quotation marks a CDATA title may spell as references become straight ones.
+std::string StraightenCdataQuotes(std::string title) {
+  title = ReplaceAll(title, "&#8221;", "\"");
+  return ReplaceAll(title, "&#8222;", "\"");
+}
+
+// A title as written (CDATA sections unwrapped) made ready to show: the quotation mark,
+// ampersand and no-break space entities decoded, "[br]" and the ellipsis reference dropped,
+// ISO letters remapped; then every other reference decoded, and control characters blanked,
+// whether written or referred to.
+std::string CleanTitle(std::string title, bool isIso) {
+  constexpr auto kIgnore = CaseSensitivity::kIgnoreAscii;
+  title = ReplaceAll(title, "&quot;", "\"", kIgnore);
+  title = ReplaceAll(title, "\"quot;", "\"", kIgnore);
+  title = ReplaceAll(title, "&amp;", "&", kIgnore);
+  title = ReplaceAll(title, "&nbsp;", " ", kIgnore);
+  title = ReplaceAll(title, "[br]", "", kIgnore);
+  title = ReplaceAll(title, "#8230;", "", kIgnore);
+  if (isIso) title = Latin2ToWin1250(title);
+  title = DecodeReferences(title, NamedReferences::kHtmlButAmpAndQuot);
+  BlankControlCharacters(title);
+  return title;
+}
+
+// "//host/path" takes the feed's scheme, "/path" its scheme and host; anything else stands.
+std::string AbsoluteLink(std::string link, std::string_view feedAddress) {
+  const std::size_t schemeEnd = feedAddress.find("://");
+  if (!link.starts_with('/') || schemeEnd == std::string_view::npos) return link;
+  if (link.starts_with("//")) return std::string(feedAddress.substr(0, schemeEnd + 1)) + link;
+  const std::size_t pathStart = feedAddress.find('/', schemeEnd + 3);
+  return std::string(feedAddress.substr(0, pathStart)) + link;
+}
+
+std::optional<std::string> CleanLink(std::string_view written, std::string_view feedAddress) {
+  if (written.size() > kLongestItemLink) return std::nullopt;
+  std::string link(written);
+  if (Find(link, "CDATA").has_value()) {
+    link = ReplaceAll(link, "<![CDATA[", "", CaseSensitivity::kIgnoreAscii);
+    link = ReplaceAll(link, "]]>", "", CaseSensitivity::kIgnoreAscii);
+  }
+  link = AbsoluteLink(std::string(Trim(link)), feedAddress);
+  if (link.size() < kShortestItemLink) return std::nullopt;
+  link = ReplaceAll(link, "&amp;", "&", CaseSensitivity::kIgnoreAscii);
+  return DecodeReferences(link, NamedReferences::kHtmlButAmpAndQuot);
+}
+
+// Runs of blanks become one blank, and none is left at either end.
+std::string CollapsedBlanks(std::string_view text) {
+  std::string collapsed;
+  for (std::size_t at = text.find_first_not_of(kDateBlanks); at != std::string_view::npos;) {
+    const std::size_t end = std::min(text.find_first_of(kDateBlanks, at), text.size());
+    if (!collapsed.empty()) collapsed += ' ';
+    collapsed += text.substr(at, end - at);
+    at = text.find_first_not_of(kDateBlanks, end);
+  }
+  return collapsed;
+}
+
+}  // namespace
+
+bool DeclaresIsoEncoding(std::string_view document) {
+  return Find(document.substr(0, kDeclarationLength), "iso", CaseSensitivity::kIgnoreAscii)
+      .has_value();
+}
+
+std::optional<FeedItem> ItemFromWritten(const WrittenItem& written, bool isIso,
+                                        std::string_view feedAddress) {
+  // A CDATA section's text is cut before its quotes are straightened.
+  std::string title = UnwrapCdata(written.title, [](std::string cdata) {
+                        cdata.resize(std::min(cdata.size(), kLongestItemTitle));
+                        return StraightenCdataQuotes(std::move(cdata));
+                      }).substr(0, kLongestItemTitle);
+  if (title.size() < kShortestItemTitle) return std::nullopt;
+  std::optional<std::string> link = CleanLink(written.link, feedAddress);
+  if (!link) return std::nullopt;
+
+  const std::string date = TextContent(std::string_view(written.date).substr(0, kLongestItemDate));
+  // A date that cannot be cut is named whole when no layout reads it.
+  std::string dateText = DateToMinutes(date).value_or(std::string());
+  if (dateText.empty()) dateText = date;
+  return FeedItem{CleanTitle(std::move(title), isIso), std::move(*link), std::move(dateText),
+                  ReadZoneOffset(date)};
+}
+
+std::optional<std::string> DateToMinutes(std::string_view date) {
+  const std::string collapsed = CollapsedBlanks(date);
+  const std::optional<std::size_t> comma = Find(collapsed, ",");
+  const std::optional<std::size_t> colon = Find(collapsed, ":");
+  std::size_t from = 0;
+  if (comma) from = std::min(collapsed.find_first_not_of(' ', *comma + 1), collapsed.size());
+  // Minutes that end the text are cut to its end.
+  std::optional<std::size_t> end = colon ? *colon + 3 : 2;
+  if (*end == collapsed.size()) end.reset();
+  const std::optional<std::string_view> cut = Between(collapsed, from, end);
+  if (!cut) return std::nullopt;
+  return std::string(*cut);
+}
+
+}  // namespace tekvino

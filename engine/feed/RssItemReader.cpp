@@ -1,0 +1,51 @@
+#include "engine/feed/RssItemReader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/feed/FeedNamespaces.h"
+
+namespace tekvino {
+namespace {
+
+// RSS 2.0 and 0.91 have no namespace; RSS 1.0 and 0.90 have one each, and a few RSS 2.0
+// feeds still name the one an early draft gave it.
+constexpr std::string_view kRssSpaces[] = {"", kRss1Namespace, kRss090Namespace,
+                                           "http://backend.userland.com/rss2"};
+
+bool IsRss(const XmlElement& element, std::string_view local) {
+  return element.local == local &&
+         std::ranges::find(kRssSpaces, element.space) != std::end(kRssSpaces);
+}
+
+// The first of each field counts, and no more of it than any item text can use.
+void TakeFirst(bool& taken, std::string& field, std::string_view written) {
+  if (taken) return;
+  taken = true;
+  field = written.substr(0, kLongestWrittenField);
+}
+
+}  // namespace
+
+bool RssItemReader::IsItem(const XmlElement& element) const { return IsRss(element, "item"); }
+
+void RssItemReader::ChildEnded(const XmlElement& element, std::string_view written) {
+  if (IsRss(element, "title")) {
+    TakeFirst(hasTitle_, current_.title, written);
+  } else if (IsRss(element, "link")) {
+    TakeFirst(hasLink_, current_.link, written);
+  } else if (element.local == "pubDate" && element.space.empty()) {
+    TakeFirst(hasPubDate_, current_.date, written);
+  } else if (element.local == "date" && element.space == kDublinCoreNamespace) {
+    TakeFirst(hasDcDate_, dcDate_, written);
+  }
+}
+
+WrittenItem RssItemReader::Finish() {
+  if (!hasPubDate_) current_.date = std::move(dcDate_);
+  hasTitle_ = hasLink_ = hasPubDate_ = hasDcDate_ = false;
+  dcDate_.clear();
+  return std::exchange(current_, {});
+}
+
+}  // namespace tekvino

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/feed/ItemElementReader.h"
+
+namespace tekvino {
+
+// The items of RSS 0.9x, 1.0 and 2.0: each <item>'s first <title>, <link> and <pubDate>, in
+// whatever order they stand, or its <dc:date> when it has no <pubDate>.
+class RssItemReader final : public ItemElementReader {
+ public:
+  using ItemElementReader::ItemElementReader;
+
+ private:
+  bool IsItem(const XmlElement& element) const override;
+  void ChildEnded(const XmlElement& element, std::string_view written) override;
+  WrittenItem Finish() override;
+
+  WrittenItem current_;
+  bool hasTitle_ = false;
+  bool hasLink_ = false;
+  bool hasPubDate_ = false;
+  bool hasDcDate_ = false;
+  std::string dcDate_;
+};
+
+}  // namespace tekvino

@@ -20,19 +20,30 @@ std::string Padded(std::string head, const std::string& filler, const std::strin
   return head + tail;
 }
 
-// 40 ordinary items, each with a long description of markup, together 8 MiB.
-std::string Ordinary() {
-  std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><title>K</title>";
-  const std::string paragraph = "<p>Zwykly akapit opisu wiadomosci, <b>z wyroznieniem</b>.</p>";
+// A document of 40 ordinary items, together 8 MiB: each item's opening, its long body of the
+// paragraph over and over, and its closing.
+std::string FortyItems(std::string head, std::string (*opening)(const std::string& number),
+                       const std::string& paragraph, const std::string& closing,
+                       const std::string& tail) {
   for (int i = 0; i < 40; ++i) {
-    document += "<item><title>Wiadomosc numer " + std::to_string(i) +
-                "</title><link>http://example.pl/n/" + std::to_string(i) +
-                "</link><pubDate>Fri, 01 Mar 2024 11:00:00 +0100</pubDate><description>";
+    head += opening(std::to_string(i));
     const std::size_t itemEnd = kBodySize * static_cast<std::size_t>(i + 1) / 41;
-    while (document.size() < itemEnd) document += paragraph;
-    document += "</description></item>";
+    while (head.size() < itemEnd) head += paragraph;
+    head += closing;
   }
-  return Padded(document, " ", "</channel></rss>");
+  return Padded(head, " ", tail);
+}
+
+// RSS 2.0 items with a long description of markup.
+std::string Ordinary() {
+  return FortyItems(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><title>K</title>",
+      [](const std::string& n) {
+        return "<item><title>Wiadomosc numer " + n + "</title><link>http://example.pl/n/" + n +
+               "</link><pubDate>Fri, 01 Mar 2024 11:00:00 +0100</pubDate><description>";
+      },
+      "<p>Zwykly akapit opisu wiadomosci, <b>z wyroznieniem</b>.</p>", "</description></item>",
+      "</channel></rss>");
 }
 
 std::string UnendedTitle() { return Padded("<rss><item><title>", "bez konca tytulu "); }
@@ -46,42 +57,34 @@ std::string ManyTitles() {
 }
 std::string NoMarkers() { return Padded("<rss>", "zwykly tekst bez znacznikow "); }
 
-// 40 ordinary entries of a real shape, as a blog platform writes them, together 8 MiB.
+// Atom entries of a real shape, as a blog platform writes them, with escaped html content.
 std::string OrdinaryAtom() {
-  std::string document =
+  return FortyItems(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><feed xmlns=\"http://www.w3.org/2005/Atom\">"
-      "<title>K</title><id>urn:k</id>";
-  const std::string paragraph = "&lt;p&gt;Zwykly akapit opisu, &lt;b&gt;z wyroznieniem&lt;/b&gt;.";
-  for (int i = 0; i < 40; ++i) {
-    document += "<entry><id>urn:e" + std::to_string(i) +
-                "</id><published>2024-03-01T11:00:00+01:00</published><title type=\"text\">"
-                "Wiadomosc numer " +
-                std::to_string(i) + "</title><link rel=\"alternate\" href=\"http://example.pl/n/" +
-                std::to_string(i) + "\"/><content type=\"html\">";
-    const std::size_t entryEnd = kBodySize * static_cast<std::size_t>(i + 1) / 41;
-    while (document.size() < entryEnd) document += paragraph;
-    document += "</content></entry>";
-  }
-  return Padded(document, " ", "</feed>");
+      "<title>K</title><id>urn:k</id>",
+      [](const std::string& n) {
+        return "<entry><id>urn:e" + n +
+               "</id><published>2024-03-01T11:00:00+01:00</published><title type=\"text\">"
+               "Wiadomosc numer " +
+               n + "</title><link rel=\"alternate\" href=\"http://example.pl/n/" + n +
+               "\"/><content type=\"html\">";
+      },
+      "&lt;p&gt;Zwykly akapit opisu, &lt;b&gt;z wyroznieniem&lt;/b&gt;.", "</content></entry>",
+      "</feed>");
 }
 
-// 40 ordinary RSS 1.0 items with Dublin Core dates, together 8 MiB.
+// RSS 1.0 items with Dublin Core dates.
 std::string OrdinaryRdf() {
-  std::string document =
+  return FortyItems(
       "<?xml version=\"1.0\"?><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
       "xmlns=\"http://purl.org/rss/1.0/\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
-      "<channel rdf:about=\"http://example.pl/\"><title>K</title></channel>";
-  const std::string paragraph = "Zwykly akapit opisu wiadomosci, bez znacznikow. ";
-  for (int i = 0; i < 40; ++i) {
-    document += "<item rdf:about=\"http://example.pl/n/" + std::to_string(i) +
-                "\"><title>Wiadomosc numer " + std::to_string(i) +
-                "</title><link>http://example.pl/n/" + std::to_string(i) +
-                "</link><dc:date>2024-03-01T11:00:00+01:00</dc:date><description>";
-    const std::size_t itemEnd = kBodySize * static_cast<std::size_t>(i + 1) / 41;
-    while (document.size() < itemEnd) document += paragraph;
-    document += "</description></item>";
-  }
-  return Padded(document, " ", "</rdf:RDF>");
+      "<channel rdf:about=\"http://example.pl/\"><title>K</title></channel>",
+      [](const std::string& n) {
+        return "<item rdf:about=\"http://example.pl/n/" + n + "\"><title>Wiadomosc numer " + n +
+               "</title><link>http://example.pl/n/" + n +
+               "</link><dc:date>2024-03-01T11:00:00+01:00</dc:date><description>";
+      },
+      "Zwykly akapit opisu wiadomosci, bez znacznikow. ", "</description></item>", "</rdf:RDF>");
 }
 
 std::string DeepNesting() { return Padded("<feed xmlns=\"http://www.w3.org/2005/Atom\">", "<a>"); }

@@ -109,7 +109,8 @@ const CliCase kCliCases[] = {
      0},
     {"DocumentBrokenBeforeItsFirstItemFailsWithItsReason",
      {{"/broken", TestResponse::Ok("<feed xmlns=\"http://www.w3.org/2005/Atom\">\n"
-                                   "<title>Kanał</tytul><entry>", "application/atom+xml")},
+                                   "<title>Kanał</tytul><entry>",
+                                   "application/atom+xml")},
       {"/rdf", FeedResponse("rdf_news.xml", "application/rdf+xml")}},
      std::string(kArrivalOrder) + "[adres]\n0={http}/broken\n1={http}/rdf\n",
      {},
@@ -117,6 +118,9 @@ const CliCase kCliCases[] = {
      {"failed: {http}/broken (not well-formed XML at line 2, column 13: </tytul> closes no "
       "open element)"},
      0},
+    // Each item from its own element whatever the order of its fields; no title, no alert; an
+    // undated item is news now; references decoded; dc:date; RSS 1.0 by namespace; Atom 0.3;
+    // documents broken or cut off read as far as they go.
     {"FeedsOfEveryShape",
      {{"/blog", FeedResponse("../feeds/blog_order.xml")},
       {"/micro", FeedResponse("../feeds/untitled_item.xml")},
@@ -131,7 +135,34 @@ const CliCase kCliCases[] = {
          "Starsze=99\n[adres]\n0={http}/blog\n1={http}/micro\n2={http}/refs\n3={http}/dc\n"
          "4={http}/undated\n5={http}/rss1\n6={http}/atom03\n7={http}/cut\n8={http}/broken\n",
      {"--now", "2024-03-02 12:00"},
-     {"EXPECTED"},
+     {"0\t02.03 10:15\t0: Pomidory wysiane pod osłoną   (2 godz. "
+      "temu)\thttps://ogrod.example.pl/2024/03/pomidory/",
+      "0\t01.03 18:40\t0: Kompost po zimie: co dalej   (17 godz. "
+      "temu)\thttps://ogrod.example.pl/2024/03/kompost/",
+      "0\t29.02 09:00\t0: Trzeci wpis w zwykłym porządku   "
+      "(przedwczoraj)\thttps://ogrod.example.pl/2024/02/trzeci/",
+      "0\t01.03 12:00\t0: Wpis z tytułem po wpisie bez tytułu   "
+      "(wczoraj)\thttps://mikro.example.pl/@ktos/1002",
+      "0\t01.03 11:00\t0: Prezydent „podpisał” ustawę o szkołach   "
+      "(wczoraj)\thttp://www.example.pl/r/1?a=1&b=2&c=3",
+      "0\t01.03 11:01\t0: Wyniki „na ósmą” – 5 < 7 > 3…   (wczoraj)\thttp://www.example.pl/r/2",
+      "0\t01.03 11:02\t0: Znów €, ? i ? w tytule   (wczoraj)\thttp://www.example.pl/r/3",
+      "0\t01.03 11:03\t0: Pierwsza Druga Trzecia [2J linia   (wczoraj)\thttp://www.example.pl/r/4",
+      "0\t01.03 10:20\t0: Wiadomosc z data dc:date   (wczoraj)\thttp://www.example.pl/dc/1",
+      "0\t01.03 11:10\t0: Wiadomosc z obiema datami   (wczoraj)\thttp://www.example.pl/dc/2",
+      "0\t02.03 12:00\t0: Wiadomosc bez daty publikacji   (minutę temu)\thttp://www.example.pl/u/1",
+      "0\t01.03 11:30\t0: Wiadomosc z data publikacji   (wczoraj)\thttp://www.example.pl/u/2",
+      "0\t01.03 10:30\t0: Nowa kometa widoczna gołym okiem   "
+      "(wczoraj)\thttps://nauka.example.pl/a/1",
+      "0\t01.03 08:45\t0: Zorza polarna nad Pomorzem   (wczoraj)\thttps://nauka.example.pl/a/2",
+      "0\t01.03 10:15\t0: Wpis w formacie Atom 0.3   "
+      "(wczoraj)\thttps://dziennik.example.pl/2024/03/wpis",
+      "0\t01.03 08:00\t0: Drugi wpis, tylko zmieniony   "
+      "(wczoraj)\thttps://dziennik.example.pl/2024/02/drugi",
+      "0\t01.03 11:00\t0: Pierwszy wpis przed urwaniem   (wczoraj)\thttps://urwany.example.pl/1",
+      "0\t01.03 11:30\t0: Drugi wpis przed urwaniem   (wczoraj)\thttps://urwany.example.pl/2",
+      "0\t01.03 11:00\t0: Ryby & frytki na obiad   (wczoraj)\thttp://www.example.pl/b/1?a=1&b=2",
+      "0\t01.03 11:05\t0: Druga po brakujacym zamknieciu   (wczoraj)\thttp://www.example.pl/b/2"},
      {},
      0},
     {"Windows1250Feed",

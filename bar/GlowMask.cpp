@@ -41,7 +41,7 @@ Plane Square(const Plane& plane, int width, int height, int radius, Pick pick) {
 }  // namespace
 
 // The text spread by the radius, less that spread shrunk back (its closing): what stays is the
-// ring outside the letters, and the narrow gaps that the spread filled are open again.
+// ring outside the letters. The narrow gaps are what the closing adds to the text.
 QImage GlowMask(const QImage& text, int radius) {
   const QImage source = text.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const int width = source.width();
@@ -62,7 +62,9 @@ QImage GlowMask(const QImage& text, int radius) {
     auto* line = reinterpret_cast<QRgb*>(glow.scanLine(y));
     for (int x = 0; x < width; ++x) {
       const auto at = static_cast<std::size_t>(y * width + x);
-      line[x] = qRgba(0, 0, 0, spread[at] - closed[at]);
+      const int ring = spread[at] - closed[at];
+      const int gap = closed[at] - alpha[at];
+      line[x] = qRgba(0, 0, 0, ring + gap / 2);
     }
   }
   return glow;

@@ -54,7 +54,7 @@ xcb_atom_t DockWindow::Atom(std::string_view name) const {
           xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()),
           nullptr),
       &std::free);
-  return reply ? reply->atom : XCB_ATOM_NONE;
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 }  // namespace tekvino

@@ -15,8 +15,9 @@ namespace {
 // level: the glow must leave open the gaps the letters need.
 class GlowLegibilityTest : public BarTest {
  protected:
-  // The label, alone on a gradient of the level, as the bar would draw it.
-  QImage Drawn(const QString& text, int level) {
+  // The label, alone on a gradient of the level, as the bar would draw it; bare holds the
+  // gradient without it.
+  QImage Drawn(const QString& text, int level, QImage* bare = nullptr) {
     background = std::make_unique<GradientBackground>(nullptr);
     const LevelStyle style = *StyleForLevel(level);
     background->SetColours(style.begin, style.end);
@@ -25,7 +26,12 @@ class GlowLegibilityTest : public BarTest {
     label->SetText(text);
     label->move(4, 4);
     background->resize(label->width() + 8, label->height() + 8);
-    return background->grab().toImage();
+    const QImage drawn = background->grab().toImage();
+    if (bare != nullptr) {
+      label->hide();
+      *bare = background->grab().toImage();
+    }
+    return drawn;
   }
 
   std::unique_ptr<GradientBackground> background;
@@ -38,7 +44,7 @@ int Lightness(const QImage& image, int x, int y) { return qGray(image.pixel(x, y
 struct Column {
   int x = 0;
   int inkRuns = 0;
-  std::vector<int> between;  // the lightness of every pixel between the first two runs
+  std::vector<int> between;  // the rows between the first two runs
 };
 
 Column StemColumn(const QImage& image) {
@@ -63,7 +69,7 @@ Column StemColumn(const QImage& image) {
     } else if (lightness <= kInk) {
       if (inInk) gap.clear();
       inInk = false;
-      if (best.inkRuns == 1) gap.push_back(lightness);
+      if (best.inkRuns == 1) gap.push_back(y);
     }
   }
   return best;
@@ -90,14 +96,17 @@ TEST_F(GlowLegibilityTest, TheDotOfIAndJStaysApartFromItsStem) {
   for (const LetterCase& row : cases) {
     screen.dpi = row.dpi;
     CreateBar();
-    const QImage image = Drawn(row.letter, row.level);
+    QImage bare;
+    const QImage image = Drawn(row.letter, row.level, &bare);
     const Column column = StemColumn(image);
     const int glow = GlowLightness(image);
     EXPECT_LT(glow, 60) << "a dark glow surrounds the letter";
     ASSERT_GE(column.inkRuns, 2) << row.letter << " at " << row.dpi << " dpi: dot and stem meet";
     ASSERT_FALSE(column.between.empty());
-    for (const int lightness : column.between) {
-      EXPECT_GT(lightness, glow + 60)
+    // At least a third of the way from the glow to the gradient behind.
+    for (const int y : column.between) {
+      const int behind = Lightness(bare, column.x, y);
+      EXPECT_GT(Lightness(image, column.x, y), glow + (behind - glow) / 3)
           << row.letter << " at " << row.dpi << " dpi: the glow fills the gap under the dot";
     }
   }

@@ -71,7 +71,8 @@ TEST_F(TrayIconTest, HintIsCutToWhatTheNotificationAreaTakes) {
              .failedFeed = "example.org/rss: ",
              .failure = QString(200, QChar(u'ż'))});
   EXPECT_EQ(icon.Icon().toolTip().size(), TrayIcon::kLongestHint);
-  EXPECT_TRUE(icon.Icon().toolTip().endsWith(QStringLiteral("rss: żżż")));
+  EXPECT_TRUE(icon.Icon().toolTip().startsWith(
+      QString::fromUtf8("Tekvino\nCo najmniej jeden kanał nie odpowiada!\nexample.org/rss: żż")));
 }
 
 // A double click on an XEmbed tray, a middle click (SecondaryActivate) on a StatusNotifierItem

@@ -36,11 +36,4 @@ LocaleInfo SystemLocaleInfo() {
   return info;
 }
 
-QString LongTimeText(const QTime& time) {
-  const QLocale locale = QLocale::system();
-  QString format = locale.timeFormat(QLocale::LongFormat);
-  format.remove(QLatin1Char('t'));
-  return locale.toString(time, format.trimmed());
-}
-
 }  // namespace tekvino

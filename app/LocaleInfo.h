@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QTime>
-
 #include "engine/DateParser.h"
 
 namespace tekvino {
@@ -15,8 +12,5 @@ struct LocaleInfo {
 };
 
 LocaleInfo SystemLocaleInfo();
-
-// The time of day in the user's long time format, without a zone name.
-QString LongTimeText(const QTime& time);
 
 }  // namespace tekvino

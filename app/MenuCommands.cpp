@@ -42,6 +42,10 @@ void MenuCommands::OpenFeedPages() {
 
 void MenuCommands::MarkAllRead() { parts_.bar.MarkAllRead(); }
 
+void MenuCommands::FollowQueueOrder() {
+  parts_.lists.waiting.Reorder(QueueOrderOf(parts_.settings));
+}
+
 void MenuCommands::RaiseWindows() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->isVisible()) window->raise();

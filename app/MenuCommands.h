@@ -43,6 +43,9 @@ class MenuCommands : public QObject {
   // Every feed's page, the last feed's first.
   void OpenFeedPages();
   void MarkAllRead();
+  // The waiting alerts take the order the menu asks for now, as if it had always been in
+  // force: a queue half in one order and half in another shows an old alert among new ones.
+  void FollowQueueOrder();
   // Every visible window of the program comes above the others.
   void RaiseWindows();
   // False, after telling the user, when config.ini could not be read again or written.

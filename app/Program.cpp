@@ -55,7 +55,7 @@ void Program::Start() {
   bar_ = std::make_unique<TickerBar>(TickerBar::Services{screen_, audio_, urlOpener_, clock_},
                                      config_.settings, lists_, layout_.assets);
   cycle_ = std::make_unique<UpdateCycle>(
-      UpdateCycle::Services{downloader_, connection_, fullScreen_, tray_, clock_},
+      UpdateCycle::Services{downloader_, connection_, fullScreen_, clock_},
       UpdateCycle::State{config_.settings, config_.feeds, lists_, locale_},
       [this] { return bar_->width(); });
   connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TickerBar::PresentIfIdle);
@@ -103,6 +103,7 @@ void Program::BuildTray(bool autostartOn) {
   connect(menu_.get(), &TrayMenu::recentAlertsRequested, commands, &MenuCommands::ShowRecentAlerts);
   connect(menu_.get(), &TrayMenu::feedPagesRequested, commands, &MenuCommands::OpenFeedPages);
   connect(menu_.get(), &TrayMenu::markAllReadRequested, commands, &MenuCommands::MarkAllRead);
+  connect(menu_.get(), &TrayMenu::settingsChanged, commands, &MenuCommands::FollowQueueOrder);
   connect(menu_.get(), &TrayMenu::settingsChanged, commands, &MenuCommands::SaveSettings);
   connect(menu_.get(), &TrayMenu::autostartToggled, commands,
           [this](bool on) { menu_->ShowAutostart(commands_->SetAutostart(on)); });
@@ -112,7 +113,8 @@ void Program::BuildTray(bool autostartOn) {
   connect(menu_.get(), &TrayMenu::quitRequested, commands, &MenuCommands::Quit);
   connect(commands, &MenuCommands::quitRequested, this, &Program::quitRequested);
 
-  trayIcon_ = std::make_unique<TrayIcon>(tray_, *menu_, layout_.ImagesFolder());
+  trayIcon_ = std::make_unique<TrayIcon>(*menu_, layout_.ImagesFolder());
+  connect(cycle_.get(), &UpdateCycle::reported, trayIcon_.get(), &TrayIcon::Show);
   connect(trayIcon_.get(), &TrayIcon::raiseRequested, commands, &MenuCommands::RaiseWindows);
   connect(trayIcon_.get(), &TrayIcon::recentAlertsRequested, commands,
           &MenuCommands::ShowRecentAlerts);
@@ -130,8 +132,10 @@ void Program::PopUpMenuAtPointer() {
 void Program::TellHowToReachTheMenu() {
   noTrayMessage_ = ShowWithoutWaiting(
       QMessageBox::Information, QStringLiteral("Informacja"),
-      QString::fromUtf8("Pulpit nie ma obszaru powiadomień, więc ikona programu Tekvino nie "
-                        "jest widoczna.\nAby otworzyć menu programu, uruchom Tekvino ponownie."),
+      // One short sentence a line, so that no line wraps and leaves a word alone.
+      QString::fromUtf8("Pulpit nie ma obszaru powiadomień.\n"
+                        "Dlatego ikona programu Tekvino nie jest widoczna.\n"
+                        "Aby otworzyć menu programu, uruchom Tekvino ponownie."),
       QStringLiteral("noTrayMessage"));
 }
 

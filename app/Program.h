@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/LocaleInfo.h"
-#include "app/TrayStatus.h"
 #include "engine/AlertLists.h"
 #include "engine/Clock.h"
 #include "engine/ConfigFile.h"
@@ -65,7 +64,7 @@ class Program : public QObject {
   TrayMenu& Menu() { return *menu_; }
   TrayIcon& Icon() { return *trayIcon_; }
   MenuCommands& Commands() { return *commands_; }
-  const TrayStatus& Tray() const { return tray_; }
+  const AlertLists& Lists() const { return lists_; }
   const QTimer& UpdateTimer() const { return updateTimer_; }
   // Null until the editor is first opened.
   FeedEditor* Editor() { return editor_.get(); }
@@ -89,7 +88,7 @@ class Program : public QObject {
   LoadedConfig config_;
   SystemClock clock_;
   AlertLists lists_;
-  FeedDownloader downloader_;
+  FeedDownloader downloader_{clock_};
   SystemConnectionProbe connection_;
   SystemFullScreenProbe fullScreen_;
   SystemUrlOpener urlOpener_;
@@ -98,7 +97,6 @@ class Program : public QObject {
   SdlAudioOutput audio_;
   SystemAutostart autostart_;
   SystemInstanceChannel channel_;
-  TrayStatus tray_;
   std::unique_ptr<TickerBar> bar_;
   std::unique_ptr<UpdateCycle> cycle_;
   std::unique_ptr<MenuCommands> commands_;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/LocaleInfo.h"
-#include "app/TrayStatus.h"
 #include "common/QtText.h"
 #include "engine/Admission.h"
 #include "engine/AlertLists.h"
@@ -43,7 +42,7 @@ void UpdateCycle::StartUpdate() {
     return;
   }
   if (!services_.connection.IsInternetConnected()) {
-    services_.tray.Set(TrayStatus::kNoConnection, QStringLiteral("Tekvino\nProblem z Internetem!"));
+    emit reported({.status = CycleReport::Status::kNoConnection});
     return;
   }
   BeginCycle();
@@ -63,9 +62,8 @@ void UpdateCycle::OnUpdateTimer() {
 
 void UpdateCycle::BeginCycle() {
   running_ = true;
-  anyFailed_ = false;
   anyQueued_ = false;
-  firstFailure_.clear();
+  report_ = {};
   unrecognisedDates_.clear();
   // The walk uses the list as it stood at the start, whatever the editor does meanwhile.
   cycleFeeds_ = state_.feeds.feedAddresses;
@@ -73,8 +71,7 @@ void UpdateCycle::BeginCycle() {
   nextToProcess_ = 0;
   fetches_.clear();
   classifier_ = std::make_unique<Classifier>(state_.feeds);
-  services_.tray.Set(TrayStatus::kDownloading,
-                     QStringLiteral("Tekvino\nTrwa pobieranie wiadomości..."));
+  emit reported({.status = CycleReport::Status::kDownloading});
   const auto condition =
       askWhole_ ? FeedDownloader::Condition::kWhole : FeedDownloader::Condition::kIfChanged;
   askWhole_ = false;
@@ -157,8 +154,11 @@ std::optional<std::vector<FeedItem>> UpdateCycle::ItemsOf(std::size_t index) {
 }
 
 void UpdateCycle::FeedFailed(const std::string& downloadUrl, const QString& reason) {
-  if (!anyFailed_) firstFailure_ = FromWin1250(FeedLabel(downloadUrl)) + reason;
-  anyFailed_ = true;
+  if (report_.status != CycleReport::Status::kFeedFailed) {
+    report_ = {.status = CycleReport::Status::kFeedFailed,
+               .failedFeed = FromWin1250(FeedLabel(downloadUrl)),
+               .failure = reason};
+  }
   emit feedFailed(FromWin1250(downloadUrl), reason);
 }
 
@@ -174,17 +174,10 @@ void UpdateCycle::EndCycle(bool completed) {
   classifier_.reset();
   running_ = false;
   if (completed) {
-    if (anyFailed_) {
-      // The notification area shows no more of a hint than this.
-      constexpr qsizetype kLongestHint = 127;
-      services_.tray.Set(
-          TrayStatus::kFeedFailed,
-          (QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!\n") + firstFailure_)
-              .left(kLongestHint));
-    } else {
-      services_.tray.Set(TrayStatus::kFetched, QStringLiteral("Tekvino\nWiadomości pobrane o: ") +
-                                                   LongTimeText(TimeOfDay(services_.clock.Now())));
+    if (report_.status == CycleReport::Status::kFetched) {
+      report_.finishedAt = TimeOfDay(services_.clock.Now());
     }
+    emit reported(report_);
     if (anyQueued_) emit presentRequested();
   }
   if (!unrecognisedDates_.isEmpty()) emit datesUnrecognised(std::exchange(unrecognisedDates_, {}));

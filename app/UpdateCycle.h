@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/CycleReport.h"
 #include "engine/Clock.h"
 #include "engine/FeedItem.h"
 #include "engine/Settings.h"
@@ -21,7 +22,6 @@ struct AlertLists;
 class Classifier;
 class ConnectionProbe;
 class FullScreenProbe;
-class TrayStatus;
 struct LocaleInfo;
 
 // The update cycle: every feed is downloaded at once and asynchronously, while the items are
@@ -35,7 +35,6 @@ class UpdateCycle : public QObject {
     FeedDownloader& downloader;
     ConnectionProbe& connection;
     FullScreenProbe& fullScreen;
-    TrayStatus& tray;
     const Clock& clock;
   };
   struct State {
@@ -63,6 +62,9 @@ class UpdateCycle : public QObject {
   bool CutShort() const { return cutShort_; }
 
  signals:
+  // How the updates stand: downloading when a cycle starts, no connection when one cannot,
+  // and at the end of a cycle that went through its feeds, fetched or the first failure.
+  void reported(const CycleReport& report);
   // Something was queued: the bar should present it if it is hidden and still.
   void presentRequested();
   // A feed gave no document, and why: "HTTP status 404", "timed out connecting", "not
@@ -96,9 +98,8 @@ class UpdateCycle : public QObject {
   bool running_ = false;
   bool restartRequested_ = false;
   bool processing_ = false;
-  bool anyFailed_ = false;
   bool anyQueued_ = false;
-  QString firstFailure_;  // the first failed feed's label and reason
+  CycleReport report_;  // the first failure, once there is one
   QStringList unrecognisedDates_;
   bool cutShort_ = false;
   bool askWhole_ = false;

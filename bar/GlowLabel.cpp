@@ -2,9 +2,12 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <array>
+#include <cmath>
+
+#include "bar/GlowMask.h"
 
 namespace tekvino {
 
@@ -12,8 +15,6 @@ namespace {
 
 // The glow reaches one pixel beyond the text on every side.
 constexpr int kGlow = 1;
-const std::array<QPoint, 4> kGlowOffsets = {QPoint(-kGlow, -kGlow), QPoint(kGlow, -kGlow),
-                                            QPoint(-kGlow, kGlow), QPoint(kGlow, kGlow)};
 
 QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
   QStringList lines;
@@ -89,12 +90,12 @@ const QPixmap& GlowLabel::Picture() {
   const bool current = !picture_.isNull() && picture_.deviceIndependentSize() == QSizeF(size()) &&
                        picture_.devicePixelRatio() == ratio;
   if (current || width() <= 0 || height() <= 0) return picture_;
-  picture_ = QPixmap(size() * ratio);
-  picture_.setDevicePixelRatio(ratio);
-  picture_.fill(Qt::transparent);
-
-  QPainter painter(&picture_);
+  QImage text(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  text.setDevicePixelRatio(ratio);
+  text.fill(Qt::transparent);
+  QPainter painter(&text);
   painter.setFont(font());
+  painter.setPen(Qt::white);
   const QFontMetrics metrics(font());
   const QRect inner = rect().adjusted(kGlow, kGlow, -kGlow, -kGlow);
   const int pitch = LinePitch(metrics);
@@ -102,13 +103,15 @@ const QPixmap& GlowLabel::Picture() {
     const QRect line(inner.left(), inner.top() - FirstLineRaise(metrics) + index * pitch,
                      inner.width(), metrics.height());
     const int flags = static_cast<int>(alignment_ | Qt::AlignTop) | Qt::TextSingleLine;
-    painter.setPen(Qt::black);
-    for (const QPoint& offset : kGlowOffsets) {
-      painter.drawText(line.translated(offset), flags, lines_[index]);
-    }
-    painter.setPen(Qt::white);
     painter.drawText(line, flags, lines_[index]);
   }
+  painter.end();
+
+  QImage glowing = GlowMask(text, static_cast<int>(std::lround(kGlow * ratio)));
+  painter.begin(&glowing);
+  painter.drawImage(0, 0, text);
+  painter.end();
+  picture_ = QPixmap::fromImage(glowing);
   return picture_;
 }
 

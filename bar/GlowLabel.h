@@ -8,8 +8,8 @@
 
 namespace tekvino {
 
-// A transparent label whose text stands out on any background: drawn four times in black,
-// one pixel off diagonally each way, then once in white on top.
+// A transparent label whose text stands out on any background: white, in a black glow one
+// pixel wide that keeps out of the narrow gaps within and between letters.
 class GlowLabel : public QWidget {
   Q_OBJECT
 

@@ -4,11 +4,9 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <utility>
 
-#include "bar/EaseStep.h"
 #include "bar/FontScale.h"
 #include "bar/HintController.h"
 #include "bar/LevelStyle.h"
@@ -24,8 +22,6 @@ constexpr int kGradientTop = 1;
 constexpr int kGradientHeight = 36;
 constexpr int kLabelPoints = 12;
 constexpr int kFormFontPixels = 16;
-constexpr int kSlideDivisor = 8;
-constexpr float kSlideTolerance = 1.0F;
 const char* const kFontName = "Century Gothic";
 
 }  // namespace
@@ -51,7 +47,9 @@ TickerBar::TickerBar(Services services, const Settings& settings, AlertLists& li
                          .saveForLater = [this] { SaveForLater(); },
                          .openNow = [this] { OpenNow(); },
                          .markAllRead = [this] { MarkAllRead(); }}),
-      pulse_(*gradient_, [this] { RefreshAge(); }) {
+      pulse_(*gradient_, [this] { RefreshAge(); }),
+      slide_(*this, services.screen,
+             [this](BarSlide::Direction direction) { SlideArrived(direction); }) {
   setObjectName("TickerBar");
   setWindowTitle("Tekvino");
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -60,7 +58,7 @@ TickerBar::TickerBar(Services services, const Settings& settings, AlertLists& li
   setFont(font);
 
   const QRect area = screen_.PrimaryWorkArea();
-  setGeometry(area.left(), HiddenTop(), area.width(), kDesignHeight);
+  setGeometry(area.left(), slide_.HiddenTop(), area.width(), kDesignHeight);
 
   const LevelStyle design = *StyleForLevel(1);
   gradient_->SetColours(design.begin, design.end);
@@ -70,11 +68,6 @@ TickerBar::TickerBar(Services services, const Settings& settings, AlertLists& li
       gradient_, [this] { SkipAlert(); }, [this] { MarkAllRead(); });
   gradient_->lower();
 
-  slideTimer_.setObjectName("slideTimer");
-  slideTimer_.setInterval(kSlideIntervalMs);
-  slideTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&slideTimer_, &QTimer::timeout, this, &TickerBar::OnSlideTick);
-
   pieces_.LoadSkins(imagesFolder_);
 }
 
@@ -82,7 +75,10 @@ TickerBar::~TickerBar() = default;
 
 QFont TickerBar::LabelFont() const {
   QFont font(kFontName);
-  font.setBold(true);
+  // Demi, not bold: a bold asked of a family whose boldest face is Demi (URW Gothic, which
+  // stands in for Century Gothic) is thickened by the renderer, which runs the dot of i and j
+  // into the stem and fills the counters.
+  font.setWeight(QFont::DemiBold);
   font.setPixelSize(DeclaredFontPixels(ScaleFontSize(kLabelPoints), screen_.LogicalDpi()));
   return font;
 }
@@ -91,14 +87,8 @@ int TickerBar::ScaleFontSize(int points) const {
   return tekvino::ScaleFontSize(points, screen_.LogicalDpi());
 }
 
-int TickerBar::HiddenTop() const { return screen_.VirtualDesktopHeight() + 1; }
-
-// Measured from the work area's height, not its bottom edge: with a panel along the top the
-// bar rests that much higher.
-int TickerBar::ShownTop() const { return screen_.PrimaryWorkArea().height() - height(); }
-
 void TickerBar::PresentIfIdle() {
-  if (y() != HiddenTop() || slideTimer_.isActive()) return;
+  if (!slide_.IsHiddenAndStill()) return;
   ShowNextAlert();
   SlideBar();
 }
@@ -130,21 +120,15 @@ void TickerBar::DressForLevel(int level) {
 }
 
 void TickerBar::SlideBar() {
-  const int top = y();
-  if (top >= HiddenTop()) {
-    heading_ = Direction::kUp;
+  if (slide_.Start() == BarSlide::Direction::kUp) {
     pulse_.Rise();
     pieces_.FitContent(width());
     ShowWaitingCount();
     if (!isVisible()) show();
   } else {
-    heading_ = Direction::kDown;
     if (!lists_.readLater.Empty() && lists_.waiting.Empty()) OpenReadLaterLinks();
     pulse_.Stop();
   }
-  slideTarget_ = top < HiddenTop() ? HiddenTop() : ShownTop();
-  SetStayOnTop(false);
-  if (!slideTimer_.isActive()) slideTimer_.start();
 }
 
 // Every link, however many, newest first, then one click for all of them.
@@ -155,23 +139,13 @@ void TickerBar::OpenReadLaterLinks() {
   cues_.Play(QStringLiteral("clicker"));
 }
 
-void TickerBar::OnSlideTick() {
-  const int top = y();
-  const auto step = static_cast<float>(std::abs(top - slideTarget_) / kSlideDivisor);
-  auto current = static_cast<float>(top);
-  if (EaseStep(current, static_cast<float>(slideTarget_), step, kSlideTolerance)) {
-    move(x(), static_cast<int>(std::lround(current)));
+void TickerBar::SlideArrived(BarSlide::Direction direction) {
+  if (direction == BarSlide::Direction::kUp) {
+    cues_.PlayLevel(gradient_->Level());
     return;
   }
-  slideTimer_.stop();
-  if (heading_ == Direction::kDown && !screen_.CanStandBelowScreen()) hide();
-  if (heading_ == Direction::kUp) {
-    cues_.PlayLevel(gradient_->Level());
-    const QRect area = screen_.PrimaryWorkArea();
-    setGeometry(area.left(), y(), area.width(), height());
-    SetStayOnTop(true);
-  }
-  if (!lists_.waiting.Empty() && heading_ != Direction::kUp) {
+  if (!screen_.CanStandBelowScreen()) hide();
+  if (!lists_.waiting.Empty()) {
     ShowNextAlert();
     SlideBar();
   }
@@ -229,18 +203,11 @@ void TickerBar::ShowParked() {
   if (screen_.CanStandBelowScreen()) show();
 }
 
-// An override-redirect window is stacked by the X server alone: raising it at rest puts it
-// above the window manager's windows, and nothing lowers it again.
-void TickerBar::SetStayOnTop(bool stayOnTop) {
-  stayOnTop_ = stayOnTop;
-  if (stayOnTop_) raise();
-}
-
 void TickerBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   gradient_->setGeometry(0, kGradientTop, width(), kGradientHeight);
-  if (heading_ == Direction::kDown) {
-    move(x(), HiddenTop());
+  if (slide_.Heading() == BarSlide::Direction::kDown) {
+    move(x(), slide_.HiddenTop());
   } else {
     pieces_.LayOut(width());
   }

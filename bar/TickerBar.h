@@ -3,13 +3,13 @@
 #include <QColor>
 #include <QDir>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <string>
 
 #include "bar/BarPieces.h"
 #include "bar/BarPulse.h"
+#include "bar/BarSlide.h"
 #include "bar/CuePlayer.h"
 #include "bar/GradientBackground.h"
 #include "engine/Alert.h"
@@ -29,9 +29,6 @@ class TickerBar : public QWidget {
   Q_OBJECT
 
  public:
-  // Where the bar is heading, or was heading when it stopped.
-  enum class Direction { kDown, kUp };
-
   struct Services {
     const ScreenMetrics& screen;
     AudioOutput& audio;
@@ -41,7 +38,6 @@ class TickerBar : public QWidget {
 
   static constexpr int kDesignHeight = 38;
   static constexpr int kHeight = 37;
-  static constexpr int kSlideIntervalMs = 30;
 
   // assetsFolder holds Images/ and the cues.
   TickerBar(Services services, const Settings& settings, AlertLists& lists,
@@ -55,7 +51,6 @@ class TickerBar : public QWidget {
   void ShowNextAlert();
   // Sends the bar up when it is hidden, otherwise down.
   void SlideBar();
-  void OnSlideTick();
 
   // What the pieces do when they are clicked.
   void SkipAlert();
@@ -74,14 +69,8 @@ class TickerBar : public QWidget {
   std::string CurrentLink() const;
 
   BarPulse& Pulse() { return pulse_; }
+  BarSlide& Slide() { return slide_; }
   CuePlayer& Cues() { return cues_; }
-  Direction Heading() const { return heading_; }
-  int HiddenTop() const;
-  int ShownTop() const;
-  int SlideTarget() const { return slideTarget_; }
-  bool IsSliding() const { return slideTimer_.isActive(); }
-  bool IsStayOnTop() const { return stayOnTop_; }
-  QColor BarColour() const { return barColour_; }
   const std::optional<Alert>& CurrentAlert() const { return current_; }
 
  protected:
@@ -93,7 +82,7 @@ class TickerBar : public QWidget {
   void ShowWaitingCount();
   void RefreshAge();
   void OpenReadLaterLinks();
-  void SetStayOnTop(bool stayOnTop);
+  void SlideArrived(BarSlide::Direction direction);
   QFont LabelFont() const;
 
   const ScreenMetrics& screen_;
@@ -104,16 +93,13 @@ class TickerBar : public QWidget {
   CuePlayer cues_;
 
   std::optional<Alert> current_;
-  Direction heading_ = Direction::kDown;
-  int slideTarget_ = 0;
-  bool stayOnTop_ = true;
   QColor barColour_;
 
   GradientBackground* gradient_;
   HintController* hints_;
   BarPieces pieces_;
   BarPulse pulse_;
-  QTimer slideTimer_;
+  BarSlide slide_;
 };
 
 }  // namespace tekvino

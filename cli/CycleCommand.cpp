@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/LocaleInfo.h"
-#include "app/TrayStatus.h"
 #include "app/UpdateCycle.h"
 #include "cli/Arguments.h"
 #include "cli/CliOutput.h"
@@ -64,12 +63,11 @@ int RunCycle(const std::vector<std::string>& words) {
   const auto config = LoadConfigFrom(arguments->Option("--config"), locale.decimalSeparator);
   if (!config) return kConfigUnreadable;
 
-  FeedDownloader downloader;
+  FeedDownloader downloader(*clock);
   AssumeConnected connection;
   NeverFullScreen fullScreen;
-  TrayStatus tray;
   AlertLists lists;
-  UpdateCycle cycle({downloader, connection, fullScreen, tray, *clock},
+  UpdateCycle cycle({downloader, connection, fullScreen, *clock},
                     {config->settings, config->feeds, lists, locale}, [width] { return width; });
   QObject::connect(&cycle, &UpdateCycle::feedFailed,
                    [](const QString& address, const QString& reason) {

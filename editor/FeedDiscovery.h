@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "net/FeedDownloader.h"
 
 namespace tekvino {
@@ -47,7 +48,8 @@ class FeedDiscovery : public QObject {
  private:
   void Arrived(FeedDownloader::FetchId id, const FetchResult& result);
 
-  FeedDownloader downloader_;
+  SystemClock clock_;
+  FeedDownloader downloader_{clock_};
   std::vector<DiscoveredAddress> addresses_;
   QHash<FeedDownloader::FetchId, std::size_t> pending_;
 };

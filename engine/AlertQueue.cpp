@@ -1,7 +1,9 @@
 #include "engine/AlertQueue.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "engine/Settings.h"
@@ -52,12 +54,50 @@ void AlertQueue::Insert(Alert alert, QueueOrder order) {
       break;
   }
   alerts_.insert(alerts_.begin() + static_cast<std::ptrdiff_t>(position), std::move(alert));
+  arrivals_.insert(arrivals_.begin() + static_cast<std::ptrdiff_t>(position), nextArrival_++);
+}
+
+// The places Insert gives, from the far end: importance first ranks by level, a later arrival
+// nearer the bar among equals; newest first by the shown minute, an earlier arrival nearer the
+// bar among equals; arrival order puts the earliest arrival nearest the bar.
+void AlertQueue::Reorder(QueueOrder order) {
+  std::vector<std::size_t> places(alerts_.size());
+  std::iota(places.begin(), places.end(), std::size_t{0});
+  const auto farther = [&](std::size_t left, std::size_t right) {
+    const Alert& a = alerts_[left];
+    const Alert& b = alerts_[right];
+    switch (order) {
+      case QueueOrder::kImportanceFirst:
+        if (a.level != b.level) return a.level < b.level;
+        return arrivals_[left] < arrivals_[right];
+      case QueueOrder::kNewestFirst:
+        if (ShownMinute(a.published) != ShownMinute(b.published)) {
+          return ShownMinute(a.published) < ShownMinute(b.published);
+        }
+        return arrivals_[left] > arrivals_[right];
+      case QueueOrder::kArrival:
+        break;
+    }
+    return arrivals_[left] > arrivals_[right];
+  };
+  std::sort(places.begin(), places.end(), farther);
+  std::vector<Alert> alerts;
+  std::vector<std::uint64_t> arrivals;
+  alerts.reserve(places.size());
+  arrivals.reserve(places.size());
+  for (const std::size_t place : places) {
+    alerts.push_back(std::move(alerts_[place]));
+    arrivals.push_back(arrivals_[place]);
+  }
+  alerts_ = std::move(alerts);
+  arrivals_ = std::move(arrivals);
 }
 
 std::optional<Alert> AlertQueue::TakeNext() {
   if (alerts_.empty()) return std::nullopt;
   Alert next = std::move(alerts_.back());
   alerts_.pop_back();
+  arrivals_.pop_back();
   return next;
 }
 

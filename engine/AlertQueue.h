@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,15 +21,24 @@ class AlertQueue {
  public:
   // Inserts where the order puts it; an alert with an empty display text is not queued.
   void Insert(Alert alert, QueueOrder order);
+  // Puts the waiting alerts where the order would have put them had it been in force when
+  // each came, so that the queue never mixes two orders.
+  void Reorder(QueueOrder order);
   std::optional<Alert> TakeNext();
   std::size_t Size() const { return alerts_.size(); }
   bool Empty() const { return alerts_.empty(); }
-  void Clear() { alerts_.clear(); }
+  void Clear() {
+    alerts_.clear();
+    arrivals_.clear();
+  }
   // Index 0 is the far end; the last entry is shown next.
   const std::vector<Alert>& Entries() const { return alerts_; }
 
  private:
   std::vector<Alert> alerts_;
+  // When each alert came, counted from the queue's start, beside it.
+  std::vector<std::uint64_t> arrivals_;
+  std::uint64_t nextArrival_ = 0;
 };
 
 }  // namespace tekvino

@@ -10,6 +10,7 @@
 #include "common/WebUrl.h"
 #include "net/FeedRequest.h"
 #include "net/RetryAfter.h"
+#include "net/UtcNow.h"
 
 namespace tekvino {
 namespace {
@@ -18,8 +19,11 @@ constexpr int kMaxRedirects = 2;
 
 }  // namespace
 
-FeedDownloader::FeedDownloader(DownloadLimits limits, QObject* parent)
-    : QObject(parent), limits_(limits), tls_(QSslConfiguration::defaultConfiguration()) {
+FeedDownloader::FeedDownloader(const Clock& clock, DownloadLimits limits, QObject* parent)
+    : QObject(parent),
+      clock_(clock),
+      limits_(limits),
+      tls_(QSslConfiguration::defaultConfiguration()) {
   // An explicit proxy setting keeps Qt from consulting http_proxy and friends.
   manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
@@ -37,7 +41,7 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
     return id;
   }
   if (const QDateTime askAgainAt = askAgainAt_.value(url);
-      askAgainAt.isValid() && QDateTime::currentDateTimeUtc() < askAgainAt) {
+      askAgainAt.isValid() && UtcNow(clock_) < askAgainAt) {
     Refuse(id, AskedToWait(askAgainAt));
     return id;
   }
@@ -59,7 +63,7 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
     }
   }
 
-  auto* feedRequest = new FeedRequest(manager_.get(request), limits_, this);
+  auto* feedRequest = new FeedRequest(manager_.get(request), limits_, clock_, this);
   pending_.insert(id, feedRequest);
   connect(feedRequest, &FeedRequest::done, this, [this, id, url](const FetchResult& result) {
     Remember(url, result);

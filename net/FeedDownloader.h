@@ -15,6 +15,7 @@
 
 namespace tekvino {
 
+class Clock;
 class FeedRequest;
 
 // Downloads feed documents, many at once, over one connection pool and one in-memory cookie
@@ -30,7 +31,9 @@ class FeedDownloader : public QObject {
   // unchanged document comes back as 304 without a body.
   enum class Condition { kIfChanged, kWhole };
 
-  explicit FeedDownloader(DownloadLimits limits = {}, QObject* parent = nullptr);
+  // clock tells when a server that asked to wait may be asked again.
+  explicit FeedDownloader(const Clock& clock, DownloadLimits limits = {},
+                          QObject* parent = nullptr);
   ~FeedDownloader() override;
 
   // What every later request says it accepts, in place of "text/html, */*".
@@ -60,6 +63,7 @@ class FeedDownloader : public QObject {
     QByteArray lastModified;
   };
 
+  const Clock& clock_;
   DownloadLimits limits_;
   QByteArray accept_ = "text/html, */*";
   QNetworkAccessManager manager_;

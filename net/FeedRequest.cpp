@@ -3,6 +3,7 @@
 #include <QNetworkRequest>
 
 #include "net/RetryAfter.h"
+#include "net/UtcNow.h"
 
 namespace tekvino {
 namespace {
@@ -13,8 +14,9 @@ constexpr int kServiceUnavailable = 503;
 
 }  // namespace
 
-FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, QObject* parent)
-    : QObject(parent), reply_(reply), maxBodyBytes_(limits.bodyBytes) {
+FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, const Clock& clock,
+                         QObject* parent)
+    : QObject(parent), reply_(reply), clock_(clock), maxBodyBytes_(limits.bodyBytes) {
   // Both limits start only when the request leaves Qt's queue of requests waiting for a free
   // connection to their host: many feeds of one site must not fail for waiting their turn.
   connectTimer_.setSingleShot(true);
@@ -94,7 +96,7 @@ FetchResult FeedRequest::ReplyResult() {
   result.error = ReplyError();
   if (status == kTooManyRequests || status == kServiceUnavailable) {
     const std::optional<QDateTime> askAgainAt =
-        ReadRetryAfter(reply_->rawHeader("Retry-After"), QDateTime::currentDateTimeUtc());
+        ReadRetryAfter(reply_->rawHeader("Retry-After"), UtcNow(clock_));
     if (askAgainAt) {
       result.askAgainAt = *askAgainAt;
       result.error = AskedToWait(*askAgainAt);

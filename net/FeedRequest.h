@@ -12,6 +12,8 @@
 
 namespace tekvino {
 
+class Clock;
+
 // One GET in flight: watches its time limits and body size and turns the reply into a
 // FetchResult. Owned by FeedDownloader.
 class FeedRequest : public QObject {
@@ -19,7 +21,8 @@ class FeedRequest : public QObject {
 
  public:
   // Deleting it stops the request without a report and deletes reply.
-  FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, QObject* parent);
+  FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, const Clock& clock,
+              QObject* parent);
   ~FeedRequest() override;
 
  signals:
@@ -38,6 +41,7 @@ class FeedRequest : public QObject {
 
   // The manager deletes its replies when it goes, possibly before this.
   QPointer<QNetworkReply> reply_;
+  const Clock& clock_;
   qint64 maxBodyBytes_;
   QTimer connectTimer_;
   QTimer requestTimer_;

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "app/TrayStatus.h"
+#include "tray/TrayHint.h"
 
 namespace tekvino {
 
@@ -12,7 +12,7 @@ constexpr int kSizes[] = {16, 22, 24, 32, 64};
 
 }  // namespace
 
-TrayIcon::TrayIcon(const TrayStatus& status, QMenu& menu, const QDir& images) : status_(status) {
+TrayIcon::TrayIcon(QMenu& menu, const QDir& images) {
   for (std::size_t index = 0; index < pictures_.size(); ++index) {
     for (const int size : kSizes) {
       pictures_[index].addFile(images.filePath(QString("tray_%1_%2.png").arg(index).arg(size)),
@@ -21,9 +21,9 @@ TrayIcon::TrayIcon(const TrayStatus& status, QMenu& menu, const QDir& images) : 
   }
   icon_.setObjectName("trayIcon");
   icon_.setContextMenu(&menu);
-  connect(&status_, &TrayStatus::changed, this, &TrayIcon::ShowStatus);
   connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
-  ShowStatus();
+  icon_.setIcon(Picture(CycleReport::Status::kFetched));
+  icon_.setToolTip(QStringLiteral("Tekvino"));
   icon_.show();
 }
 
@@ -31,14 +31,24 @@ TrayIcon::~TrayIcon() { icon_.hide(); }
 
 bool TrayIcon::AreaAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-void TrayIcon::ShowStatus() {
-  icon_.setIcon(Picture(status_.ImageIndex()));
-  icon_.setToolTip(status_.Hint().left(kLongestHint));
+void TrayIcon::Show(const CycleReport& report) {
+  icon_.setIcon(Picture(report.status));
+  icon_.setToolTip(TrayHint(report).left(kLongestHint));
 }
 
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
-  if (reason == QSystemTrayIcon::Trigger) emit raiseRequested();
-  if (reason == QSystemTrayIcon::DoubleClick) emit recentAlertsRequested();
+  switch (reason) {
+    case QSystemTrayIcon::Trigger:
+      emit raiseRequested();
+      break;
+    case QSystemTrayIcon::DoubleClick:
+    case QSystemTrayIcon::MiddleClick:
+      emit recentAlertsRequested();
+      break;
+    case QSystemTrayIcon::Context:
+    case QSystemTrayIcon::Unknown:
+      break;  // the menu opens by itself
+  }
 }
 
 }  // namespace tekvino

@@ -49,10 +49,10 @@ int Run() {
   environment.config.feedAddresses = farm.Entries();
   environment.config.hasFeeds = true;
   AlertLists lists;
-  UpdateCycle cycle({environment.downloader, environment.connection, environment.fullScreen,
-                     environment.tray, environment.clock},
-                    {environment.settings, environment.config, lists, environment.locale},
-                    [] { return kBarWidth; });
+  UpdateCycle cycle(
+      {environment.downloader, environment.connection, environment.fullScreen, environment.clock},
+      {environment.settings, environment.config, lists, environment.locale},
+      [] { return kBarWidth; });
   FeedDownloader& downloader = environment.downloader;
   QEventLoop cycleEnd;
   QObject::connect(&cycle, &UpdateCycle::finished, &cycleEnd, &QEventLoop::quit);

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "app/LocaleInfo.h"
-#include "app/TrayStatus.h"
 #include "app/UpdateCycle.h"
 #include "bench/app/CycleEnvironment.h"
 #include "bench/app/FeedFarm.h"
@@ -81,10 +80,10 @@ int Run() {
   RunOneAfterAnother(environment, {farm.WarmUpEntry()}, nullptr);
 
   AlertLists lists;
-  UpdateCycle cycle({environment.downloader, environment.connection, environment.fullScreen,
-                     environment.tray, environment.clock},
-                    {environment.settings, environment.config, lists, environment.locale},
-                    [] { return kBarWidth; });
+  UpdateCycle cycle(
+      {environment.downloader, environment.connection, environment.fullScreen, environment.clock},
+      {environment.settings, environment.config, lists, environment.locale},
+      [] { return kBarWidth; });
   QEventLoop cycleEnd;
   QObject::connect(&cycle, &UpdateCycle::finished, &cycleEnd, &QEventLoop::quit);
   LoopStallProbe probe(kProbeInterval);

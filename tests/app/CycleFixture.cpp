@@ -21,8 +21,8 @@ std::string Describe(const Alert& alert) {
 }
 
 CycleTest::CycleTest()
-    : cycle_({downloader_, connection_, fullScreen_, tray_, clock_},
-             {settings_, config_, lists_, locale_}, [this] { return barWidth_; }) {
+    : cycle_({downloader_, connection_, fullScreen_, clock_}, {settings_, config_, lists_, locale_},
+             [this] { return barWidth_; }) {
   settings_.importanceFirst = false;
   settings_.newestFirst = false;
   downloader_.TrustAlso(HttpTestServer::Authority());
@@ -43,7 +43,8 @@ CycleTest::CycleTest()
                    [this](FeedDownloader::FetchId, const FetchResult& result) {
                      arrivedBodies_.push_back(result.body);
                    });
-  QObject::connect(&tray_, &TrayStatus::changed, [this] { ++trayChanges_; });
+  QObject::connect(&cycle_, &UpdateCycle::reported,
+                   [this](const CycleReport& report) { reports_.push_back(report); });
 }
 
 void CycleTest::SetUp() { ASSERT_TRUE(feeds_.Listening()); }
@@ -84,6 +85,10 @@ std::vector<std::string> CycleTest::TakeShownLinks() {
 bool CycleTest::HasArrived(const char* text) const {
   return std::ranges::any_of(arrivedBodies_,
                              [text](const QByteArray& body) { return body.contains(text); });
+}
+
+CycleReport::Status CycleTest::LastStatus() const {
+  return reports_.empty() ? CycleReport::Status::kFetched : reports_.back().status;
 }
 
 }  // namespace tekvino

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/LocaleInfo.h"
-#include "app/TrayStatus.h"
 #include "app/UpdateCycle.h"
+#include "common/CycleReport.h"
 #include "engine/Alert.h"
 #include "engine/AlertLists.h"
 #include "engine/Clock.h"
@@ -54,13 +54,14 @@ class CycleTest : public testing::Test {
   std::vector<std::string> TakeShownLinks();
   // Whether a delivered body holds the text.
   bool HasArrived(const char* text) const;
+  // The status of the last report; kFetched before any.
+  CycleReport::Status LastStatus() const;
 
   LoopbackFeeds feeds_;
-  FeedDownloader downloader_{kCycleTestLimits};
+  FixedClock clock_{TestNow()};
+  FeedDownloader downloader_{clock_, kCycleTestLimits};
   FakeConnectionProbe connection_;
   FakeFullScreenProbe fullScreen_;
-  TrayStatus tray_;
-  FixedClock clock_{TestNow()};
   Settings settings_;
   FeedConfig config_;
   AlertLists lists_;
@@ -78,7 +79,7 @@ class CycleTest : public testing::Test {
   std::vector<QByteArray> arrivedBodies_;
   int presentRequests_ = 0;
   int finishedCycles_ = 0;
-  int trayChanges_ = 0;
+  std::vector<CycleReport> reports_;
 };
 
 }  // namespace tekvino

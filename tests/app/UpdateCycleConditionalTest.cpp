@@ -43,7 +43,7 @@ TEST_F(ConditionalCycleTest, SecondCycleAgainstUnchangedFeedsMovesNoBodies) {
   EXPECT_EQ(feeds_.RequestCount("/dated"), 2);
   EXPECT_TRUE(TakeShown().empty());
   EXPECT_TRUE(failedFeeds_.empty());
-  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kFetched);
+  EXPECT_EQ(LastStatus(), CycleReport::Status::kFetched);
 }
 
 TEST_F(ConditionalCycleTest, WholeCycleAfterForgettingSeenItemsShowsThemAgain) {
@@ -79,7 +79,7 @@ TEST_F(ConditionalCycleTest, FeedWhoseServerAskedToWaitFailsUntilThen) {
   EXPECT_EQ(feeds_.RequestCount("/feed"), 2);
   EXPECT_EQ(failedFeeds_.size(), 2U);
   EXPECT_EQ(TakeShownDescribed(), kUtf8Alerts);
-  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kFeedFailed);
+  EXPECT_EQ(LastStatus(), CycleReport::Status::kFeedFailed);
 }
 
 }  // namespace

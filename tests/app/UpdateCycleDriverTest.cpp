@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LocaleInfo.h"
 #include "tests/app/CycleFixture.h"
 #include "tests/support/QueuedCalls.h"
 #include "tests/support/TestPatterns.h"
@@ -22,64 +21,44 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString kDownloadingHint = QStringLiteral("Tekvino\nTrwa pobieranie wiadomości...");
-const QString kFetchedHint = QStringLiteral("Tekvino\nWiadomości pobrane o: ");
-
-struct TrayCase {
+struct ReportCase {
   const char* name;
   bool connected;
   std::vector<QString> entries;
   std::vector<std::string> levelOnePatterns;
-  int image;
-  QString hint;
-  bool hintEndsWithTime;
+  CycleReport report;
 };
 
-void PrintTo(const TrayCase& test, std::ostream* out) { *out << test.name; }
+void PrintTo(const ReportCase& test, std::ostream* out) { *out << test.name; }
 
-const TrayCase kTrayCases[] = {
+using Status = CycleReport::Status;
+
+// The clock stands at noon; a feed on 127.0.0.1 has the label "0: ".
+const ReportCase kReportCases[] = {
     {"EveryFeedAnswered",
      true,
      {"{http}/a", "{http}/b"},
      {},
-     TrayStatus::kFetched,
-     kFetchedHint,
-     true},
+     {.status = Status::kFetched, .finishedAt = QTime(12, 0)}},
     {"OneFeedFailed",
      true,
      {"{http}/a", "{closed}/x"},
      {},
-     TrayStatus::kFeedFailed,
-     QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!\n0: Connection refused"),
-     false},
-    {"EveryFeedFailed",
+     {.status = Status::kFeedFailed, .failedFeed = "0: ", .failure = "Connection refused"}},
+    {"EveryFeedFailedAndTheFirstIsTold",
      true,
      {"{http}/missing", "{closed}/x"},
      {},
-     TrayStatus::kFeedFailed,
-     QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!\n0: HTTP status 404"),
-     false},
-    {"NoConnection",
-     false,
-     {"{http}/a"},
-     {},
-     TrayStatus::kNoConnection,
-     QStringLiteral("Tekvino\nProblem z Internetem!"),
-     false},
-    // The cycle ends early and leaves the tray as the downloads set it.
-    {"PatternError",
-     true,
-     {"{http}/a"},
-     {"(unclosed"},
-     TrayStatus::kDownloading,
-     kDownloadingHint,
-     false},
+     {.status = Status::kFeedFailed, .failedFeed = "0: ", .failure = "HTTP status 404"}},
+    {"NoConnection", false, {"{http}/a"}, {}, {.status = Status::kNoConnection}},
+    // The cycle ends early: the last word is the one its start gave.
+    {"PatternError", true, {"{http}/a"}, {"(unclosed"}, {.status = Status::kDownloading}},
 };
 
-class TrayTest : public CycleTest, public testing::WithParamInterface<TrayCase> {};
+class ReportTest : public CycleTest, public testing::WithParamInterface<ReportCase> {};
 
-TEST_P(TrayTest, ShowsTheOutcomeOfTheCycle) {
-  const TrayCase& test = GetParam();
+TEST_P(ReportTest, ReportsTheOutcomeOfTheCycle) {
+  const ReportCase& test = GetParam();
   connection_.connected = test.connected;
   config_.alertPatterns[0] = PatternsIn("alert1", test.levelOnePatterns);
   feeds_.Serve({"/a", FeedResponse("utf8.xml")});
@@ -91,14 +70,11 @@ TEST_P(TrayTest, ShowsTheOutcomeOfTheCycle) {
     ASSERT_TRUE(WaitForCycles(1));
   }
 
-  EXPECT_EQ(tray_.ImageIndex(), test.image);
-  // The time of day comes from the cycle's clock, which stands at noon.
-  const QString expected =
-      test.hintEndsWithTime ? test.hint + LongTimeText(QTime(12, 0)) : test.hint;
-  EXPECT_EQ(tray_.Hint(), expected);
+  ASSERT_FALSE(reports_.empty());
+  EXPECT_EQ(reports_.back(), test.report);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cycle, TrayTest, testing::ValuesIn(kTrayCases),
+INSTANTIATE_TEST_SUITE_P(Cycle, ReportTest, testing::ValuesIn(kReportCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CycleTest, NoConnectionRequestsNothing) {
@@ -123,10 +99,9 @@ TEST_F(CycleTest, ShowsDownloadingWhileFeedsAreFetched) {
   cycle_.StartUpdate();
 
   EXPECT_TRUE(cycle_.IsRunning());
-  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kDownloading);
-  EXPECT_EQ(tray_.Hint(), kDownloadingHint);
+  EXPECT_EQ(LastStatus(), CycleReport::Status::kDownloading);
   ASSERT_TRUE(WaitForCycles(1));
-  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kFetched);
+  EXPECT_EQ(LastStatus(), CycleReport::Status::kFetched);
 }
 
 TEST_F(CycleTest, StartWithoutFeedsDoesNothing) {
@@ -134,7 +109,7 @@ TEST_F(CycleTest, StartWithoutFeedsDoesNothing) {
   cycle_.OnUpdateTimer();
 
   EXPECT_FALSE(cycle_.IsRunning());
-  EXPECT_EQ(trayChanges_, 0);
+  EXPECT_EQ(reports_.size(), 0U);
 }
 
 // ages.xml begins with a level-4 item and goes on with items of no keyword, so a broken
@@ -186,8 +161,7 @@ TEST_P(PatternErrorTest, EndsTheCycleWhereItIsReached) {
   }
   EXPECT_EQ(TakeShownLinks(), test.queuedBeforeIt);
   EXPECT_EQ(presentRequests_, 0);
-  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kDownloading);
-  EXPECT_EQ(tray_.Hint(), kDownloadingHint);
+  EXPECT_EQ(LastStatus(), CycleReport::Status::kDownloading);
   EXPECT_FALSE(cycle_.IsRunning());
   EXPECT_TRUE(cycle_.CutShort());
   EXPECT_EQ(failedFeeds_, std::vector<std::string>{});
@@ -224,7 +198,7 @@ TEST_F(CycleTest, RunawayPatternCountsAsNoMatchAndIsToldOnceAtTheEndOfEachCycle)
                                                              {"http://example.pl/utf8/1", 0},
                                                              {"http://example.pl/utf8/2", 0}}));
   EXPECT_FALSE(cycle_.CutShort());
-  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kFetched);
+  EXPECT_EQ(LastStatus(), CycleReport::Status::kFetched);
   EXPECT_EQ(presentRequests_, 1);
 
   // The next cycle meets the same titles again and tells it again, once.
@@ -323,7 +297,7 @@ TEST_P(TickTest, RunsACycleUnlessPaused) {
   } else {
     ASSERT_TRUE(RunQueuedCalls());
     EXPECT_FALSE(cycle_.IsRunning()) << "nothing queued starts it later either";
-    EXPECT_EQ(trayChanges_, 0) << "a skipped tick leaves even the tray alone";
+    EXPECT_EQ(reports_.size(), 0U) << "a skipped tick leaves even the tray alone";
     EXPECT_EQ(feeds_.RequestCount("/a"), 0);
   }
 }

@@ -77,11 +77,10 @@ TEST_P(FailureTest, CostsOnlyThatFeed) {
       TakeShownLinks(),
       (std::vector<std::string>{"http://example.pl/utf8/1", "http://example.pl/utf8/2",
                                 "http://example.pl/cdata/1", "http://example.pl/cdata/2?a=1&b=2"}));
-  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kFeedFailed);
-  EXPECT_EQ(tray_.Hint(),
-            QStringLiteral("Tekvino\nCo najmniej jeden kanał nie odpowiada!\n") +
-                QString::fromStdString(FeedLabel(feeds_.Expand(test.entry).toStdString()) +
-                                       failureReasons_[0]));
+  EXPECT_EQ(LastStatus(), CycleReport::Status::kFeedFailed);
+  EXPECT_EQ(reports_.back().failedFeed,
+            QString::fromStdString(FeedLabel(feeds_.Expand(test.entry).toStdString())));
+  EXPECT_EQ(reports_.back().failure.toStdString(), failureReasons_[0]);
   EXPECT_EQ(presentRequests_, 1);
   EXPECT_EQ(finishedCycles_, 1);
 }

@@ -95,7 +95,7 @@ TEST_F(FeedFormatsCycleTest, MalformedFeedFailsWithItsReasonAndTheOthersGoOn) {
   EXPECT_EQ(failureReasons_[0].rfind("not well-formed XML at line 2", 0), 0U)
       << failureReasons_[0];
   EXPECT_EQ(TakeShownDescribed(), kRdfAlerts);
-  EXPECT_EQ(tray_.ImageIndex(), TrayStatus::kFeedFailed);
+  EXPECT_EQ(LastStatus(), CycleReport::Status::kFeedFailed);
 }
 
 }  // namespace

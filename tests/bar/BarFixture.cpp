@@ -110,9 +110,9 @@ void BarTest::Queue(int level, const std::string& title, const std::string& link
 int BarTest::DriveSlide() {
   constexpr int kMostTicks = 200;
   int ticks = 0;
-  const TickerBar::Direction direction = bar->Heading();
-  while (bar->IsSliding() && bar->Heading() == direction && ticks < kMostTicks) {
-    bar->OnSlideTick();
+  const BarSlide::Direction direction = bar->Slide().Heading();
+  while (bar->Slide().IsSliding() && bar->Slide().Heading() == direction && ticks < kMostTicks) {
+    bar->Slide().OnSlideTick();
     ++ticks;
   }
   EXPECT_LT(ticks, kMostTicks) << "the slide never ended";

@@ -12,6 +12,8 @@ class DressingTest : public BarTest {
   QColor IconShown() {
     return Find<ImagePiece>("levelIcon")->Picture().toImage().pixelColor(20, 20);
   }
+  // The bar's own colour shows in the line along its top, above the gradient.
+  QColor BarColour() { return bar->grab().toImage().pixelColor(700, 0); }
 };
 
 struct StyleCase {
@@ -34,18 +36,17 @@ TEST_F(DressingTest, EachLevelHasItsColoursAndIcon) {
   for (const StyleCase& row : cases) {
     Queue(row.level, "Alert poziomu " + std::to_string(row.level));
     bar->ShowNextAlert();
-    EXPECT_EQ(bar->BarColour(), row.bar) << row.level;
+    EXPECT_EQ(BarColour(), row.bar) << row.level;
     EXPECT_EQ(gradient->BeginColour(), row.begin) << row.level;
     EXPECT_EQ(gradient->EndColour(), row.end) << row.level;
     EXPECT_EQ(gradient->Level(), row.level);
     EXPECT_EQ(IconShown(), IconColour(row.level)) << row.level;
-    EXPECT_EQ(bar->grab().toImage().pixelColor(700, 0), row.bar) << "the line along the top";
   }
 }
 
 TEST_F(DressingTest, BeforeTheFirstAlertTheBarHasItsDesignColours) {
   auto* gradient = Find<GradientBackground>("GradientBackground");
-  EXPECT_EQ(bar->BarColour(), QColor(0xD79100));
+  EXPECT_EQ(BarColour(), QColor(0xD79100));
   EXPECT_EQ(gradient->BeginColour(), QColor(0xFFD11C));
   EXPECT_EQ(gradient->EndColour(), QColor(0xF28000));
   EXPECT_TRUE(Find<ImagePiece>("levelIcon")->Picture().isNull());
@@ -79,7 +80,7 @@ TEST_F(DressingTest, AMissingOrBrokenIconKeepsThePreviousIconColoursAndCue) {
     EXPECT_EQ(bar->CurrentAlert()->level, 3);
     EXPECT_NE(Find<GlowLabel>("contentLabel")->Text().indexOf("bez ikony"), -1);
     EXPECT_EQ(IconShown(), IconColour(1));
-    EXPECT_EQ(bar->BarColour(), QColor(0xF28000));
+    EXPECT_EQ(BarColour(), QColor(0xF28000));
     EXPECT_EQ(Find<GradientBackground>("GradientBackground")->Level(), 1);
     EXPECT_EQ(outside, OutsideLog{"cue alert1.mp3"});
     EXPECT_TRUE(lists.waiting.Empty());
@@ -96,7 +97,7 @@ TEST_F(DressingTest, ALevelWithoutAColourSchemeKeepsTheColoursButTakesItsIcon) {
   bar->ShowNextAlert();
   EXPECT_EQ(IconShown(), IconColour(5));
   EXPECT_EQ(Find<GradientBackground>("GradientBackground")->Level(), 5);
-  EXPECT_EQ(bar->BarColour(), QColor(0xA80000));
+  EXPECT_EQ(BarColour(), QColor(0xA80000));
 }
 
 TEST_F(DressingTest, AnEmptyQueueLeavesTheBarAsItWas) {
@@ -120,7 +121,7 @@ TEST_F(DressingTest, TheBarWorksWithoutAnySkinOrIcon) {
   PresentAndRise();
   EXPECT_EQ(bar->y(), 1043);
   EXPECT_EQ(Find("openArrows")->x(), 1920);
-  EXPECT_EQ(bar->BarColour(), QColor(0xD79100));
+  EXPECT_EQ(BarColour(), QColor(0xD79100));
   bar->SkipAlert();
   DriveSlide();
   DriveSlide();

@@ -75,7 +75,7 @@ TEST_F(PulseTest, EveryRiseStartsTheCountAgain) {
   for (int tick = 0; tick < 400; ++tick) bar->Pulse().OnPulseTick();
   bar->SkipAlert();
   DriveSlide();  // down; the second alert is dressed and rises
-  ASSERT_EQ(bar->Heading(), TickerBar::Direction::kUp);
+  ASSERT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
   clock.Set(bar->CurrentAlert()->published + std::chrono::days{3} + std::chrono::seconds{30});
   const QString before = Content();
   for (int tick = 0; tick < 455; ++tick) bar->Pulse().OnPulseTick();

@@ -17,7 +17,7 @@ TEST_F(ReadLaterTest, TheClockOnTheLastAlertOpensItsLinkAtOnce) {
   bar->SaveForLater();
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/jedyny", "cue clicker.mp3"}));
   EXPECT_TRUE(lists.readLater.Empty());
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
 }
 
 TEST_F(ReadLaterTest, LinksWaitUntilTheQueueRunsDryAndOpenLastFirst) {
@@ -77,7 +77,7 @@ TEST_F(ReadLaterTest, LinksOpenWhenTheRisingBarIsSentDown) {
   Queue(1, "Pierwszy", "http://example.pl/1");
   lists.readLater.Add("http://example.pl/odlozony");
   bar->PresentIfIdle();
-  bar->OnSlideTick();
+  bar->Slide().OnSlideTick();
   bar->SkipAlert();
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/odlozony", "cue clicker.mp3"}));
 }

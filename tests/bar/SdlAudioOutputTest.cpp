@@ -77,7 +77,7 @@ TEST_F(SoundingBarTest, TheArrivingBarSoundsItsShippedCue) {
   lists.waiting.Insert(MakeAlert(3, "Alarm", "http://example.pl/alarm", At(2024, 12, 14, 9, 0)),
                        QueueOrder::kArrival);
   sounding.PresentIfIdle();
-  while (sounding.IsSliding()) sounding.OnSlideTick();
+  while (sounding.Slide().IsSliding()) sounding.Slide().OnSlideTick();
   EXPECT_TRUE(output.IsSounding());
 }
 

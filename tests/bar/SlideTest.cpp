@@ -12,18 +12,17 @@ using SlideTest = BarTest;
 TEST_F(SlideTest, RisesFromBelowTheScreenIn23MovesAndArrivesOnThe24thTick) {
   Queue(2, "Awaria sieci energetycznej w centrum");
   bar->PresentIfIdle();
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
-  EXPECT_TRUE(bar->IsSliding());
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
+  EXPECT_TRUE(bar->Slide().IsSliding());
   EXPECT_TRUE(bar->Pulse().IsRunning());
-  EXPECT_FALSE(bar->IsStayOnTop());
-  EXPECT_EQ(bar->SlideTarget(), 1043);
+  EXPECT_EQ(bar->Slide().Target(), 1043);
 
   std::vector<int> tops;
   int tick = 0;
-  while (bar->IsSliding() && tick < 100) {
-    bar->OnSlideTick();
+  while (bar->Slide().IsSliding() && tick < 100) {
+    bar->Slide().OnSlideTick();
     ++tick;
-    if (bar->IsSliding()) tops.push_back(bar->y());
+    if (bar->Slide().IsSliding()) tops.push_back(bar->y());
   }
   const std::vector<int> expected = {1077, 1073, 1070, 1067, 1064, 1062, 1060, 1058,
                                      1057, 1056, 1055, 1054, 1053, 1052, 1051, 1050,
@@ -31,7 +30,6 @@ TEST_F(SlideTest, RisesFromBelowTheScreenIn23MovesAndArrivesOnThe24thTick) {
   EXPECT_EQ(tops, expected);
   EXPECT_EQ(tick, 24);
   EXPECT_EQ(bar->y(), 1043);
-  EXPECT_TRUE(bar->IsStayOnTop());
   EXPECT_TRUE(bar->Pulse().IsRunning());
   EXPECT_EQ(outside, OutsideLog{"cue alert2.mp3"});
 }
@@ -48,17 +46,24 @@ TEST_F(SlideTest, WhereNoWindowMayStandBelowTheScreenTheBarIsHiddenInstead) {
   bar->SkipAlert();
   DriveSlide();
   EXPECT_FALSE(bar->isVisible());
-  EXPECT_EQ(bar->y(), bar->HiddenTop());
+  EXPECT_EQ(bar->y(), bar->Slide().HiddenTop());
 }
 
-TEST_F(SlideTest, RestsAboveATaskbarAlongTheTopByItsHeight) {
-  screen.workArea = QRect(0, 40, 1920, 1040);
-  CreateBar();
-  Queue(1, "Komunikat dla mieszkańców");
-  bar->PresentIfIdle();
-  EXPECT_EQ(bar->SlideTarget(), 1003);
-  EXPECT_EQ(DriveSlide(), 30);  // 78 pixels: 29 moves
-  EXPECT_EQ(bar->y(), 1003);
+TEST_F(SlideTest, RestsOnTheBottomEdgeOfTheWorkAreaWherePanelsStand) {
+  const std::pair<QRect, int> cases[] = {
+      {QRect(0, 40, 1920, 1040), 1043},  // a panel along the top
+      {QRect(0, 0, 1920, 1040), 1003},   // a taskbar along the bottom
+      {QRect(0, 28, 1920, 1012), 1003},  // both
+  };
+  for (const auto& [workArea, shownTop] : cases) {
+    screen.workArea = workArea;
+    CreateBar();
+    Queue(1, "Komunikat dla mieszkańców");
+    bar->PresentIfIdle();
+    EXPECT_EQ(bar->Slide().Target(), shownTop);
+    DriveSlide();
+    EXPECT_EQ(bar->y(), shownTop);
+  }
 }
 
 TEST_F(SlideTest, ArrivalSpansTheWorkAreaAgain) {
@@ -77,15 +82,14 @@ TEST_F(SlideTest, GoesDownWhenActedOnAndBringsUpTheNextAlert) {
   outside.clear();
 
   bar->SkipAlert();
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
   EXPECT_FALSE(bar->Pulse().IsRunning());
-  EXPECT_FALSE(bar->IsStayOnTop());
-  EXPECT_EQ(bar->SlideTarget(), 1081);
+  EXPECT_EQ(bar->Slide().Target(), 1081);
   EXPECT_EQ(DriveSlide(), 24);
   // Arrived below the screen: the next alert is dressed and rises at once.
   EXPECT_EQ(bar->y(), 1081);
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
-  EXPECT_TRUE(bar->IsSliding());
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
+  EXPECT_TRUE(bar->Slide().IsSliding());
   EXPECT_EQ(bar->CurrentAlert()->level, 3);
   EXPECT_TRUE(lists.waiting.Empty());
   DriveSlide();
@@ -94,20 +98,20 @@ TEST_F(SlideTest, GoesDownWhenActedOnAndBringsUpTheNextAlert) {
   bar->SkipAlert();
   DriveSlide();
   EXPECT_EQ(bar->y(), 1081);
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
-  EXPECT_FALSE(bar->IsSliding());
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
+  EXPECT_FALSE(bar->Slide().IsSliding());
   EXPECT_FALSE(bar->Pulse().IsRunning());
 }
 
 TEST_F(SlideTest, AClickOnTheRisingBarSendsItBackDown) {
   Queue(1, "Alert, który wraca w dół");
   bar->PresentIfIdle();
-  for (int tick = 0; tick < 5; ++tick) bar->OnSlideTick();
+  for (int tick = 0; tick < 5; ++tick) bar->Slide().OnSlideTick();
   ASSERT_LT(bar->y(), 1081);
   bar->SkipAlert();
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
   EXPECT_FALSE(bar->Pulse().IsRunning());
-  EXPECT_EQ(bar->SlideTarget(), 1081);
+  EXPECT_EQ(bar->Slide().Target(), 1081);
   DriveSlide();
   EXPECT_EQ(bar->y(), 1081);
   EXPECT_TRUE(outside.empty());  // no arrival at the top, no cue
@@ -117,10 +121,10 @@ TEST_F(SlideTest, SendingItDownAgainKeepsTheTarget) {
   Queue(1, "Alert wysłany w dół dwa razy");
   PresentAndRise();
   bar->SkipAlert();
-  bar->OnSlideTick();
+  bar->Slide().OnSlideTick();
   bar->SkipAlert();
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
-  EXPECT_EQ(bar->SlideTarget(), 1081);
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
+  EXPECT_EQ(bar->Slide().Target(), 1081);
   DriveSlide();
   EXPECT_EQ(bar->y(), 1081);
 }
@@ -145,7 +149,7 @@ TEST_F(SlideTest, PresentingAnEmptyQueueRaisesTheAlertShownLast) {
   outside.clear();
 
   bar->PresentIfIdle();
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
   DriveSlide();
   EXPECT_EQ(bar->y(), 1043);
   EXPECT_NE(Find<GlowLabel>("contentLabel")->Text().indexOf("Ostatni pokazany alert"), -1);
@@ -164,7 +168,7 @@ TEST_F(SlideTest, MarkingAllReadWhileHiddenRaisesTheLastAlertWithoutTheClock) {
 
   bar->MarkAllRead();
   EXPECT_TRUE(lists.waiting.Empty());
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kUp);
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
   EXPECT_FALSE(Find("readLaterClock")->isVisible());
   DriveSlide();
   EXPECT_EQ(outside, OutsideLog{"cue alert0.mp3"});
@@ -174,7 +178,7 @@ TEST_F(SlideTest, ResizingPutsAGoingDownBarBackAtTheHiddenPosition) {
   Queue(1, "Alert w drodze na dół");
   PresentAndRise();
   bar->SkipAlert();
-  for (int tick = 0; tick < 5; ++tick) bar->OnSlideTick();
+  for (int tick = 0; tick < 5; ++tick) bar->Slide().OnSlideTick();
   ASSERT_LT(bar->y(), 1081);
   bar->resize(1280, 37);
   EXPECT_EQ(bar->y(), 1081);

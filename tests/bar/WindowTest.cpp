@@ -97,11 +97,10 @@ TEST_F(WindowTest, StartsBelowTheScreenAsWideAsTheWorkArea) {
   EXPECT_EQ(bar->objectName(), "TickerBar");
   EXPECT_EQ(bar->windowTitle(), "Tekvino");
   EXPECT_EQ(bar->geometry(), QRect(0, 1081, 1920, 37));
-  EXPECT_EQ(bar->Heading(), TickerBar::Direction::kDown);
-  EXPECT_FALSE(bar->IsSliding());
+  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
+  EXPECT_FALSE(bar->Slide().IsSliding());
   EXPECT_FALSE(bar->Pulse().IsRunning());
-  EXPECT_TRUE(bar->IsStayOnTop());
-  EXPECT_EQ(bar->BarColour(), QColor::fromRgb(kDesignBarColour));
+  EXPECT_EQ(bar->grab().toImage().pixelColor(700, 0), QColor::fromRgb(kDesignBarColour));
   const Qt::WindowFlags flags = bar->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(flags.testFlag(Qt::Tool));
@@ -169,10 +168,8 @@ TEST_F(WindowTest, TheRisenBarStandsAboveOtherWindows) {
 
   Queue(1, "Alert ponad innymi oknami");
   bar->PresentIfIdle();
-  bar->OnSlideTick();
-  EXPECT_FALSE(bar->IsStayOnTop());
+  bar->Slide().OnSlideTick();
   DriveSlide();
-  EXPECT_TRUE(bar->IsStayOnTop());
   EXPECT_TRUE(QTest::qWaitFor([&] { return StackingIndex(*bar) > StackingIndex(other); }, 3000));
 }
 

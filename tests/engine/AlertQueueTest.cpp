@@ -150,6 +150,56 @@ TEST(AlertQueueTest, ChangingTheOrderKeepsWaitingAlertsWhereTheyAre) {
   EXPECT_EQ(TitlesByIndex(queue), (std::vector<std::string>{"old", "new", "mid"}));
 }
 
+// Queued by importance, then the user asks for the newest first: a 20-hour-old alert must not
+// stay between two recent ones.
+TEST(AlertQueueTest, ReorderingPutsAWaitingAlertWhereTheNewOrderWants) {
+  AlertQueue queue;
+  queue.Insert(MakeAlert("recent-0", 0, At(2012, 12, 14, 9, 50)), QueueOrder::kImportanceFirst);
+  queue.Insert(MakeAlert("old-2", 2, At(2012, 12, 13, 14, 0)), QueueOrder::kImportanceFirst);
+  queue.Insert(MakeAlert("recent-3", 3, At(2012, 12, 14, 9, 55)), QueueOrder::kImportanceFirst);
+  queue.Reorder(QueueOrder::kNewestFirst);
+  queue.Insert(MakeAlert("newest-0", 0, At(2012, 12, 14, 9, 58)), QueueOrder::kNewestFirst);
+  EXPECT_EQ(TitlesAsShown(queue),
+            (std::vector<std::string>{"newest-0", "recent-3", "recent-0", "old-2"}));
+}
+
+struct ReorderCase {
+  QueueOrder before;
+  QueueOrder after;
+};
+
+// Whatever order was in force, reordering gives what the new order would have given from the
+// start, ties included, however many times the order changes.
+TEST(AlertQueueTest, ReorderingEqualsInsertingEveryAlertUnderTheNewOrder) {
+  const ReorderCase cases[] = {
+      {QueueOrder::kImportanceFirst, QueueOrder::kNewestFirst},
+      {QueueOrder::kNewestFirst, QueueOrder::kImportanceFirst},
+      {QueueOrder::kArrival, QueueOrder::kNewestFirst},
+      {QueueOrder::kImportanceFirst, QueueOrder::kArrival},
+      {QueueOrder::kNewestFirst, QueueOrder::kNewestFirst},
+  };
+  // Equal levels and equal minutes on purpose, so that ties count.
+  const std::vector<Alert> alerts = {
+      MakeAlert("a", 1, At(2012, 12, 14, 9, 0)),  MakeAlert("b", 3, At(2012, 12, 14, 8, 0)),
+      MakeAlert("c", 1, At(2012, 12, 14, 9, 0)),  MakeAlert("d", 0, At(2012, 12, 13, 20, 0)),
+      MakeAlert("e", 3, At(2012, 12, 14, 9, 30)), MakeAlert("f", 9, At(2012, 12, 14, 9, 0)),
+      MakeAlert("g", 0, At(2012, 12, 14, 9, 45)),
+  };
+  for (const ReorderCase& row : cases) {
+    AlertQueue reordered;
+    for (const Alert& alert : alerts) reordered.Insert(alert, row.before);
+    const std::string shown = reordered.TakeNext()->title;
+    reordered.Reorder(row.after);
+
+    AlertQueue expected;
+    for (const Alert& alert : alerts) {
+      if (alert.title != shown) expected.Insert(alert, row.after);
+    }
+    EXPECT_EQ(TitlesByIndex(reordered), TitlesByIndex(expected))
+        << static_cast<int>(row.before) << " to " << static_cast<int>(row.after);
+  }
+}
+
 TEST(AlertQueueTest, DoesNotQueueAnAlertWithoutDisplayText) {
   AlertQueue queue;
   Alert empty = MakeAlert("", 3);

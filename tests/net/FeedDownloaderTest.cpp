@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "tests/net/FinishedFetches.h"
 #include "tests/support/Gzip.h"
 #include "tests/support/HttpTestServer.h"
@@ -247,12 +248,13 @@ class FetchTest : public testing::TestWithParam<FetchCase> {
   void SetUp() override { ASSERT_TRUE(feeds_.Listening()); }
 
   LoopbackFeeds feeds_;
+  SystemClock clock_;
 };
 
 TEST_P(FetchTest, EndsAsExpected) {
   const FetchCase& test = GetParam();
   for (const Route& route : test.routes) feeds_.Serve(route);
-  FeedDownloader downloader(test.limits);
+  FeedDownloader downloader(clock_, test.limits);
   if (test.trustTestAuthority) downloader.TrustAlso(HttpTestServer::Authority());
   FinishedFetches finished(downloader);
 
@@ -288,7 +290,8 @@ class DownloaderTest : public testing::Test {
 
   HttpTestServer server_;
   quint16 port_ = 0;
-  FeedDownloader downloader_{kTestLimits};
+  SystemClock clock_;
+  FeedDownloader downloader_{clock_, kTestLimits};
   FinishedFetches finished_{downloader_};
 };
 
@@ -339,7 +342,7 @@ TEST_F(DownloaderTest, FiftyFeedsOnTheirOwnPortsAllArriveInParallel) {
 
 TEST_F(DownloaderTest, FeedsWaitingForAConnectionToTheirHostAreNotTimedOutForTheWait) {
   // Qt opens six connections to one host and port; the seventh feed waits for the first answer.
-  FeedDownloader downloader({2s, 1500ms, 64 * 1024});
+  FeedDownloader downloader(clock_, {2s, 1500ms, 64 * 1024});
   FinishedFetches finished(downloader);
   server_.Route("/slow", TestResponse::Ok(kUtf8Feed).After(1000ms));
   std::vector<FeedDownloader::FetchId> ids;
@@ -373,7 +376,7 @@ TEST_F(DownloaderTest, DestroyedWhileRequestsRunWithoutReportingThem) {
   server_.Route("/silent", TestResponse::NeverAnswer());
   int reports = 0;
   {
-    FeedDownloader downloader(kTestLimits);
+    FeedDownloader downloader(clock_, kTestLimits);
     QObject::connect(&downloader, &FeedDownloader::finished, [&reports] { ++reports; });
     downloader.Fetch(server_.Url(port_, "/silent"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server_.RequestCount("/silent") == 1; }));

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "engine/Clock.h"
 #include "net/FeedDownloader.h"
 #include "net/RetryAfter.h"
+#include "net/UtcNow.h"
 #include "tests/net/FinishedFetches.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestResponse.h"
@@ -59,7 +62,9 @@ class PoliteRequestTest : public testing::Test {
 
   HttpTestServer server_;
   quint16 port_ = 0;
-  FeedDownloader downloader_;
+  // Time passes only when a test moves the clock.
+  FixedClock clock_{*EncodeDateTime({2025, 3, 1, 12, 0, 0})};
+  FeedDownloader downloader_{clock_};
   FinishedFetches finished_{downloader_};
 };
 
@@ -141,16 +146,15 @@ class ServerAskedToWaitTest : public PoliteRequestTest,
 
 TEST_P(ServerAskedToWaitTest, IsNotAskedAgainBeforeThatTime) {
   const WaitCase& test = GetParam();
-  const QDateTime before = QDateTime::currentDateTimeUtc();
+  const QDateTime now = UtcNow(clock_);
   TestResponse response = TestResponse::Status(test.status);
   if (!test.retryAfter.isEmpty()) {
-    response.WithHeader("Retry-After", ExpandRetryAfter(test.retryAfter, before));
+    response.WithHeader("Retry-After", ExpandRetryAfter(test.retryAfter, now));
   }
   server_.Route("/feed", response);
 
   const FetchResult first = FetchFeed();
   const FetchResult second = FetchFeed();
-  const QDateTime after = QDateTime::currentDateTimeUtc();
 
   EXPECT_FALSE(first.ok);
   EXPECT_FALSE(second.ok);
@@ -159,10 +163,7 @@ TEST_P(ServerAskedToWaitTest, IsNotAskedAgainBeforeThatTime) {
     EXPECT_EQ(server_.RequestCount("/feed"), 2);
     return;
   }
-  // The minute may turn while the test runs.
-  const QString early = AskedToWait(before.addSecs(test.waitSeconds));
-  const QString late = AskedToWait(after.addSecs(test.waitSeconds));
-  EXPECT_TRUE(first.error == early || first.error == late) << first.error.toStdString();
+  EXPECT_EQ(first.error, AskedToWait(now.addSecs(test.waitSeconds)));
   EXPECT_EQ(second.error, first.error);
   EXPECT_TRUE(second.body.isEmpty());
   EXPECT_EQ(server_.RequestCount("/feed"), 1);
@@ -181,9 +182,12 @@ INSTANTIATE_TEST_SUITE_P(RetryAfter, ServerAskedToWaitTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PoliteRequestTest, AWaitEndsAndTheFeedIsAskedAgain) {
-  server_.Route("/feed", TestResponse::Status(503).WithHeader("Retry-After", "1"));
+  server_.Route("/feed", TestResponse::Status(503).WithHeader("Retry-After", "600"));
   EXPECT_FALSE(FetchFeed().ok);
-  QTest::qWait(1100);
+  clock_.Set(clock_.Now() + std::chrono::seconds(599));
+  EXPECT_FALSE(FetchFeed().ok);
+  EXPECT_EQ(server_.RequestCount("/feed"), 1) << "still waiting a second before the time";
+  clock_.Set(clock_.Now() + std::chrono::seconds(1));
   server_.Route("/feed", TestResponse::Ok(kFeed));
   const FetchResult later = FetchFeed();
   EXPECT_TRUE(later.ok) << later.error.toStdString();

@@ -44,6 +44,14 @@ QByteArray ProgramFolder::ReadConfig() const {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QAction* Item(const QMenu& menu, const QString& caption) {
+  for (QAction* action : menu.findChildren<QAction*>()) {
+    if (action->text() == caption) return action;
+  }
+  ADD_FAILURE() << "no item " << caption.toStdString();
+  return nullptr;
+}
+
 void Answer(QMessageBox::StandardButton button, Question& seen) {
   auto* poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [poll, button, &seen] {

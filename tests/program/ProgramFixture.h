@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPair>
 #include <QString>
@@ -58,7 +59,10 @@ struct Question {
 void Answer(QMessageBox::StandardButton button, Question& seen);
 
 // The bar standing still at its shown place above the 1080-pixel screen's bottom edge.
-inline bool RestsShown(const TickerBar& bar) { return bar.y() == 1043 && !bar.IsSliding(); }
+inline bool RestsShown(TickerBar& bar) { return bar.y() == 1043 && !bar.Slide().IsSliding(); }
+
+// The menu's item with that caption, in any submenu.
+QAction* Item(const QMenu& menu, const QString& caption);
 
 // A program in this process over the folder.
 struct ProgramInFolder {

@@ -13,6 +13,7 @@
 #include "bar/TickerBar.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/HttpTestServer.h"
+#include "tray/TrayIcon.h"
 
 namespace tekvino {
 namespace {
@@ -33,7 +34,9 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
   EXPECT_EQ(bar.CurrentAlert()->level, 3);
   EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
   EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000)) << bar.y();
-  EXPECT_EQ(program.Tray().ImageIndex(), TrayStatus::kFetched);
+  EXPECT_TRUE(program.Icon().Icon().toolTip().startsWith(
+      QString::fromUtf8("Tekvino\nWiadomości pobrane o: ")))
+      << program.Icon().Icon().toolTip().toStdString();
 
   bar.SkipAlert();
   ASSERT_TRUE(
@@ -85,7 +88,7 @@ TEST(ProgramTest, WithoutFeedsNoCycleRunsAndTheTimerStaysOff) {
   program.Start();
   EXPECT_FALSE(program.UpdateTimer().isActive());
   EXPECT_FALSE(program.Cycle().IsRunning());
-  EXPECT_EQ(program.Tray().Hint(), "Tekvino");
+  EXPECT_EQ(program.Icon().Icon().toolTip(), "Tekvino");
 }
 
 TEST(ProgramTest, DelayedUpdateWaitsForTheTimerAtTheConfiguredInterval) {

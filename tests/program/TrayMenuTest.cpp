@@ -41,14 +41,6 @@ std::vector<std::string> Describe(const QMenu& menu) {
   return lines;
 }
 
-QAction* Item(const QMenu& menu, const QString& caption) {
-  for (QAction* action : menu.findChildren<QAction*>()) {
-    if (action->text() == caption) return action;
-  }
-  ADD_FAILURE() << "no item " << caption.toStdString();
-  return nullptr;
-}
-
 TEST(TrayMenuTest, ListsEveryItemInOrderWithTheMarksOfConfigIni) {
   ProgramFolder folder;
   folder.WriteConfig(
@@ -179,14 +171,14 @@ TEST(TrayMenuTest, MarkAllReadFromTheMenuSendsTheBarDownWithNothingWaiting) {
   EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
 
   Item(program.Menu(), "Uznaj wszystko za przeczytane")->trigger();
-  EXPECT_EQ(bar.Heading(), TickerBar::Direction::kDown);
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return bar.y() == bar.HiddenTop() && !bar.IsSliding(); }, 5000));
+  EXPECT_EQ(bar.Slide().Heading(), BarSlide::Direction::kDown);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return bar.y() == bar.Slide().HiddenTop() && !bar.Slide().IsSliding(); }, 5000));
   EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1") << "nothing else came up";
 
   // Marked as read while down: the bar rises again with the texts it showed last.
   Item(program.Menu(), "Uznaj wszystko za przeczytane")->trigger();
-  EXPECT_EQ(bar.Heading(), TickerBar::Direction::kUp);
+  EXPECT_EQ(bar.Slide().Heading(), BarSlide::Direction::kUp);
   EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
 }
 
@@ -203,7 +195,7 @@ TEST(TrayMenuTest, RecentAlertsAskedAgainQueueWhatWasSeen) {
   TickerBar& bar = program.Bar();
   ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
   bar.SkipAlert();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.HiddenTop(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.Slide().HiddenTop(); }, 5000));
 
   // What a double click on the icon asks for.
   emit program.Icon().recentAlertsRequested();

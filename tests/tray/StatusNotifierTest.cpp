@@ -1,5 +1,8 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +53,72 @@ TEST(StatusNotifierTrayTest, TheProgramRegistersItsIconWithADBusNotificationArea
       << service.toStdString();
   EXPECT_TRUE(ToolTipTitle(area, service).startsWith("Tekvino"))
       << ToolTipTitle(area, service).toStdString();
+
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(5000));
+  EXPECT_EQ(program.exitCode(), 0);
+}
+
+// A portable copy of the program in a folder of its own, so that it reads the config.ini the
+// test writes there: one feed that refuses connections, and no cycle at start ("Opoznij").
+class PortableCopy {
+ public:
+  PortableCopy() {
+    const QDir folder(folder_.path());
+    const QFileInfo program(TEKVINO_PROGRAM);
+    ready_ = QFile::copy(program.filePath(), folder.filePath("tekvino")) &&
+             QFile::link(program.dir().filePath("Images"), folder.filePath("Images"));
+    QFile config(folder.filePath("config.ini"));
+    ready_ = ready_ && config.open(QIODevice::WriteOnly) &&
+             config.write("[config]\nOpoznij=1\n\n[adres]\n0=http://127.0.0.1:9/rss.xml\n") > 0;
+  }
+  bool Ready() const { return ready_; }
+  QString Executable() const { return QDir(folder_.path()).filePath("tekvino"); }
+
+ private:
+  QTemporaryDir folder_;
+  bool ready_ = false;
+};
+
+QDBusMessage Click(const QString& service, const char* method) {
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
+                                     QStringLiteral("org.kde.StatusNotifierItem"), method);
+  call << 0 << 0;
+  return call;
+}
+
+// A StatusNotifierItem host has no double click: its left click (Activate) brings the
+// program's windows up, as on an XEmbed tray, and its middle click (SecondaryActivate) runs
+// "Pokaż ostatnie alerty", which updates the feeds at once.
+TEST(StatusNotifierTrayTest, TheMiddleClickShowsTheRecentAlertsAndTheLeftClickDoesNot) {
+  const NotificationArea area;
+  if (!area.Ready()) GTEST_SKIP() << "dbus-daemon is not installed";
+  const PortableCopy copy;
+  ASSERT_TRUE(copy.Ready());
+
+  QTemporaryDir runtime;
+  QTemporaryDir configHome;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DBUS_SESSION_BUS_ADDRESS", area.BusAddress());
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  environment.insert("XDG_CONFIG_HOME", configHome.path());
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(copy.Executable(), {});
+  ASSERT_TRUE(program.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !area.Watcher().Items().isEmpty(); }, 10000))
+      << "the program registered no item";
+  const QString service = area.Watcher().Items().first();
+  ASSERT_EQ(ToolTipTitle(area, service), "Tekvino") << "no update has run yet";
+
+  EXPECT_EQ(area.Call(Click(service, "Activate")).type(), QDBusMessage::ReplyMessage);
+  QTest::qWait(500);
+  EXPECT_EQ(ToolTipTitle(area, service), "Tekvino") << "a left click starts no update";
+
+  EXPECT_EQ(area.Call(Click(service, "SecondaryActivate")).type(), QDBusMessage::ReplyMessage);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ToolTipTitle(area, service) != "Tekvino"; }, 10000))
+      << "the middle click started no update";
 
   program.terminate();
   ASSERT_TRUE(program.waitForFinished(5000));

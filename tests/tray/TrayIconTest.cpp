@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TrayStatus.h"
+#include "common/CycleReport.h"
 #include "engine/Settings.h"
 #include "tray/TrayMenu.h"
 
@@ -21,26 +21,36 @@ const QDir kImages(QStringLiteral(TEKVINO_ASSETS_DIR "/Images"));
 
 class TrayIconTest : public testing::Test {
  protected:
-  TrayStatus status;
   QMenu menu;
-  TrayIcon icon{status, menu, kImages};
+  TrayIcon icon{menu, kImages};
 };
 
-TEST_F(TrayIconTest, PictureAndHintFollowTheStatus) {
+using Status = CycleReport::Status;
+
+struct ReportCase {
+  CycleReport report;
+  const char* hint;
+};
+
+TEST_F(TrayIconTest, PictureAndHintTellHowTheUpdatesStand) {
   EXPECT_EQ(icon.Icon().toolTip(), "Tekvino");
-  EXPECT_EQ(icon.Icon().icon().cacheKey(), icon.Picture(TrayStatus::kFetched).cacheKey());
+  EXPECT_EQ(icon.Icon().icon().cacheKey(), icon.Picture(Status::kFetched).cacheKey());
   EXPECT_TRUE(icon.Icon().isVisible());
   EXPECT_EQ(icon.Icon().contextMenu(), &menu);
 
-  const std::pair<TrayStatus::Image, const char*> rows[] = {
-      {TrayStatus::kDownloading, "Tekvino\nTrwa pobieranie wiadomości..."},
-      {TrayStatus::kFeedFailed, "Tekvino\nCo najmniej jeden kanał nie odpowiada!"},
-      {TrayStatus::kNoConnection, "Tekvino\nProblem z Internetem!"},
-      {TrayStatus::kFetched, "Tekvino\nWiadomości pobrane o: 10:15:00"},
+  const ReportCase rows[] = {
+      {{.status = Status::kDownloading}, "Tekvino\nTrwa pobieranie wiadomości..."},
+      {{.status = Status::kFeedFailed,
+        .failedFeed = "example.org/rss: ",
+        .failure = "HTTP status 404"},
+       "Tekvino\nCo najmniej jeden kanał nie odpowiada!\nexample.org/rss: HTTP status 404"},
+      {{.status = Status::kNoConnection}, "Tekvino\nProblem z Internetem!"},
+      {{.status = Status::kFetched, .finishedAt = QTime(10, 15)},
+       "Tekvino\nWiadomości pobrane o: 10:15:00"},
   };
-  for (const auto& [image, hint] : rows) {
-    status.Set(image, QString::fromUtf8(hint));
-    EXPECT_EQ(icon.Icon().icon().cacheKey(), icon.Picture(image).cacheKey()) << hint;
+  for (const auto& [report, hint] : rows) {
+    icon.Show(report);
+    EXPECT_EQ(icon.Icon().icon().cacheKey(), icon.Picture(report.status).cacheKey()) << hint;
     EXPECT_EQ(icon.Icon().toolTip(), QString::fromUtf8(hint));
   }
 }
@@ -48,7 +58,8 @@ TEST_F(TrayIconTest, PictureAndHintFollowTheStatus) {
 TEST_F(TrayIconTest, EveryPictureComesInTheSizesPanelsAskFor) {
   for (int image = 0; image < 4; ++image) {
     for (const int size : {16, 22, 24, 32}) {
-      EXPECT_EQ(icon.Picture(image).pixmap(size).size(), QSize(size, size)) << image << " " << size;
+      EXPECT_EQ(icon.Picture(static_cast<Status>(image)).pixmap(size).size(), QSize(size, size))
+          << image << " " << size;
       EXPECT_TRUE(
           QFileInfo::exists(kImages.filePath(QString("tray_%1_%2.png").arg(image).arg(size))));
     }
@@ -56,12 +67,17 @@ TEST_F(TrayIconTest, EveryPictureComesInTheSizesPanelsAskFor) {
 }
 
 TEST_F(TrayIconTest, HintIsCutToWhatTheNotificationAreaTakes) {
-  status.Set(TrayStatus::kFeedFailed, "Tekvino\n" + QString(200, QChar(u'ż')));
+  icon.Show({.status = Status::kFeedFailed,
+             .failedFeed = "example.org/rss: ",
+             .failure = QString(200, QChar(u'ż'))});
   EXPECT_EQ(icon.Icon().toolTip().size(), TrayIcon::kLongestHint);
-  EXPECT_TRUE(icon.Icon().toolTip().startsWith("Tekvino\nżż"));
+  EXPECT_TRUE(icon.Icon().toolTip().startsWith(
+      QString::fromUtf8("Tekvino\nCo najmniej jeden kanał nie odpowiada!\nexample.org/rss: żż")));
 }
 
-TEST_F(TrayIconTest, ClicksAskForTheWindowsOnTopAndDoubleClicksForRecentAlerts) {
+// A double click on an XEmbed tray, a middle click (SecondaryActivate) on a StatusNotifierItem
+// host, which has no double click.
+TEST_F(TrayIconTest, ClicksAskForTheWindowsOnTopAndDoubleOrMiddleClicksForRecentAlerts) {
   QSignalSpy raise(&icon, &TrayIcon::raiseRequested);
   QSignalSpy recent(&icon, &TrayIcon::recentAlertsRequested);
   auto& tray = const_cast<QSystemTrayIcon&>(icon.Icon());
@@ -70,15 +86,16 @@ TEST_F(TrayIconTest, ClicksAskForTheWindowsOnTopAndDoubleClicksForRecentAlerts) 
   EXPECT_EQ(recent.count(), 0);
   emit tray.activated(QSystemTrayIcon::DoubleClick);
   EXPECT_EQ(recent.count(), 1);
+  emit tray.activated(QSystemTrayIcon::MiddleClick);
+  EXPECT_EQ(recent.count(), 2);
   emit tray.activated(QSystemTrayIcon::Context);  // the menu opens by itself
   EXPECT_EQ(raise.count(), 1);
-  EXPECT_EQ(recent.count(), 1);
+  EXPECT_EQ(recent.count(), 2);
 }
 
 TEST(TrayIconLifetimeTest, TheIconGoesWithTheProgram) {
-  TrayStatus status;
   QMenu menu;
-  auto icon = std::make_unique<TrayIcon>(status, menu, kImages);
+  auto icon = std::make_unique<TrayIcon>(menu, kImages);
   const QSystemTrayIcon* tray = &icon->Icon();
   EXPECT_TRUE(tray->isVisible());
   QSignalSpy gone(tray, &QObject::destroyed);
@@ -117,16 +134,16 @@ void SaveScreen(const QRect& area, const QString& name) {
 TEST(XEmbedTrayTest, TheIconSitsInTheNotificationAreaAndOpensItsMenu) {
   XEmbedHost host;
   if (!host.Started()) GTEST_SKIP() << "trayer, an XEmbed notification area, is not installed";
-  TrayStatus status;
   Settings settings;
   TrayMenu menu(settings, false);
-  TrayIcon icon(status, menu, kImages);
+  TrayIcon icon(menu, kImages);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !icon.Icon().geometry().isEmpty(); }, 5000))
       << "the icon was not embedded";
   EXPECT_LE(icon.Icon().geometry().width(), 32);
 
-  status.Set(TrayStatus::kFeedFailed,
-             QString::fromUtf8("Tekvino\nCo najmniej jeden kanał nie odpowiada!"));
+  icon.Show({.status = CycleReport::Status::kFeedFailed,
+             .failedFeed = "example.org/rss: ",
+             .failure = "HTTP status 404"});
   QTest::qWait(100);  // the host repaints the new picture
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   SaveScreen(QRect(screen.right() - 199, 0, 200, 24), "tray_area.png");

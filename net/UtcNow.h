@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace tekvino {
+
+class Clock;
+
+// The clock's local time as a moment in UTC, as HTTP dates are compared.
+QDateTime UtcNow(const Clock& clock);
+
+}  // namespace tekvino

@@ -1,0 +1,206 @@
+#include <QDateTime>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/MenuCommands.h"
+#include "app/UpdateCycle.h"
+#include "bar/TickerBar.h"
+#include "engine/AlertQueue.h"
+#include "engine/Settings.h"
+#include "tests/platform/UrlCatcher.h"
+#include "tests/program/ProgramFixture.h"
+#include "tests/support/HttpTestServer.h"
+#include "tray/TrayMenu.h"
+
+namespace tekvino {
+namespace {
+
+// One feed whose items the test adds as it goes: a title with the keyword of its level and a
+// publication time some minutes, up to 20 hours, before it was added.
+class GrowingFeed {
+ public:
+  GrowingFeed() : port_(server_.Listen()) { Publish(); }
+
+  QByteArray Config() const {
+    return "[config]\nOpoznij=1\nDzwiek=0\nCzas=60\nStarsze=99\nNajpierwWazne=1\n"
+           "NajpierwNowe=0\n[adres]\n0=" +
+           server_.Url(port_, "/news.xml").toString().toUtf8() +
+           "\n[alert1]\n0=jeden\n[alert2]\n0=dwa\n[alert3]\n0=trzy\n[alert4]\n0=cztery\n";
+  }
+
+  void Add(int level, int minutesOld) {
+    static const char* const kKeywords[] = {"zwykła", "jeden", "dwa", "trzy", "cztery"};
+    const QByteArray number = QByteArray::number(++items_);
+    const QByteArray date = QLocale::c()
+                                .toString(QDateTime::currentDateTimeUtc().addSecs(-60 * minutesOld),
+                                          "ddd, dd MMM yyyy HH:mm:ss")
+                                .toLatin1();
+    body_ += "<item><title>Wiadomość " + number + " " + kKeywords[level] +
+             "</title><link>http://example.org/" + number + "</link><pubDate>" + date +
+             " +0000</pubDate></item>";
+    Publish();
+  }
+
+ private:
+  void Publish() {
+    server_.Route("/news.xml", TestResponse::Ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss>"
+                                                "<channel><title>Test</title>" +
+                                                body_ + "</channel></rss>"));
+  }
+
+  HttpTestServer server_;
+  quint16 port_;
+  QByteArray body_;
+  int items_ = 0;
+};
+
+// How far forward the order in force puts an alert: the bar shows the highest rank first.
+std::int64_t Rank(const Alert& alert, QueueOrder order) {
+  if (order == QueueOrder::kImportanceFirst) return alert.level;
+  return std::chrono::floor<std::chrono::minutes>(alert.published).time_since_epoch().count();
+}
+
+bool SameAlert(const std::optional<Alert>& left, const std::optional<Alert>& right) {
+  return left.has_value() == right.has_value() &&
+         (!left || (left->link == right->link && left->published == right->published &&
+                    left->level == right->level));
+}
+
+enum class Step {
+  kCycleWithNewItems,
+  kRecentAlerts,
+  kMarkAllRead,
+  kNewestFirst,
+  kImportanceFirst,
+  kSkip,
+  kLater,
+  kOpen,
+};
+constexpr int kStepKinds = 8;
+
+const char* Name(Step step) {
+  static const char* const kNames[] = {"cycle with new items",
+                                       "Pokaż ostatnie alerty",
+                                       "Uznaj wszystko za przeczytane",
+                                       "newest first",
+                                       "importance first",
+                                       "skip",
+                                       "later",
+                                       "open"};
+  return kNames[static_cast<int>(step)];
+}
+
+// Drives the program through one seeded sequence of steps and checks after each that the
+// waiting alerts stand in the order in force and that an alert the bar took was the first of
+// them. Returns the steps taken, for the failure message.
+class OrderRun {
+ public:
+  OrderRun(Program& program, GrowingFeed& feed, unsigned seed)
+      : program_(program), feed_(feed), random_(seed) {}
+
+  void Run(int steps) {
+    for (int i = 0; i < steps && !testing::Test::HasFatalFailure(); ++i) {
+      const auto step = static_cast<Step>(Pick(0, kStepKinds - 1));
+      log_ += std::string(Name(step)) + "; ";
+      const std::optional<Alert> before = program_.Bar().CurrentAlert();
+      Take(step);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return Still(); }, 20000)) << log_;
+      Check(before);
+    }
+  }
+
+ private:
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  bool Still() {
+    TickerBar& bar = program_.Bar();
+    return !program_.Cycle().IsRunning() && !bar.Slide().IsSliding();
+  }
+
+  void Take(Step step) {
+    TickerBar& bar = program_.Bar();
+    const bool barUp = bar.isVisible() && bar.y() < bar.Slide().HiddenTop();
+    switch (step) {
+      case Step::kCycleWithNewItems:
+        for (int count = Pick(1, 3); count > 0; --count) feed_.Add(Pick(0, 4), Pick(1, 1200));
+        program_.Cycle().StartUpdate();
+        break;
+      case Step::kRecentAlerts:
+        Item(program_.Menu(), QString::fromUtf8("Pokaż ostatnie alerty"))->trigger();
+        break;
+      case Step::kMarkAllRead:
+        Item(program_.Menu(), "Uznaj wszystko za przeczytane")->trigger();
+        break;
+      case Step::kNewestFirst:
+        Item(program_.Menu(), QString::fromUtf8("Najnowsze alerty pokazuj na początku"))->trigger();
+        break;
+      case Step::kImportanceFirst:
+        Item(program_.Menu(), QString::fromUtf8("Najważniejsze alerty pokazuj na początku"))
+            ->trigger();
+        break;
+      case Step::kSkip:
+        if (barUp) bar.SkipAlert();
+        break;
+      case Step::kLater:
+        if (barUp) bar.SaveForLater();
+        break;
+      case Step::kOpen:
+        if (barUp) bar.OpenNow();
+        break;
+    }
+  }
+
+  void Check(const std::optional<Alert>& before) {
+    const QueueOrder order =
+        Item(program_.Menu(), QString::fromUtf8("Najważniejsze alerty pokazuj na początku"))
+                ->isChecked()
+            ? QueueOrder::kImportanceFirst
+            : QueueOrder::kNewestFirst;
+    const std::vector<Alert>& waiting = program_.Lists().waiting.Entries();
+    for (std::size_t index = 1; index < waiting.size(); ++index) {
+      EXPECT_LE(Rank(waiting[index - 1], order), Rank(waiting[index], order))
+          << "waiting alerts " << index - 1 << " and " << index << " out of order after " << log_;
+    }
+    const std::optional<Alert>& shown = program_.Bar().CurrentAlert();
+    if (SameAlert(before, shown) || !shown) return;
+    for (const Alert& alert : waiting) {
+      EXPECT_GE(Rank(*shown, order), Rank(alert, order))
+          << "the bar took " << shown->link << " before " << alert.link << " after " << log_;
+    }
+  }
+
+  Program& program_;
+  GrowingFeed& feed_;
+  std::mt19937 random_;
+  std::string log_;
+};
+
+// A fixed seed here; scripts/queue-order-soak runs many more, longer sequences.
+TEST(QueueOrderTest, TheBarAndTheWaitingAlertsFollowTheOrderInForceWhateverTheUserDoes) {
+  const char* seeds = std::getenv("TEKVINO_ORDER_SEEDS");
+  const char* steps = std::getenv("TEKVINO_ORDER_STEPS");
+  const unsigned seedCount = seeds != nullptr ? std::strtoul(seeds, nullptr, 10) : 1U;
+  const int stepCount = steps != nullptr ? std::atoi(steps) : 30;
+  const UrlCatcher opened({"http", "https"});
+  for (unsigned seed = 1; seed <= seedCount && !HasFailure(); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    GrowingFeed feed;
+    ProgramFolder folder;
+    folder.WriteConfig(feed.Config());
+    ProgramInFolder running(folder);
+    running.program.Start();
+    OrderRun(running.program, feed, seed).Run(stepCount);
+  }
+}
+
+}  // namespace
+}  // namespace tekvino

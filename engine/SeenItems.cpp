@@ -1,19 +1,25 @@
 #include "engine/SeenItems.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tekvino {
 
-void SeenItems::Add(std::string title, std::string link) {
-  links_.insert(link);
-  entries_.push_back({std::move(title), std::move(link)});
+void SeenItems::Add(std::string link, DateTime metAt) {
+  const auto [entry, added] = links_.try_emplace(std::move(link), metAt);
+  if (!added) entry->second = std::max(entry->second, metAt);
 }
 
-bool SeenItems::Contains(std::string_view link) const { return links_.contains(link); }
+bool SeenItems::MeetAgain(std::string_view link, DateTime metAt) {
+  const auto found = links_.find(link);
+  if (found == links_.end()) return false;
+  found->second = std::max(found->second, metAt);
+  return true;
+}
 
-void SeenItems::Clear() {
-  entries_.clear();
-  links_.clear();
+void SeenItems::ForgetLongUnmet(DateTime now) {
+  const DateTime oldestKept = now - kKeptUnmet;
+  std::erase_if(links_, [oldestKept](const auto& entry) { return entry.second < oldestKept; });
 }
 
 }  // namespace tekvino

@@ -114,6 +114,7 @@ void TickerBar::ShowNextAlert() {
   pieces_.PlaceClock();
   pieces_.CentreBand(width());
   current_ = std::move(next);
+  unread_ = true;
 }
 
 // A level whose icon is missing or broken keeps the previous icon, colours and cue.
@@ -139,12 +140,14 @@ void TickerBar::SlideBar() {
     if (!isVisible()) show();
   } else {
     heading_ = Direction::kDown;
+    unread_ = false;
     if (!lists_.readLater.Empty() && lists_.waiting.Empty()) OpenReadLaterLinks();
     pulse_.Stop();
   }
   slideTarget_ = top < HiddenTop() ? HiddenTop() : ShownTop();
   SetStayOnTop(false);
   if (!slideTimer_.isActive()) slideTimer_.start();
+  emit listsChanged();
 }
 
 // Every link, however many, newest first, then one click for all of them.

@@ -83,6 +83,13 @@ class TickerBar : public QWidget {
   bool IsStayOnTop() const { return stayOnTop_; }
   QColor BarColour() const { return barColour_; }
   const std::optional<Alert>& CurrentAlert() const { return current_; }
+  // The alert on show while the user has not acted on it yet: it still counts as waiting.
+  // Null when there is none.
+  const Alert* UnreadAlert() const { return unread_ ? &*current_ : nullptr; }
+
+ signals:
+  // What waits or stands on the bar changed: an alert was taken, acted on or put aside.
+  void listsChanged();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -104,6 +111,7 @@ class TickerBar : public QWidget {
   CuePlayer cues_;
 
   std::optional<Alert> current_;
+  bool unread_ = false;
   Direction heading_ = Direction::kDown;
   int slideTarget_ = 0;
   bool stayOnTop_ = true;

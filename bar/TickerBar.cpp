@@ -221,6 +221,8 @@ void TickerBar::OpenNow() {
 
 void TickerBar::MarkAllRead() {
   lists_.waiting.Clear();
+  // The alert on show too, even when the bar rises with it again.
+  unread_ = false;
   SlideBar();
 }
 

@@ -61,7 +61,8 @@ class TickerBar : public QWidget {
   void SkipAlert();
   void SaveForLater();
   void OpenNow();
-  // "Uznaj wszystko za przeczytane": drops every waiting alert, then moves the bar.
+  // "Uznaj wszystko za przeczytane": drops every waiting alert, counts the one on show as
+  // read, then moves the bar.
   void MarkAllRead();
 
   // The first show: the bar takes its final height.

@@ -42,9 +42,9 @@ QByteArray WithoutStartUpdate(QByteArray config) {
 }
 
 // What the state file holds now; empty when it is missing or no state file.
-std::optional<KeptState> KeptIn(const ProgramFolder& folder) {
+std::optional<KeptState> KeptIn(const QString& file) {
   std::string bytes;
-  if (ReadWholeFile(folder.StateFile().toStdString(), bytes)) return std::nullopt;
+  if (ReadWholeFile(file.toStdString(), bytes)) return std::nullopt;
   StateFileReading reading = ReadStateFile(bytes, SystemClock().Now());
   if (reading.fault) return std::nullopt;
   return std::move(reading.state);
@@ -118,7 +118,7 @@ TEST(KeptStateTest, TheAlertOnTheBarAtTheSystemsRequestToEndComesBackFirst) {
   // Written a few seconds after the cycle: then the program rests with the first alert up.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        const std::optional<KeptState> kept = KeptIn(folder);
+        const std::optional<KeptState> kept = KeptIn(folder.StateFile());
         return kept && kept->lists.waiting.Size() == 2;
       },
       15000));
@@ -133,7 +133,7 @@ TEST(KeptStateTest, TheAlertOnTheBarAtTheSystemsRequestToEndComesBackFirst) {
   ASSERT_TRUE(program.waitForFinished(5000));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
-  const std::optional<KeptState> kept = KeptIn(folder);
+  const std::optional<KeptState> kept = KeptIn(folder.StateFile());
   ASSERT_TRUE(kept);
   EXPECT_EQ(WaitingLinks(kept->lists.waiting),
             (std::vector<std::string>{kFireLink.toStdString(), kWeatherLink.toStdString()}));
@@ -180,17 +180,20 @@ TEST(KeptStateTest, AReadLaterLinkSavedBeforeTheEndOpensAfterTheRestartWhenNothi
   EXPECT_EQ(browser.caught, QList<QUrl>{QUrl(kFireLink)});
 }
 
+// Kept in a folder of its own, as an installed copy keeps it, which the first write makes.
 TEST(KeptStateTest, MarkingAllAsReadIsWhatGetsKept) {
   const NewsServer news(kTwoItems);
   ProgramFolder folder;
   folder.WriteConfig(news.Config());
+  ProgramLayout layout = folder.Layout();
+  layout.stateFile = QDir(folder.Path()).filePath("state-home/tekvino/state");
   {
-    ProgramInFolder running(folder);
-    ASSERT_TRUE(StartsWithAnAlertUp(running.program));
-    TickerBar& bar = running.program.Bar();
-    running.program.Commands().MarkAllRead();
+    FakeInstanceLock lock;
+    Program program(layout, lock);
+    ASSERT_TRUE(StartsWithAnAlertUp(program));
+    program.Commands().MarkAllRead();
   }
-  const std::optional<KeptState> kept = KeptIn(folder);
+  const std::optional<KeptState> kept = KeptIn(layout.stateFile);
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->lists.waiting.Empty());
   EXPECT_EQ(kept->lists.seen.Size(), 2U);
@@ -239,6 +242,7 @@ TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
 
   ProgramLayout layout = folder.Layout();
   layout.executable = folder.Executable();
+  UrlCatcher browser({"http", "https"});
   FakeInstanceLock lock;
   Program program(layout, lock);
   ASSERT_TRUE(StartsWithAnAlertUp(program));
@@ -252,7 +256,7 @@ TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
   QSignalSpy started(&program.Commands(), &MenuCommands::newCopyStarted);
   program.Menu().findChild<QAction*>("reload")->trigger();
   ASSERT_EQ(started.count(), 1);
-  const std::optional<KeptState> handedOver = KeptIn(folder);
+  const std::optional<KeptState> handedOver = KeptIn(folder.StateFile());
   ASSERT_TRUE(handedOver);
   EXPECT_EQ(WaitingLinks(handedOver->lists.waiting),
             std::vector<std::string>{kWeatherLink.toStdString()});
@@ -264,7 +268,7 @@ TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
   // The old copy writes no more, whatever happens to it before it ends.
   program.Commands().MarkAllRead();
   program.State().SaveNow();
-  const std::optional<KeptState> afterHandOver = KeptIn(folder);
+  const std::optional<KeptState> afterHandOver = KeptIn(folder.StateFile());
   ASSERT_TRUE(afterHandOver);
   EXPECT_FALSE(afterHandOver->lists.waiting.Empty());
 
@@ -273,7 +277,7 @@ TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
   QTest::qWait(2000);
   ASSERT_EQ(kill(newCopy, SIGTERM), 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return kill(newCopy, 0) != 0; }, 10000));
-  const std::optional<KeptState> keptByNewCopy = KeptIn(folder);
+  const std::optional<KeptState> keptByNewCopy = KeptIn(folder.StateFile());
   ASSERT_TRUE(keptByNewCopy);
   EXPECT_EQ(WaitingLinks(keptByNewCopy->lists.waiting),
             std::vector<std::string>{kWeatherLink.toStdString()})

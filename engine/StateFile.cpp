@@ -229,9 +229,15 @@ class BodyReader {
     if (line.size() <= kTimeLength + 1 || line[kTimeLength] != '\t') return StateFault::kBadLine;
     const std::optional<DateTime> metAt = ReadTime(line.substr(0, kTimeLength));
     if (!metAt) return StateFault::kBadLine;
-    FieldReading link = ReadField(line.substr(kTimeLength + 1));
+    const std::string_view written = line.substr(kTimeLength + 1);
+    // Most links are plain ASCII: they go in as they stand, without a copy of their own.
+    if (std::ranges::all_of(written, IsPlain)) {
+      if (*metAt >= oldestKept_) state_.lists.seen.Add(written, *metAt);
+      return std::nullopt;
+    }
+    const FieldReading link = ReadField(written);
     if (!link.ok) return StateFault::kNotText;
-    if (*metAt >= oldestKept_) state_.lists.seen.Add(std::move(link.text), *metAt);
+    if (*metAt >= oldestKept_) state_.lists.seen.Add(link.text, *metAt);
     return std::nullopt;
   }
 
@@ -284,16 +290,14 @@ std::string WriteStateFile(const AlertLists& lists, const Alert* onBar,
 
   out += kSeen;
   out += '\n';
-  std::vector<const SeenItems::Links::value_type*> seen;
-  seen.reserve(lists.seen.Size());
-  for (const auto& entry : lists.seen.All()) seen.push_back(&entry);
-  std::ranges::sort(seen, [](const auto* left, const auto* right) {
-    return std::tie(left->second, left->first) < std::tie(right->second, right->first);
+  std::vector<SeenItems::Link> seen = lists.seen.All();
+  std::ranges::sort(seen, [](const SeenItems::Link& left, const SeenItems::Link& right) {
+    return std::tie(left.metAt, left.link) < std::tie(right.metAt, right.link);
   });
-  for (const auto* entry : seen) {
-    AppendTime(out, entry->second);
+  for (const SeenItems::Link& entry : seen) {
+    AppendTime(out, entry.metAt);
     out += '\t';
-    AppendField(out, entry->first);
+    AppendField(out, entry.link);
     out += '\n';
   }
 
@@ -319,7 +323,7 @@ StateFileReading ReadStateFile(std::string_view text, DateTime now) {
        {kSeen, Section::kSeen}}};
   BodyReader reader(now);
   // A rough count of the seen links spares the table most of its growing.
-  reader.Seen().Reserve(static_cast<std::size_t>(std::ranges::count(text, '\n')));
+  reader.Seen().Reserve(static_cast<std::size_t>(std::ranges::count(text, '\n')), text.size());
   // The line break before "[end]" may be the first line's own: then no section is there.
   const std::size_t bodyEnd = text.size() - ending.size();
   if (bodyEnd <= firstEnd) return Fault(StateFault::kCutShort);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const KeptState& state = reading.state;
   const std::string written = WriteStateFile(state.lists, nullptr, state.validators);
   const StateFileReading again = ReadStateFile(written, kNow);
-  if (again.fault || again.state.lists.seen.All() != state.lists.seen.All() ||
+  if (again.fault || !(again.state.lists.seen == state.lists.seen) ||
       again.state.lists.waiting.Entries() != state.lists.waiting.Entries() ||
       again.state.lists.readLater.Links() != state.lists.readLater.Links() ||
       again.state.validators != state.validators) {

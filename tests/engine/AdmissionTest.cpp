@@ -126,7 +126,7 @@ TEST(AdmissionTest, RecordsTheLinkOfAnAdmittedItemAsMetNow) {
   const std::string title = "Akcja #ratujmy " + std::string(90, 'x');
   ASSERT_EQ(cycle.Admit(Item(title, "http://www.example.pl/1")).outcome, Outcome::kQueued);
   ASSERT_EQ(cycle.seen().Size(), 1U);
-  EXPECT_EQ(cycle.seen().All().at("http://www.example.pl/1"), kNow);
+  EXPECT_EQ(cycle.seen().MetAt("http://www.example.pl/1"), kNow);
 }
 
 TEST(AdmissionTest, ASeenItemListedAgainCountsAsMetAgain) {
@@ -135,7 +135,7 @@ TEST(AdmissionTest, ASeenItemListedAgainCountsAsMetAgain) {
   ASSERT_EQ(cycle.Admit(item).outcome, Outcome::kQueued);
   cycle.clock().Set(kNow + std::chrono::minutes(5));
   EXPECT_EQ(cycle.Admit(item).outcome, Outcome::kSeen);
-  EXPECT_EQ(cycle.seen().All().at("http://www.example.pl/1"), kNow + std::chrono::minutes(5));
+  EXPECT_EQ(cycle.seen().MetAt("http://www.example.pl/1"), kNow + std::chrono::minutes(5));
 }
 
 struct FilterCase {

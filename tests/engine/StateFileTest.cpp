@@ -81,7 +81,7 @@ TEST(StateFileTest, ReadsBackEverythingItWrote) {
 
   ASSERT_FALSE(reading.fault) << reading.faultLine;
   const AlertLists& read = reading.state.lists;
-  EXPECT_EQ(read.seen.All(), lists.seen.All());
+  EXPECT_EQ(read.seen, lists.seen);
   EXPECT_EQ(ShowOrder(read.waiting), expectedOrder);
   EXPECT_EQ(ReadLaterOf(read), ReadLaterOf(lists));
   EXPECT_EQ(reading.state.validators, validators);

@@ -284,7 +284,7 @@ TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
       << "the new copy showed the handed-over alert and ended before anyone read it";
   EXPECT_EQ(keptByNewCopy->lists.readLater.Links(),
             std::vector<std::string>{kFireLink.toStdString()});
-  EXPECT_EQ(keptByNewCopy->lists.seen.All(), handedOver->lists.seen.All());
+  EXPECT_TRUE(keptByNewCopy->lists.seen == handedOver->lists.seen);
   EXPECT_EQ(keptByNewCopy->validators, handedOver->validators);
   EXPECT_EQ(server.RequestCount("/news.xml"), 1);
 }

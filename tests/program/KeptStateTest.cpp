@@ -199,7 +199,7 @@ TEST(KeptStateTest, MarkingAllAsReadIsWhatGetsKept) {
   EXPECT_EQ(kept->lists.seen.Size(), 2U);
 }
 
-TEST(KeptStateTest, RecentAlertsStillForgetTheSeenLinksAndAskEveryFeedWhole) {
+TEST(KeptStateTest, UnchangedFeedsAnswer304AfterARestartAndRecentAlertsStillAskWhole) {
   HttpTestServer server;
   const quint16 port = server.Listen();
   server.Route("/news.xml", TestResponse::Ok(Feed(kTwoItems)).Validated("\"v1\"", {}));

@@ -22,6 +22,7 @@
 #include "engine/Clock.h"
 #include "engine/StateFile.h"
 #include "engine/WholeFileRead.h"
+#include "platform/SystemInstanceChannel.h"
 #include "tests/platform/UrlCatcher.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/AsOrdinaryUser.h"
@@ -272,9 +273,10 @@ TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
   ASSERT_TRUE(afterHandOver);
   EXPECT_FALSE(afterHandOver->lists.waiting.Empty());
 
-  // Ended as at log-out, once it has taken the state and put the alert on its bar.
+  // Ended as at log-out, once it has taken the state and put the alert on its bar: it listens
+  // for a second start only after that.
   const auto newCopy = static_cast<pid_t>(started.at(0).at(0).toLongLong());
-  QTest::qWait(2000);
+  ASSERT_TRUE(QTest::qWaitFor([] { return SystemInstanceChannel::SendShowMenu(); }, 10000));
   ASSERT_EQ(kill(newCopy, SIGTERM), 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return kill(newCopy, 0) != 0; }, 10000));
   const std::optional<KeptState> keptByNewCopy = KeptIn(folder.StateFile());

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/FeedPages.h"
+#include "app/StateKeeper.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
 #include "common/IniSave.h"
@@ -33,6 +34,7 @@ MenuCommands::MenuCommands(Parts parts, QString configFile, QString executable,
 
 void MenuCommands::ShowRecentAlerts() {
   parts_.lists.seen.Clear();
+  parts_.state.MarkChanged();
   parts_.cycle.StartWholeUpdate();
 }
 
@@ -85,6 +87,7 @@ void MenuCommands::Reload() {
   // long this copy takes to end.
   parts_.channel.Close();
   parts_.lock.Release();
+  parts_.state.SaveNow();
   qint64 processId = 0;
   if (!QProcess::startDetached(executable_, {}, QString(), &processId)) {
     parts_.lock.TryAcquire();
@@ -92,6 +95,7 @@ void MenuCommands::Reload() {
     ShowError(QStringLiteral("Nie można uruchomić programu ponownie: ") + executable_);
     return;
   }
+  parts_.state.StopWriting();
   emit newCopyStarted(processId);
   Quit();
 }

@@ -9,6 +9,7 @@ class Autostart;
 class FileOpener;
 class InstanceChannel;
 class InstanceLock;
+class StateKeeper;
 class TickerBar;
 class UpdateCycle;
 class UrlOpener;
@@ -26,6 +27,7 @@ class MenuCommands : public QObject {
     AlertLists& lists;
     UpdateCycle& cycle;
     TickerBar& bar;
+    StateKeeper& state;
     const FeedConfig& feeds;
     const Settings& settings;
     UrlOpener& urlOpener;
@@ -54,8 +56,8 @@ class MenuCommands : public QObject {
   bool SetAutostart(bool on);
   // config.ini in the desktop's program for it; where none opens it, a message names the file.
   void EditConfigFile();
-  // Starts a new copy of the program, which may take the single-instance lock at once, and
-  // ends this one in order.
+  // Hands what there is to keep to a new copy of the program, which may take the
+  // single-instance lock at once, and ends this one in order.
   void Reload();
   void Quit();
 

@@ -28,9 +28,19 @@ std::unique_ptr<QMessageBox> ShowWithoutWaiting(QMessageBox::Icon icon, const QS
 }  // namespace
 
 Program::Program(ProgramLayout layout, InstanceLock& lock)
-    : layout_(std::move(layout)), lock_(lock), locale_(SystemLocaleInfo()) {}
+    : layout_(std::move(layout)),
+      lock_(lock),
+      locale_(SystemLocaleInfo()),
+      state_(layout_.stateFile, StateKeeper::Parts{lists_, downloader_, clock_, [this] {
+                                                     return bar_ ? bar_->UnreadAlert() : nullptr;
+                                                   }}) {
+  connect(&state_, &StateKeeper::writeRefused, this, &Program::TellStateWriteRefused);
+}
 
 Program::~Program() {
+  // However the program ends (the menu, a signal from the system, a reload), what it has to
+  // keep is written first, with the alert on the bar among the waiting ones.
+  state_.SaveNow();
   // Nothing may call back into the bar while it goes: the timer, the cycle and the menu go
   // first, and the icon leaves the notification area.
   updateTimer_.stop();
@@ -51,6 +61,7 @@ void Program::Start() {
   const LoadedIni loaded = IniFile::Load(ConfigFile().toStdString());
   config_ = LoadConfig(loaded.ini, locale_.decimalSeparator);
   updateTimer_.setInterval(config_.settings.updateIntervalMs);
+  const std::optional<StateKeeper::Unreadable> unreadableState = state_.Load();
 
   bar_ = std::make_unique<TickerBar>(TickerBar::Services{screen_, audio_, urlOpener_, clock_},
                                      config_.settings, lists_, layout_.assets);
@@ -62,6 +73,11 @@ void Program::Start() {
   connect(cycle_.get(), &UpdateCycle::datesUnrecognised, this, &Program::ShowUnrecognisedDates);
   connect(cycle_.get(), &UpdateCycle::patternFailed, this, &Program::ShowPatternError);
   connect(&updateTimer_, &QTimer::timeout, cycle_.get(), &UpdateCycle::OnUpdateTimer);
+  connect(bar_.get(), &TickerBar::listsChanged, &state_, &StateKeeper::MarkChanged);
+  connect(cycle_.get(), &UpdateCycle::finished, &state_, &StateKeeper::MarkChanged);
+  // What a cycle admits, and the validators of each answer, are kept as feeds arrive, so a
+  // crash in a long cycle loses only the last few seconds.
+  connect(&downloader_, &FeedDownloader::finished, &state_, &StateKeeper::MarkChanged);
   BuildTray(autostartOn);
 
   if (!config_.settings.skipStartupUpdate) cycle_->StartUpdate();
@@ -71,8 +87,10 @@ void Program::Start() {
   // alert can reach it.
   bar_->ShowParked();
   bar_->TakeFinalHeight();
+  if (!lists_.waiting.Empty()) bar_->PresentIfIdle();
   if (!TrayIcon::AreaAvailable()) TellHowToReachTheMenu();
   if (loaded.error) TellConfigUnreadable(QString::fromStdString(loaded.error->Message()));
+  if (unreadableState) TellStateUnreadable(*unreadableState);
   if (!config_.feeds.hasFeeds) EditFeeds();
 }
 
@@ -95,8 +113,8 @@ void Program::UseFeeds(const std::vector<std::string>& entries) {
 
 void Program::BuildTray(bool autostartOn) {
   commands_ = std::make_unique<MenuCommands>(
-      MenuCommands::Parts{lists_, *cycle_, *bar_, config_.feeds, config_.settings, urlOpener_,
-                          fileOpener_, autostart_, lock_, channel_},
+      MenuCommands::Parts{lists_, *cycle_, *bar_, state_, config_.feeds, config_.settings,
+                          urlOpener_, fileOpener_, autostart_, lock_, channel_},
       ConfigFile(), layout_.executable, locale_.decimalSeparator);
   menu_ = std::make_unique<TrayMenu>(config_.settings, autostartOn);
   MenuCommands* commands = commands_.get();
@@ -146,6 +164,53 @@ void Program::TellConfigUnreadable(const QString& reason) {
       reason + QString::fromUtf8("\nProgram działa z ustawieniami domyślnymi i nie zapisze "
                                  "ustawień w tym pliku, dopóki nie da się go odczytać."),
       QStringLiteral("unreadableConfigMessage"));
+}
+
+// The program starts as a first start would; said once, without holding up the start.
+void Program::TellStateUnreadable(const StateKeeper::Unreadable& unreadable) {
+  QString reason;
+  if (unreadable.readError) {
+    reason = QString::fromStdString(unreadable.readError.message());
+  } else {
+    switch (*unreadable.fault) {
+      case StateFault::kNotStateFile:
+        reason = QString::fromUtf8("to nie jest plik stanu programu Tekvino");
+        break;
+      case StateFault::kUnknownVersion:
+        reason = QString::fromUtf8("nieznana wersja pliku");
+        break;
+      case StateFault::kCutShort:
+        reason = QString::fromUtf8("plik jest niekompletny");
+        break;
+      case StateFault::kNotText:
+        reason = QString::fromUtf8("wiersz %1 nie jest tekstem UTF-8").arg(unreadable.faultLine);
+        break;
+      case StateFault::kBadLine:
+        reason = QString::fromUtf8("błędny wiersz %1").arg(unreadable.faultLine);
+        break;
+    }
+  }
+  QString text = QString::fromUtf8("Nie można odczytać stanu programu z pliku %1 (%2).\n")
+                     .arg(state_.File(), reason);
+  text += unreadable.setAsideAs.isEmpty()
+              ? QString::fromUtf8("Nie udało się go przenieść; program zapisze w nim nowy stan.")
+              : QString::fromUtf8("Plik przeniesiono do %1.").arg(unreadable.setAsideAs);
+  text += QString::fromUtf8(
+      "\nProgram zaczyna jak przy pierwszym uruchomieniu: nie pamięta wcześniej pokazanych, "
+      "oczekujących ani odłożonych alertów.");
+  unreadableStateMessage_ = ShowWithoutWaiting(QMessageBox::Warning, QStringLiteral("Tekvino"),
+                                               text, QStringLiteral("unreadableStateMessage"));
+}
+
+// Once a run: the program goes on, but a restart may repeat or lose alerts.
+void Program::TellStateWriteRefused(const QString& file, const QString& reason) {
+  stateWriteMessage_ = ShowWithoutWaiting(
+      QMessageBox::Warning, QStringLiteral("Tekvino"),
+      QString::fromUtf8("Nie można zapisać stanu programu w pliku %1 (%2).\nProgram działa "
+                        "dalej, ale po ponownym uruchomieniu może pokazać już przeczytane alerty "
+                        "albo nie pokazać oczekujących.")
+          .arg(file, reason),
+      QStringLiteral("stateWriteRefusedMessage"));
 }
 
 // One message per cycle, however many items had such dates; the next cycle's replaces it.

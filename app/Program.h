@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/LocaleInfo.h"
+#include "app/StateKeeper.h"
 #include "engine/AlertLists.h"
 #include "engine/Clock.h"
 #include "engine/ConfigFile.h"
@@ -44,13 +45,15 @@ class Program : public QObject {
   // layout tells where config.ini, the artwork and the cues are; lock is the single-instance
   // lock this copy holds, which a reload lets go.
   Program(ProgramLayout layout, InstanceLock& lock);
+  // Writes what there is to keep, then takes the program down.
   ~Program() override;
 
-  // Asks about autostart where it is off, reads the configuration, builds the bar below the
-  // screen and the tray icon, runs the first cycle unless it is to wait for the timer
-  // ("Opoznij"), starts the timer when there are feeds, and gives the bar its final height. A
-  // configuration that is there but cannot be read leaves the defaults in force and is told
-  // without holding up the start. Without feeds it opens the feed editor.
+  // Asks about autostart where it is off, reads the configuration and what the last run kept,
+  // builds the bar below the screen and the tray icon, runs the first cycle unless it is to
+  // wait for the timer ("Opoznij"), starts the timer when there are feeds, gives the bar its
+  // final height and puts on it an alert the last run left waiting. A configuration or a kept
+  // state that is there but cannot be read is told without holding up the start: the
+  // defaults, or a first start's empty lists, hold. Without feeds it opens the feed editor.
   void Start();
   // The feed editor, read afresh from config.ini; when it closes with feeds they are polled
   // from then on, beginning with a cycle at once.
@@ -61,6 +64,7 @@ class Program : public QObject {
 
   TickerBar& Bar() { return *bar_; }
   UpdateCycle& Cycle() { return *cycle_; }
+  StateKeeper& State() { return state_; }
   TrayMenu& Menu() { return *menu_; }
   TrayIcon& Icon() { return *trayIcon_; }
   MenuCommands& Commands() { return *commands_; }
@@ -78,6 +82,8 @@ class Program : public QObject {
   void BuildTray(bool autostartOn);
   void TellHowToReachTheMenu();
   void TellConfigUnreadable(const QString& reason);
+  void TellStateUnreadable(const StateKeeper::Unreadable& unreadable);
+  void TellStateWriteRefused(const QString& file, const QString& reason);
   void ShowUnrecognisedDates(const QStringList& texts);
   void ShowPatternError(const QString& message);
   void UseFeeds(const std::vector<std::string>& entries);
@@ -89,6 +95,7 @@ class Program : public QObject {
   SystemClock clock_;
   AlertLists lists_;
   FeedDownloader downloader_{clock_};
+  StateKeeper state_;
   SystemConnectionProbe connection_;
   SystemFullScreenProbe fullScreen_;
   SystemUrlOpener urlOpener_;
@@ -104,6 +111,8 @@ class Program : public QObject {
   std::unique_ptr<TrayIcon> trayIcon_;
   std::unique_ptr<QMessageBox> noTrayMessage_;
   std::unique_ptr<QMessageBox> unreadableConfigMessage_;
+  std::unique_ptr<QMessageBox> unreadableStateMessage_;
+  std::unique_ptr<QMessageBox> stateWriteMessage_;
   std::unique_ptr<QMessageBox> datesMessage_;
   std::unique_ptr<FeedEditor> editor_;
   QTimer updateTimer_;

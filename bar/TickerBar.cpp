@@ -104,6 +104,7 @@ void TickerBar::ShowNextAlert() {
   pieces_.PlaceClock();
   pieces_.CentreBand(width());
   current_ = std::move(next);
+  unread_ = true;
 }
 
 // A level whose icon is missing or broken keeps the previous icon, colours and cue.
@@ -126,9 +127,11 @@ void TickerBar::SlideBar() {
     ShowWaitingCount();
     if (!isVisible()) show();
   } else {
+    unread_ = false;
     if (!lists_.readLater.Empty() && lists_.waiting.Empty()) OpenReadLaterLinks();
     pulse_.Stop();
   }
+  emit listsChanged();
 }
 
 // Every link, however many, newest first, then one click for all of them.
@@ -192,6 +195,8 @@ void TickerBar::OpenNow() {
 
 void TickerBar::MarkAllRead() {
   lists_.waiting.Clear();
+  // The alert on show too, even when the bar rises with it again.
+  unread_ = false;
   SlideBar();
 }
 

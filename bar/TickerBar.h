@@ -56,7 +56,8 @@ class TickerBar : public QWidget {
   void SkipAlert();
   void SaveForLater();
   void OpenNow();
-  // "Uznaj wszystko za przeczytane": drops every waiting alert, then moves the bar.
+  // "Uznaj wszystko za przeczytane": drops every waiting alert, counts the one on show as
+  // read, then moves the bar.
   void MarkAllRead();
 
   // The first show: the bar takes its final height.
@@ -72,6 +73,13 @@ class TickerBar : public QWidget {
   BarSlide& Slide() { return slide_; }
   CuePlayer& Cues() { return cues_; }
   const std::optional<Alert>& CurrentAlert() const { return current_; }
+  // The alert on show while the user has not acted on it yet: it still counts as waiting.
+  // Null when there is none.
+  const Alert* UnreadAlert() const { return unread_ ? &*current_ : nullptr; }
+
+ signals:
+  // What waits or stands on the bar changed: an alert was taken, acted on or put aside.
+  void listsChanged();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -93,6 +101,7 @@ class TickerBar : public QWidget {
   CuePlayer cues_;
 
   std::optional<Alert> current_;
+  bool unread_ = false;
   QColor barColour_;
 
   GradientBackground* gradient_;

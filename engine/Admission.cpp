@@ -31,7 +31,8 @@ std::string ShortenedTitle(const std::string& title, std::size_t displayLength, 
 Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::string_view downloadUrl,
                     AdmissionContext& context) {
   Admission admission{Admission::Outcome::kSeen, std::nullopt};
-  if (context.seen.Contains(item.link)) return admission;
+  const DateTime now = context.clock.Now();
+  if (context.seen.MeetAgain(item.link, now)) return admission;
 
   const std::uint8_t level = context.classifier.Classify(item.title, context.settings.showExcluded);
   if (FeedSuppressesLevel(feedEntry, level)) {
@@ -39,7 +40,6 @@ Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::strin
     return admission;
   }
 
-  const DateTime now = context.clock.Now();
   // An item without a date is taken as published now; there is nothing to tell about that.
   std::optional<DateTime> published = now;
   if (!item.pubDateText.empty()) {
@@ -59,7 +59,7 @@ Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::strin
     return admission;
   }
 
-  context.seen.Add(item.title, item.link);
+  context.seen.Add(item.link, now);
   const std::string label = FeedLabel(downloadUrl);
   // Young enough means at most 255 hours: the minutes fit easily.
   std::string ageText = AgeText(static_cast<std::int32_t>(age));

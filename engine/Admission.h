@@ -35,7 +35,8 @@ struct Admission {
 };
 
 // Decides whether a cut item becomes an alert and, if so, records it as seen and queues it.
-// Items dropped for their level or age are not recorded: the next cycle looks at them again.
+// An item already seen counts as met again now. Items dropped for their level or age are not
+// recorded: the next cycle looks at them again.
 // Throws PatternError when a pattern it reaches is empty or invalid.
 Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::string_view downloadUrl,
                     AdmissionContext& context);

@@ -19,6 +19,7 @@ struct Alert {
   std::string link;        // the item's own link
 
   std::string DisplayText() const { return label + title + ageText; }
+  bool operator==(const Alert&) const = default;
 };
 
 }  // namespace tekvino

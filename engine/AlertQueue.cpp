@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <numeric>
+#include <iterator>
 #include <utility>
 
 #include "engine/Settings.h"
@@ -38,6 +39,13 @@ QueueOrder QueueOrderOf(const Settings& settings) {
   if (settings.importanceFirst) return QueueOrder::kImportanceFirst;
   if (settings.newestFirst) return QueueOrder::kNewestFirst;
   return QueueOrder::kArrival;
+}
+
+AlertQueue AlertQueue::InShowOrder(std::vector<Alert> alerts) {
+  AlertQueue queue;
+  queue.alerts_.assign(std::make_move_iterator(alerts.rbegin()),
+                       std::make_move_iterator(alerts.rend()));
+  return queue;
 }
 
 void AlertQueue::Insert(Alert alert, QueueOrder order) {

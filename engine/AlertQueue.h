@@ -19,6 +19,9 @@ QueueOrder QueueOrderOf(const Settings& settings);
 // Alerts waiting for the bar. The next alert to show is the one at the back.
 class AlertQueue {
  public:
+  // A queue that shows these alerts in their order, the first of them next.
+  static AlertQueue InShowOrder(std::vector<Alert> alerts);
+
   // Inserts where the order puts it; an alert with an empty display text is not queued.
   void Insert(Alert alert, QueueOrder order);
   // Puts the waiting alerts where the order would have put them had it been in force when

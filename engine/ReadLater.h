@@ -11,6 +11,8 @@ class ReadLater {
   void Add(std::string link) { links_.push_back(std::move(link)); }
   bool Empty() const { return links_.empty(); }
   std::size_t Size() const { return links_.size(); }
+  // In the order they were put aside.
+  const std::vector<std::string>& Links() const { return links_; }
   // Every link, last added first, and the list emptied.
   std::vector<std::string> TakeAllNewestFirst();
 

@@ -30,6 +30,10 @@ class FeedDownloader : public QObject {
   // kIfChanged sends the validators of the address's last whole answer, if any, so that an
   // unchanged document comes back as 304 without a body.
   enum class Condition { kIfChanged, kWhole };
+  struct Validators {
+    QByteArray etag;
+    QByteArray lastModified;
+  };
 
   // clock tells when a server that asked to wait may be asked again.
   explicit FeedDownloader(const Clock& clock, DownloadLimits limits = {},
@@ -50,6 +54,13 @@ class FeedDownloader : public QObject {
   // Stops every unfinished request; none of them reports finished.
   void AbortAll();
 
+  // The validators of each address's last whole answer, to keep across runs.
+  const QHash<QUrl, Validators>& KnownValidators() const { return validators_; }
+  // Validators kept from an earlier run: the next kIfChanged request for url sends them.
+  void RememberValidators(const QUrl& url, const Validators& validators) {
+    validators_.insert(url, validators);
+  }
+
  signals:
   void finished(tekvino::FeedDownloader::FetchId id, const tekvino::FetchResult& result);
 
@@ -57,11 +68,6 @@ class FeedDownloader : public QObject {
   void Refuse(FetchId id, const QString& reason);
   void Remember(const QUrl& url, const FetchResult& result);
   void Report(FetchId id, const FetchResult& result);
-
-  struct Validators {
-    QByteArray etag;
-    QByteArray lastModified;
-  };
 
   const Clock& clock_;
   DownloadLimits limits_;
@@ -71,7 +77,7 @@ class FeedDownloader : public QObject {
   FetchId lastId_ = 0;
   // Unfinished fetches; a refused one has no request and waits here for its report.
   QHash<FetchId, FeedRequest*> pending_;
-  // Kept in memory only: the first cycle after a start downloads every feed whole.
+  // Without validators kept from an earlier run, the first cycle downloads every feed whole.
   QHash<QUrl, Validators> validators_;
   QHash<QUrl, QDateTime> askAgainAt_;
 };

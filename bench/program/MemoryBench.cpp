@@ -9,10 +9,15 @@
 //                seen items and starts the cycle, which admits all 2,000 items again: the
 //                heaviest case whose alerts do not pile up;
 //   recent-keep  "recent alerts" alone: 2,000 more alerts wait after every cycle.
+//   restart      one cycle, then the program ends and writes its state (2,000 seen links and
+//                2,000 waiting alerts); a new process then starts the program without that state,
+//                as every start did before the state was kept, and another one with it. Each
+//                prints the time Program::Start took and the memory 2 s after it; then the
+//                state file's size.
 // Prints VmRSS (split into anonymous, file and shared pages) and the heap in use after cycles
 // 1, 20, 50, 100 and the last, the wall time of that cycle, and the growth per cycle from
 // cycle 20 to the last.
-// Usage: bench_program_memory [read|recent|recent-keep] [CYCLES]  (default: recent 100)
+// Usage: bench_program_memory [read|recent|recent-keep|restart] [CYCLES]  (default: recent 100)
 // Needs a display with a window manager and a tray host (Xvfb, openbox, trayer will do).
 
 #include <unistd.h>
@@ -20,8 +25,11 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -31,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,13 +64,15 @@ constexpr int kSteadyFrom = 20;
 constexpr int kCheckpoints[] = {1, 20, 50, 100};
 constexpr auto kLongestCycle = 60s;
 constexpr char kServe[] = "--serve";
+constexpr char kStartOnly[] = "--start-only";
 
-enum class Mode { kRead, kRecent, kRecentKeep };
+enum class Mode { kRead, kRecent, kRecentKeep, kRestart };
 
 std::optional<Mode> ModeNamed(const std::string& name) {
   if (name == "read") return Mode::kRead;
   if (name == "recent") return Mode::kRecent;
   if (name == "recent-keep") return Mode::kRecentKeep;
+  if (name == "restart") return Mode::kRestart;
   return std::nullopt;
 }
 
@@ -132,7 +143,7 @@ bool Cycle(Program& program, Mode mode, bool first) {
   QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
   limit.start(kLongestCycle);
   if (!first && mode != Mode::kRecentKeep) program.Commands().MarkAllRead();
-  if (mode == Mode::kRead) {
+  if (mode == Mode::kRead || mode == Mode::kRestart) {
     program.Cycle().StartUpdate();
   } else {
     program.Commands().ShowRecentAlerts();
@@ -153,6 +164,46 @@ double Slope(const std::vector<Sample>& samples, int from, long Sample::*field) 
     sumXX += x * x;
   }
   return (count * sumXY - sumX * sumY) / (count * sumXX - sumX * sumX);
+}
+
+// The program started afresh in this process over the portable copy in folder, without a cycle.
+int StartOnly(int argc, char** argv, const QString& folder, const std::string& label) {
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  FakeInstanceLock lock;
+  Program program(ProgramLayout::Detect(QDir(folder).filePath(QStringLiteral("tekvino"))), lock);
+  QElapsedTimer start;
+  start.start();
+  program.Start();
+  const double milliseconds = static_cast<double>(start.nsecsElapsed()) / 1e6;
+  RunEventLoop(2s);
+  char took[64];
+  std::snprintf(took, sizeof took, "  (Program::Start: %.1f ms)", milliseconds);
+  PrintSample("idle 2 s after start " + label, Measure(), took);
+  return 0;
+}
+
+bool StartInNewProcess(const PortableCopy& layout, const char* label) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QString::fromLatin1(kStartOnly), layout.Folder(), QString::fromLatin1(label)});
+  return child.waitForFinished(30000) && child.exitCode() == 0;
+}
+
+// The state the one cycle left, and starts without it and with it.
+int Restart(const PortableCopy& layout) {
+  const QString state = QDir(layout.Folder()).filePath(QStringLiteral("state"));
+  const QString aside = state + QStringLiteral(".kept");
+  std::printf("  state file after one cycle: %lld bytes\n",
+              static_cast<long long>(QFileInfo(state).size()));
+  std::fflush(stdout);
+  if (!QFile::rename(state, aside) || !StartInNewProcess(layout, "without state") ||
+      !QFile::rename(aside, state) || !StartInNewProcess(layout, "with that state")) {
+    std::fprintf(stderr, "could not start the program again\n");
+    return 1;
+  }
+  return 0;
 }
 
 int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
@@ -176,7 +227,8 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
   std::printf("  %-30s %6s %6s %6s %6s %6s  (MiB)\n", "", "VmRSS", "anon", "file", "shmem", "heap");
   PrintSample("QApplication alone", Measure());
   FakeInstanceLock lock;
-  Program program(ProgramLayout::Detect(layout.Executable()), lock);
+  auto running = std::make_unique<Program>(ProgramLayout::Detect(layout.Executable()), lock);
+  Program& program = *running;
   program.Start();
   RunEventLoop(2s);
   PrintSample("idle 2 s after Program::Start", Measure());
@@ -197,6 +249,12 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
       std::snprintf(took, sizeof took, "  (that cycle: %.2f s)", seconds);
       PrintSample("after cycle " + std::to_string(cycle), samples.back(), took);
     }
+  }
+  if (mode == Mode::kRestart) {
+    running.reset();
+    server.closeWriteChannel();
+    server.waitForFinished(5000);
+    return Restart(layout);
   }
   RunEventLoop(5s);
   PrintSample("idle 5 s after the last cycle", Measure());
@@ -225,11 +283,15 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == tekvino::kServe) return tekvino::Serve(argc, argv);
+  if (argc == 4 && std::string(argv[1]) == tekvino::kStartOnly) {
+    return tekvino::StartOnly(argc, argv, QString::fromLocal8Bit(argv[2]), argv[3]);
+  }
   const std::string modeName = argc > 1 ? argv[1] : "recent";
   const std::optional<tekvino::Mode> mode = tekvino::ModeNamed(modeName);
-  const int cycles = argc > 2 ? std::atoi(argv[2]) : 100;
+  const int cycles = mode == tekvino::Mode::kRestart ? 1 : argc > 2 ? std::atoi(argv[2]) : 100;
   if (!mode || cycles < 1) {
-    std::fprintf(stderr, "usage: bench_program_memory [read|recent|recent-keep] [CYCLES]\n");
+    std::fprintf(stderr,
+                 "usage: bench_program_memory [read|recent|recent-keep|restart] [CYCLES]\n");
     return 1;
   }
   return tekvino::Run(argc, argv, *mode, modeName.c_str(), cycles);

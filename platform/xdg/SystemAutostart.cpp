@@ -10,8 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/xdg/ConfigHome.h"
 #include "platform/xdg/DesktopExec.h"
+#include "platform/xdg/UserFolders.h"
 
 namespace tekvino {
 namespace {

@@ -174,6 +174,26 @@ TEST_F(SlideTest, MarkingAllReadWhileHiddenRaisesTheLastAlertWithoutTheClock) {
   EXPECT_EQ(outside, OutsideLog{"cue alert0.mp3"});
 }
 
+// The alert on show counts as waiting until the user acts on it: what the program keeps when
+// it ends.
+TEST_F(SlideTest, TheAlertOnShowIsUnreadUntilTheUserActsOnIt) {
+  Queue(1, "Pierwszy");
+  Queue(2, "Drugi");
+  EXPECT_EQ(bar->UnreadAlert(), nullptr);
+  PresentAndRise();
+  ASSERT_NE(bar->UnreadAlert(), nullptr);
+  EXPECT_EQ(bar->UnreadAlert()->title, "Pierwszy");
+
+  bar->SkipAlert();
+  EXPECT_EQ(bar->UnreadAlert(), nullptr);
+  DriveSlide();
+  ASSERT_NE(bar->UnreadAlert(), nullptr) << "the next alert came up";
+  EXPECT_EQ(bar->UnreadAlert()->title, "Drugi");
+
+  bar->MarkAllRead();
+  EXPECT_EQ(bar->UnreadAlert(), nullptr);
+}
+
 TEST_F(SlideTest, ResizingPutsAGoingDownBarBackAtTheHiddenPosition) {
   Queue(1, "Alert w drodze na dół");
   PresentAndRise();

@@ -121,14 +121,21 @@ TEST(AdmissionTest, AdmitsAgainOnceTheSeenListIsEmptied) {
   EXPECT_EQ(cycle.seen().Size(), 1U);
 }
 
-TEST(AdmissionTest, RecordsTheWholeTitleAndLinkOfAnAdmittedItem) {
+TEST(AdmissionTest, RecordsTheLinkOfAnAdmittedItemAsMetNow) {
   Cycle cycle;
-  cycle.SetBarWidth(1280);
   const std::string title = "Akcja #ratujmy " + std::string(90, 'x');
   ASSERT_EQ(cycle.Admit(Item(title, "http://www.example.pl/1")).outcome, Outcome::kQueued);
-  ASSERT_EQ(cycle.seen().Entries().size(), 1U);
-  EXPECT_EQ(cycle.seen().Entries()[0].title, title);
-  EXPECT_EQ(cycle.seen().Entries()[0].link, "http://www.example.pl/1");
+  ASSERT_EQ(cycle.seen().Size(), 1U);
+  EXPECT_EQ(cycle.seen().MetAt("http://www.example.pl/1"), kNow);
+}
+
+TEST(AdmissionTest, ASeenItemListedAgainCountsAsMetAgain) {
+  Cycle cycle;
+  const FeedItem item = Item("Pozar hali w Lodzi", "http://www.example.pl/1");
+  ASSERT_EQ(cycle.Admit(item).outcome, Outcome::kQueued);
+  cycle.clock().Set(kNow + std::chrono::minutes(5));
+  EXPECT_EQ(cycle.Admit(item).outcome, Outcome::kSeen);
+  EXPECT_EQ(cycle.seen().MetAt("http://www.example.pl/1"), kNow + std::chrono::minutes(5));
 }
 
 struct FilterCase {

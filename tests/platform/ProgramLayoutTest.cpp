@@ -32,6 +32,7 @@ class ProgramLayoutTest : public testing::Test {
 
   QTemporaryDir root_;
   ScopedEnvironmentVariable configHome_{"XDG_CONFIG_HOME", root_.filePath(u"config"_s).toUtf8()};
+  ScopedEnvironmentVariable stateHome_{"XDG_STATE_HOME", root_.filePath(u"state"_s).toUtf8()};
 };
 
 const QString kBinDir = QStringLiteral(TEKVINO_INSTALL_BINDIR);
@@ -45,10 +46,11 @@ TEST_F(ProgramLayoutTest, PortableKeepsEverythingBesideAnExecutableWithImages) {
   EXPECT_EQ(layout.assets, Path(u"unpacked"_s));
   EXPECT_EQ(layout.ImagesFolder(), Path(u"unpacked/Images"_s));
   EXPECT_EQ(layout.configFile, Path(u"unpacked/config.ini"_s));
+  EXPECT_EQ(layout.stateFile, Path(u"unpacked/state"_s));
   EXPECT_EQ(layout.executable, executable);
 }
 
-TEST_F(ProgramLayoutTest, InstalledReadsItsPrefixDataAndKeepsConfigInTheConfigHome) {
+TEST_F(ProgramLayoutTest, InstalledReadsItsPrefixDataAndKeepsConfigAndStateInTheUsersHomes) {
   const QString executable = MakeExecutable(u"prefix/"_s + kBinDir + u"/tekvino"_s);
   QDir().mkpath(Path(u"prefix/"_s + kDataDir + u"/tekvino/Images"_s));
 
@@ -56,6 +58,7 @@ TEST_F(ProgramLayoutTest, InstalledReadsItsPrefixDataAndKeepsConfigInTheConfigHo
   EXPECT_EQ(layout.assets, Path(u"prefix/"_s + kDataDir + u"/tekvino"_s));
   EXPECT_EQ(layout.ImagesFolder(), Path(u"prefix/"_s + kDataDir + u"/tekvino/Images"_s));
   EXPECT_EQ(layout.configFile, Path(u"config/tekvino/config.ini"_s));
+  EXPECT_EQ(layout.stateFile, Path(u"state/tekvino/state"_s));
   EXPECT_EQ(layout.executable, executable);
 }
 
@@ -65,6 +68,18 @@ TEST_F(ProgramLayoutTest, InstalledWithoutConfigHomeKeepsConfigInDotConfig) {
 
   EXPECT_EQ(ProgramLayout::Detect(executable).configFile,
             QDir::homePath() + u"/.config/tekvino/config.ini"_s);
+}
+
+TEST_F(ProgramLayoutTest, InstalledWithoutStateHomeKeepsStateInDotLocalState) {
+  const QString executable = MakeExecutable(u"prefix/"_s + kBinDir + u"/tekvino"_s);
+  for (const std::optional<QByteArray>& stateHome :
+       {std::optional<QByteArray>(), std::optional<QByteArray>(""),
+        std::optional<QByteArray>("stan")}) {
+    const ScopedEnvironmentVariable unusable("XDG_STATE_HOME", stateHome);
+    EXPECT_EQ(ProgramLayout::Detect(executable).stateFile,
+              QDir::homePath() + u"/.local/state/tekvino/state"_s)
+        << stateHome.value_or("unset").toStdString();
+  }
 }
 
 TEST_F(ProgramLayoutTest, AFileNamedImagesMakesNoPortableCopy) {
@@ -78,6 +93,7 @@ TEST_F(ProgramLayoutTest, NothingIsCreatedOnDisk) {
   const QString executable = MakeExecutable(u"prefix/"_s + kBinDir + u"/tekvino"_s);
   ProgramLayout::Detect(executable);
   EXPECT_FALSE(QFileInfo::exists(Path(u"config"_s))) << "config.ini's folder waits for a save";
+  EXPECT_FALSE(QFileInfo::exists(Path(u"state"_s))) << "the state's folder waits for a save";
 }
 
 }  // namespace

@@ -40,8 +40,12 @@ class ProgramFolder {
   QByteArray ReadConfig() const;
   QString Path() const { return folder_.path(); }
   QString ConfigFile() const { return folder_.filePath("config.ini"); }
+  QString StateFile() const { return folder_.filePath("state"); }
+  QString Executable() const { return folder_.filePath("tekvino"); }
   // A portable copy in the folder; the real executable is what autostart and a reload start.
-  ProgramLayout Layout() const { return {Path(), ConfigFile(), QStringLiteral(TEKVINO_PROGRAM)}; }
+  ProgramLayout Layout() const {
+    return {Path(), ConfigFile(), StateFile(), QStringLiteral(TEKVINO_PROGRAM)};
+  }
 
  private:
   QTemporaryDir folder_;

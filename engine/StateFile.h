@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Alert.h"
+#include "engine/AlertLists.h"
+#include "engine/DateTime.h"
+
+namespace tekvino {
+
+// What a feed's server gave to ask next time only whether the document changed.
+struct FeedValidators {
+  std::string address;
+  std::string etag;
+  std::string lastModified;
+
+  bool operator==(const FeedValidators&) const = default;
+};
+
+// What one run of the program hands to the next.
+struct KeptState {
+  AlertLists lists;
+  std::vector<FeedValidators> validators;
+};
+
+// The first line of the file names its version; a reader meets one it does not know as a
+// fault instead of guessing at it.
+inline constexpr int kStateFileVersion = 1;
+
+// The state file's text, UTF-8 and line by line, for a person to read:
+//
+//   Tekvino state 1
+//   [feeds]        address, ETag, Last-Modified
+//   [waiting]      publication time, level, date text, label, title, age text, link
+//   [read later]   link
+//   [seen]         time last met, link
+//   [end]
+//
+// Fields are separated by tabs; a byte below the blank or a backslash in a field is written as
+// a backslash and two hexadecimal digits. Times read "YYYY-MM-DD HH:MM:SS", local time. The
+// waiting alerts stand in the order the bar would show them, onBar (the alert on show that
+// the user has not acted on yet, when there is one) first. Seen links stand oldest met first.
+std::string WriteStateFile(const AlertLists& lists, const Alert* onBar,
+                           const std::vector<FeedValidators>& validators);
+
+enum class StateFault {
+  kNotStateFile,    // the first line is not this file's
+  kUnknownVersion,  // a version this program does not know
+  kCutShort,        // the file ends before its last line
+  kNotText,         // a line is not UTF-8 text
+  kBadLine,         // a line that no section holds in that form
+};
+
+struct StateFileReading {
+  KeptState state;  // empty when there is a fault
+  std::optional<StateFault> fault;
+  std::size_t faultLine = 0;  // 1-based, for the faults of one line
+};
+
+// Reads WriteStateFile's text. Links not met within SeenItems::kKeptUnmet before now are left
+// out. Anything else than what WriteStateFile writes is a fault, and nothing of the file is
+// taken.
+StateFileReading ReadStateFile(std::string_view text, DateTime now);
+
+}  // namespace tekvino

@@ -1,0 +1,248 @@
+#include "engine/StateFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/Win1250Text.h"
+
+namespace tekvino {
+namespace {
+
+DateTime At(int year, int month, int day, int hour, int minute, int second = 0) {
+  return *EncodeDateTime({year, month, day, hour, minute, second});
+}
+
+const DateTime kNow = At(2026, 12, 17, 10, 0);
+
+Alert MakeAlert(std::string title, std::uint8_t level, std::string link, DateTime published) {
+  return {published,        FormatAlertDate(published), "example: ",
+          std::move(title), "   (5 min. temu)",         level,
+          std::move(link)};
+}
+
+std::vector<Alert> ShowOrder(AlertQueue queue) {
+  std::vector<Alert> alerts;
+  while (auto alert = queue.TakeNext()) alerts.push_back(std::move(*alert));
+  return alerts;
+}
+
+std::vector<std::string> ReadLaterOf(const AlertLists& lists) { return lists.readLater.Links(); }
+
+TEST(StateFileTest, WritesEachSectionLineByLineForAPersonToRead) {
+  AlertLists lists;
+  lists.seen.Add("http://example.pl/stary", At(2026, 12, 16, 8, 0));
+  lists.seen.Add("http://example.pl/nowy", At(2026, 12, 17, 9, 55, 30));
+  lists.waiting.Insert(
+      MakeAlert(Win1250("Pożar hali"), 3, "http://example.pl/pozar", At(2026, 12, 17, 9, 50)),
+      QueueOrder::kArrival);
+  lists.readLater.Add("http://example.pl/pozniej");
+  const Alert onBar = MakeAlert("Zwykla wiadomosc", 0, "http://example.pl/nowy", kNow);
+
+  EXPECT_EQ(WriteStateFile(lists, &onBar, {{"http://example.pl/rss", "\"v1\"", ""}}),
+            "Tekvino state 1\n"
+            "[feeds]\n"
+            "http://example.pl/rss\t\"v1\"\t\n"
+            "[waiting]\n"
+            "2026-12-17 10:00:00\t0\t17.12 10:00\texample: \tZwykla wiadomosc\t   (5 min. "
+            "temu)\thttp://example.pl/nowy\n"
+            "2026-12-17 09:50:00\t3\t17.12 09:50\texample: \tPożar hali\t   (5 min. "
+            "temu)\thttp://example.pl/pozar\n"
+            "[read later]\n"
+            "http://example.pl/pozniej\n"
+            "[seen]\n"
+            "2026-12-16 08:00:00\thttp://example.pl/stary\n"
+            "2026-12-17 09:55:30\thttp://example.pl/nowy\n"
+            "[end]\n");
+}
+
+TEST(StateFileTest, ReadsBackEverythingItWrote) {
+  AlertLists lists;
+  const std::string oddLink = Win1250("http://example.pl/źle\t\\ścieżka\x01\x7f");
+  lists.seen.Add("http://example.pl/1", At(2026, 12, 10, 7, 0));
+  lists.seen.Add(oddLink, At(2026, 12, 17, 9, 0));
+  lists.seen.Add(std::string(300, 'a'), At(2026, 12, 17, 9, 1));
+  lists.waiting.Insert(MakeAlert("Pierwszy", 4, "http://example.pl/a", At(2026, 12, 17, 9, 0)),
+                       QueueOrder::kArrival);
+  lists.waiting.Insert(
+      MakeAlert(Win1250("Tytuł z ¦ i   trzema odstępami"), 9, oddLink, At(2026, 12, 1, 0, 0)),
+      QueueOrder::kArrival);
+  lists.readLater.Add("http://example.pl/x");
+  lists.readLater.Add(oddLink);
+  const Alert onBar = MakeAlert("Na pasku", 2, "http://example.pl/bar", kInvalidDate);
+  const std::vector<FeedValidators> validators = {
+      {"http://example.pl/rss", "W/\"abc\\def\"", "Thu, 17 Dec 2026 09:00:00 GMT"},
+      {"https://example.org/feed", "", "Wed, 16 Dec 2026 09:00:00 GMT"}};
+
+  const std::vector<Alert> expectedOrder = {onBar, lists.waiting.Entries()[1],
+                                            lists.waiting.Entries()[0]};
+  const StateFileReading reading = ReadStateFile(WriteStateFile(lists, &onBar, validators), kNow);
+
+  ASSERT_FALSE(reading.fault) << reading.faultLine;
+  const AlertLists& read = reading.state.lists;
+  EXPECT_EQ(read.seen, lists.seen);
+  EXPECT_EQ(ShowOrder(read.waiting), expectedOrder);
+  EXPECT_EQ(ReadLaterOf(read), ReadLaterOf(lists));
+  EXPECT_EQ(reading.state.validators, validators);
+}
+
+TEST(StateFileTest, AnEmptyStateReadsBackEmpty) {
+  const StateFileReading reading = ReadStateFile(WriteStateFile({}, nullptr, {}), kNow);
+  ASSERT_FALSE(reading.fault);
+  EXPECT_EQ(reading.state.lists.seen.Size(), 0U);
+  EXPECT_TRUE(reading.state.lists.waiting.Empty());
+  EXPECT_TRUE(reading.state.lists.readLater.Empty());
+  EXPECT_TRUE(reading.state.validators.empty());
+}
+
+struct ExpiryCase {
+  const char* behaviour;
+  DateTime lastMet;
+  bool kept;
+};
+
+class SeenExpiryTest : public ::testing::TestWithParam<ExpiryCase> {};
+
+TEST_P(SeenExpiryTest, ALinkUnmetForElevenDaysIsDropped) {
+  AlertLists lists;
+  lists.seen.Add("http://example.pl/1", GetParam().lastMet);
+  const std::string text = WriteStateFile(lists, nullptr, {});
+
+  const StateFileReading reading = ReadStateFile(text, kNow);
+  ASSERT_FALSE(reading.fault);
+  EXPECT_EQ(reading.state.lists.seen.Contains("http://example.pl/1"), GetParam().kept)
+      << GetParam().behaviour;
+
+  lists.seen.ForgetLongUnmet(kNow);
+  EXPECT_EQ(lists.seen.Contains("http://example.pl/1"), GetParam().kept) << GetParam().behaviour;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ages, SeenExpiryTest,
+    ::testing::Values(ExpiryCase{"met just now", kNow, true},
+                      ExpiryCase{"met 255 hours ago", kNow - std::chrono::hours(255), true},
+                      ExpiryCase{"met exactly 11 days ago", At(2026, 12, 6, 10, 0), true},
+                      ExpiryCase{"met 11 days and a second ago", At(2026, 12, 6, 9, 59, 59), false},
+                      ExpiryCase{"met a month ago", At(2026, 11, 17, 10, 0), false},
+                      ExpiryCase{"met later than now, the clock set back", At(2026, 12, 18, 0, 0),
+                                 true}));
+
+TEST(SeenItemsTest, MeetingALinkAgainKeepsItAnotherElevenDays) {
+  SeenItems seen;
+  seen.Add("http://example.pl/1", At(2026, 12, 1, 10, 0));
+  EXPECT_TRUE(seen.MeetAgain("http://example.pl/1", At(2026, 12, 10, 10, 0)));
+  EXPECT_FALSE(seen.MeetAgain("http://example.pl/2", At(2026, 12, 10, 10, 0)));
+  seen.ForgetLongUnmet(At(2026, 12, 20, 10, 0));
+  EXPECT_TRUE(seen.Contains("http://example.pl/1"));
+  EXPECT_FALSE(seen.Contains("http://example.pl/2"));
+  seen.ForgetLongUnmet(At(2026, 12, 21, 10, 1));
+  EXPECT_FALSE(seen.Contains("http://example.pl/1"));
+}
+
+std::string FullState() {
+  AlertLists lists;
+  lists.seen.Add("http://example.pl/1", kNow);
+  lists.seen.Add("http://example.pl/2", kNow);
+  lists.waiting.Insert(MakeAlert("Pierwszy", 4, "http://example.pl/a", kNow), QueueOrder::kArrival);
+  lists.readLater.Add("http://example.pl/x");
+  return WriteStateFile(lists, nullptr, {{"http://example.pl/rss", "\"1\"", ""}});
+}
+
+TEST(StateFileTest, EveryFileCutShortIsAFaultAndGivesNothing) {
+  const std::string whole = FullState();
+  const std::size_t firstLine = whole.find('\n');
+  for (std::size_t length = 0; length < whole.size(); ++length) {
+    const StateFileReading reading = ReadStateFile(whole.substr(0, length), kNow);
+    ASSERT_TRUE(reading.fault) << "cut after " << length << " bytes";
+    if (length > firstLine) {
+      EXPECT_EQ(*reading.fault, StateFault::kCutShort) << length;
+    }
+    EXPECT_EQ(reading.state.lists.seen.Size(), 0U);
+    EXPECT_TRUE(reading.state.lists.waiting.Empty());
+  }
+}
+
+struct FaultCase {
+  const char* behaviour;
+  std::string text;
+  StateFault fault;
+  std::size_t line;
+};
+
+class StateFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(StateFaultTest, IsNamedWithItsLineAndNothingIsTaken) {
+  const StateFileReading reading = ReadStateFile(GetParam().text, kNow);
+  ASSERT_TRUE(reading.fault) << GetParam().behaviour;
+  EXPECT_EQ(*reading.fault, GetParam().fault) << GetParam().behaviour;
+  EXPECT_EQ(reading.faultLine, GetParam().line) << GetParam().behaviour;
+  EXPECT_EQ(reading.state.lists.seen.Size(), 0U);
+  EXPECT_TRUE(reading.state.lists.readLater.Empty());
+}
+
+std::string Body(const std::string& feeds, const std::string& waiting, const std::string& later,
+                 const std::string& seen) {
+  return "Tekvino state 1\n[feeds]\n" + feeds + "[waiting]\n" + waiting + "[read later]\n" + later +
+         "[seen]\n" + seen + "[end]\n";
+}
+
+const std::string kSeenLine = "2026-12-17 09:00:00\thttp://example.pl/1\n";
+const std::string kAlertLine =
+    "2026-12-17 09:00:00\t3\t17.12 09:00\texample: \tTytul\t   (teraz)\thttp://example.pl/1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StateFaultTest,
+    ::testing::Values(
+        FaultCase{"an empty file", "", StateFault::kNotStateFile, 1},
+        FaultCase{"another program's file", "[config]\nCzas=5\n", StateFault::kNotStateFile, 1},
+        FaultCase{"a later version", "Tekvino state 2\n[end]\n", StateFault::kUnknownVersion, 1},
+        FaultCase{"a version that is no number", "Tekvino state x\n[end]\n",
+                  StateFault::kUnknownVersion, 1},
+        FaultCase{"the last line without its line break",
+                  Body("", "", "", kSeenLine).substr(0, Body("", "", "", kSeenLine).size() - 1),
+                  StateFault::kCutShort, 0},
+        FaultCase{"a section missing", "Tekvino state 1\n[feeds]\n[waiting]\n[end]\n",
+                  StateFault::kCutShort, 0},
+        FaultCase{"a line before the first section",
+                  "Tekvino state 1\nx\n" + Body("", "", "", "").substr(16), StateFault::kBadLine,
+                  2},
+        FaultCase{"sections out of order",
+                  "Tekvino state 1\n[waiting]\n[feeds]\n[read later]\n[seen]\n[end]\n",
+                  StateFault::kBadLine, 2},
+        FaultCase{"a feed line with two fields", Body("http://a.pl/rss\t\"1\"\n", "", "", ""),
+                  StateFault::kBadLine, 3},
+        FaultCase{"an alert of level 7",
+                  Body("",
+                       "2026-12-17 09:00:00\t7\t17.12 09:00\texample: \tTytul\t   "
+                       "(teraz)\thttp://example.pl/1\n",
+                       "", ""),
+                  StateFault::kBadLine, 4},
+        FaultCase{"an alert on the 31st of November",
+                  Body("",
+                       "2026-11-31 09:00:00\t3\t31.11 09:00\texample: \tTytul\t   "
+                       "(teraz)\thttp://example.pl/1\n",
+                       "", ""),
+                  StateFault::kBadLine, 4},
+        FaultCase{"an alert with a field too few",
+                  Body("", "2026-12-17 09:00:00\t3\t17.12 09:00\texample: \tTytul\n", "", ""),
+                  StateFault::kBadLine, 4},
+        FaultCase{"an empty read-later line", Body("", kAlertLine, "\n", ""), StateFault::kBadLine,
+                  6},
+        FaultCase{"a seen line without its time", Body("", "", "", "http://example.pl/1\n"),
+                  StateFault::kBadLine, 6},
+        FaultCase{"a seen time without seconds",
+                  Body("", "", "", "2026-12-17 09:00\thttp://example.pl/1\n"), StateFault::kBadLine,
+                  6},
+        FaultCase{"a link that is no UTF-8",
+                  Body("", "", "", kSeenLine + "2026-12-17 09:00:00\thttp://example.pl/\xff\n"),
+                  StateFault::kNotText, 7},
+        FaultCase{"a broken escape", Body("", "", "http://example.pl/\\G1\n", ""),
+                  StateFault::kNotText, 5},
+        FaultCase{"an escape cut short", Body("", "", "http://example.pl/\\4\n", ""),
+                  StateFault::kNotText, 5},
+        FaultCase{"lines after the end", Body("", "", "", "") + "[seen]\n[end]\n",
+                  StateFault::kBadLine, 6}));
+
+}  // namespace
+}  // namespace tekvino

@@ -1,0 +1,361 @@
+#include <signal.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/MenuCommands.h"
+#include "app/UpdateCycle.h"
+#include "engine/Clock.h"
+#include "engine/StateFile.h"
+#include "engine/WholeFileRead.h"
+#include "platform/SystemInstanceChannel.h"
+#include "tests/platform/UrlCatcher.h"
+#include "tests/program/ProgramFixture.h"
+#include "tests/support/AsOrdinaryUser.h"
+#include "tray/TrayMenu.h"
+
+namespace tekvino {
+namespace {
+
+const QByteArray kFireLink = "http://example.org/pozar";
+const QByteArray kWeatherLink = "http://example.org/pogoda";
+const QList<QPair<QByteArray, QByteArray>> kTwoItems = {
+    {"Pożar hali magazynowej pod Łodzią", kFireLink},
+    {"Zwykła wiadomość o pogodzie na jutro", kWeatherLink}};
+
+// The same feeds, with no cycle at start: whatever comes up came from the kept state.
+QByteArray WithoutStartUpdate(QByteArray config) {
+  return config.replace("Opoznij=0", "Opoznij=1");
+}
+
+// What the state file holds now; empty when it is missing or no state file.
+std::optional<KeptState> KeptIn(const QString& file) {
+  std::string bytes;
+  if (ReadWholeFile(file.toStdString(), bytes)) return std::nullopt;
+  StateFileReading reading = ReadStateFile(bytes, SystemClock().Now());
+  if (reading.fault) return std::nullopt;
+  return std::move(reading.state);
+}
+
+std::vector<std::string> WaitingLinks(AlertQueue queue) {
+  std::vector<std::string> links;
+  while (const auto alert = queue.TakeNext()) links.push_back(alert->link);
+  return links;
+}
+
+bool WaitForCycleEnd(Program& program, int cycles = 1) {
+  QSignalSpy finished(&program.Cycle(), &UpdateCycle::finished);
+  return QTest::qWaitFor([&] { return finished.count() >= cycles; }, 10000);
+}
+
+QMessageBox* Shown(const QString& name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == name && widget->isVisible()) {
+      return qobject_cast<QMessageBox*>(widget);
+    }
+  }
+  return nullptr;
+}
+
+// The executable and its pictures in the folder, so that a copy started from there keeps its
+// config.ini and state in the folder too.
+bool MakePortable(const ProgramFolder& folder) {
+  std::error_code error;
+  std::filesystem::create_hard_link(TEKVINO_PROGRAM, folder.Executable().toStdString(), error);
+  if (error && !QFile::copy(TEKVINO_PROGRAM, folder.Executable())) return false;
+  return QFile::link(QFileInfo(TEKVINO_PROGRAM).dir().filePath("Images"),
+                     QDir(folder.Path()).filePath("Images"));
+}
+
+// Starts the program and waits until its first alert rests on the bar.
+bool StartsWithAnAlertUp(Program& program) {
+  program.Start();
+  return QTest::qWaitFor([&] { return RestsShown(program.Bar()); }, 10000);
+}
+
+TEST(KeptStateTest, ARestartAfterAClickDoesNotBringTheAlertBack) {
+  const NewsServer news({kTwoItems[0]});
+  ProgramFolder folder;
+  folder.WriteConfig(news.Config());
+  {
+    ProgramInFolder running(folder);
+    ASSERT_TRUE(StartsWithAnAlertUp(running.program));
+    TickerBar& bar = running.program.Bar();
+    bar.SkipAlert();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.HiddenTop(); }, 5000));
+  }
+
+  ProgramInFolder again(folder);
+  again.program.Start();
+  ASSERT_TRUE(WaitForCycleEnd(again.program));
+  EXPECT_EQ(news.Requests(), 2);
+  EXPECT_FALSE(again.program.Bar().CurrentAlert().has_value());
+  EXPECT_EQ(again.program.Bar().y(), again.program.Bar().HiddenTop());
+}
+
+// Log-out ends the program with SIGTERM while an alert is on the bar and another waits.
+TEST(KeptStateTest, TheAlertOnTheBarAtTheSystemsRequestToEndComesBackFirst) {
+  const NewsServer news(kTwoItems);
+  ProgramFolder folder;
+  ASSERT_TRUE(MakePortable(folder));
+  folder.WriteConfig(news.Config());
+  QProcess program;
+  program.start(folder.Executable(), {});
+  ASSERT_TRUE(program.waitForStarted());
+  // Written a few seconds after the cycle: then the program rests with the first alert up.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const std::optional<KeptState> kept = KeptIn(folder.StateFile());
+        return kept && kept->lists.waiting.Size() == 2;
+      },
+      15000));
+  // Emptied, so that only the write at the end can fill it again.
+  {
+    QFile state(folder.StateFile());
+    ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+    state.write(QByteArray::fromStdString(WriteStateFile({}, nullptr, {})));
+  }
+
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(5000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  const std::optional<KeptState> kept = KeptIn(folder.StateFile());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(WaitingLinks(kept->lists.waiting),
+            (std::vector<std::string>{kFireLink.toStdString(), kWeatherLink.toStdString()}));
+  EXPECT_TRUE(kept->lists.seen.Contains(kFireLink.toStdString()));
+  EXPECT_TRUE(kept->lists.seen.Contains(kWeatherLink.toStdString()));
+
+  folder.WriteConfig(WithoutStartUpdate(news.Config()));
+  ProgramInFolder again(folder);
+  ASSERT_TRUE(StartsWithAnAlertUp(again.program));
+  TickerBar& bar = again.program.Bar();
+  EXPECT_EQ(bar.CurrentAlert()->link, kFireLink.toStdString());
+  EXPECT_EQ(bar.CurrentAlert()->level, 3);
+  bar.SkipAlert();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return bar.CurrentAlert()->link == kWeatherLink.toStdString() && RestsShown(bar); },
+      5000));
+  EXPECT_EQ(news.Requests(), 1);
+}
+
+TEST(KeptStateTest, AReadLaterLinkSavedBeforeTheEndOpensAfterTheRestartWhenNothingWaits) {
+  const NewsServer news(kTwoItems);
+  ProgramFolder folder;
+  folder.WriteConfig(news.Config());
+  UrlCatcher browser({"http", "https"});
+  {
+    ProgramInFolder running(folder);
+    ASSERT_TRUE(StartsWithAnAlertUp(running.program));
+    TickerBar& bar = running.program.Bar();
+    ASSERT_EQ(bar.CurrentAlert()->link, kFireLink.toStdString());
+    bar.SaveForLater();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bar.CurrentAlert()->link == kWeatherLink.toStdString() && RestsShown(bar); },
+        5000));
+  }
+  EXPECT_TRUE(browser.caught.isEmpty());
+
+  folder.WriteConfig(WithoutStartUpdate(news.Config()));
+  ProgramInFolder again(folder);
+  ASSERT_TRUE(StartsWithAnAlertUp(again.program));
+  TickerBar& bar = again.program.Bar();
+  EXPECT_EQ(bar.CurrentAlert()->link, kWeatherLink.toStdString());
+  EXPECT_TRUE(browser.caught.isEmpty());
+  bar.SkipAlert();
+  EXPECT_EQ(browser.caught, QList<QUrl>{QUrl(kFireLink)});
+}
+
+// Kept in a folder of its own, as an installed copy keeps it, which the first write makes.
+TEST(KeptStateTest, MarkingAllAsReadIsWhatGetsKept) {
+  const NewsServer news(kTwoItems);
+  ProgramFolder folder;
+  folder.WriteConfig(news.Config());
+  ProgramLayout layout = folder.Layout();
+  layout.stateFile = QDir(folder.Path()).filePath("state-home/tekvino/state");
+  {
+    FakeInstanceLock lock;
+    Program program(layout, lock);
+    ASSERT_TRUE(StartsWithAnAlertUp(program));
+    program.Commands().MarkAllRead();
+  }
+  const std::optional<KeptState> kept = KeptIn(layout.stateFile);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->lists.waiting.Empty());
+  EXPECT_EQ(kept->lists.seen.Size(), 2U);
+}
+
+TEST(KeptStateTest, UnchangedFeedsAnswer304AfterARestartAndRecentAlertsStillAskWhole) {
+  HttpTestServer server;
+  const quint16 port = server.Listen();
+  server.Route("/news.xml", TestResponse::Ok(Feed(kTwoItems)).Validated("\"v1\"", {}));
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
+                     server.Url(port, "/news.xml").toString().toUtf8() + "\n");
+  {
+    ProgramInFolder running(folder);
+    running.program.Start();
+    ASSERT_TRUE(WaitForCycleEnd(running.program));
+    running.program.Commands().MarkAllRead();
+  }
+
+  ProgramInFolder again(folder);
+  again.program.Start();
+  ASSERT_TRUE(WaitForCycleEnd(again.program));
+  EXPECT_EQ(server.Requests("/news.xml").constLast().headers.value("if-none-match").toStdString(),
+            "\"v1\"");
+  EXPECT_FALSE(again.program.Bar().CurrentAlert().has_value()) << "304: nothing new";
+
+  again.program.Commands().ShowRecentAlerts();
+  ASSERT_TRUE(WaitForCycleEnd(again.program));
+  EXPECT_FALSE(server.Requests("/news.xml").constLast().headers.contains("if-none-match"));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return again.program.Bar().CurrentAlert().has_value(); }, 5000));
+}
+
+// The old copy hands over the waiting alerts, the seen links, the read-later links and the
+// validators; the new copy takes them all and keeps them in turn.
+TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
+  HttpTestServer server;
+  const quint16 port = server.Listen();
+  server.Route("/news.xml", TestResponse::Ok(Feed(kTwoItems)).Validated("\"v1\"", {}));
+  ProgramFolder folder;
+  ASSERT_TRUE(MakePortable(folder));
+  const QByteArray config = "[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
+                            server.Url(port, "/news.xml").toString().toUtf8() +
+                            "\n[alert3]\n0=pożar\n";
+  folder.WriteConfig(config);
+
+  ProgramLayout layout = folder.Layout();
+  layout.executable = folder.Executable();
+  UrlCatcher browser({"http", "https"});
+  FakeInstanceLock lock;
+  Program program(layout, lock);
+  ASSERT_TRUE(StartsWithAnAlertUp(program));
+  TickerBar& bar = program.Bar();
+  bar.SaveForLater();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return bar.CurrentAlert()->link == kWeatherLink.toStdString() && RestsShown(bar); },
+      5000));
+
+  folder.WriteConfig(WithoutStartUpdate(config));
+  QSignalSpy started(&program.Commands(), &MenuCommands::newCopyStarted);
+  program.Menu().findChild<QAction*>("reload")->trigger();
+  ASSERT_EQ(started.count(), 1);
+  const std::optional<KeptState> handedOver = KeptIn(folder.StateFile());
+  ASSERT_TRUE(handedOver);
+  EXPECT_EQ(WaitingLinks(handedOver->lists.waiting),
+            std::vector<std::string>{kWeatherLink.toStdString()});
+  EXPECT_EQ(handedOver->lists.readLater.Links(), std::vector<std::string>{kFireLink.toStdString()});
+  EXPECT_EQ(handedOver->lists.seen.Size(), 2U);
+  ASSERT_EQ(handedOver->validators.size(), 1U);
+  EXPECT_EQ(handedOver->validators[0].etag, "\"v1\"");
+
+  // The old copy writes no more, whatever happens to it before it ends.
+  program.Commands().MarkAllRead();
+  program.State().SaveNow();
+  const std::optional<KeptState> afterHandOver = KeptIn(folder.StateFile());
+  ASSERT_TRUE(afterHandOver);
+  EXPECT_FALSE(afterHandOver->lists.waiting.Empty());
+
+  // Ended as at log-out, once it has taken the state and put the alert on its bar: it listens
+  // for a second start only after that.
+  const auto newCopy = static_cast<pid_t>(started.at(0).at(0).toLongLong());
+  ASSERT_TRUE(QTest::qWaitFor([] { return SystemInstanceChannel::SendShowMenu(); }, 10000));
+  ASSERT_EQ(kill(newCopy, SIGTERM), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kill(newCopy, 0) != 0; }, 10000));
+  const std::optional<KeptState> keptByNewCopy = KeptIn(folder.StateFile());
+  ASSERT_TRUE(keptByNewCopy);
+  EXPECT_EQ(WaitingLinks(keptByNewCopy->lists.waiting),
+            std::vector<std::string>{kWeatherLink.toStdString()})
+      << "the new copy showed the handed-over alert and ended before anyone read it";
+  EXPECT_EQ(keptByNewCopy->lists.readLater.Links(),
+            std::vector<std::string>{kFireLink.toStdString()});
+  EXPECT_TRUE(keptByNewCopy->lists.seen == handedOver->lists.seen);
+  EXPECT_EQ(keptByNewCopy->validators, handedOver->validators);
+  EXPECT_EQ(server.RequestCount("/news.xml"), 1);
+}
+
+TEST(KeptStateTest, AStateFileThatCannotBeReadIsSetAsideAndToldOnce) {
+  const NewsServer news({kTwoItems[0]});
+  ProgramFolder folder;
+  folder.WriteConfig(news.Config());
+  {
+    QFile state(folder.StateFile());
+    ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+    state.write("Tekvino state 1\n[feeds]\n[waiting]\n");
+  }
+  ProgramInFolder running(folder);
+  running.program.Start();
+
+  const QMessageBox* message = Shown("unreadableStateMessage");
+  ASSERT_NE(message, nullptr);
+  EXPECT_FALSE(message->isModal());
+  EXPECT_TRUE(message->text().startsWith("Nie można odczytać stanu programu z pliku " +
+                                         folder.StateFile() + " (plik jest niekompletny).\n" +
+                                         "Plik przeniesiono do " + folder.StateFile() + ".bad."))
+      << message->text().toStdString();
+  QFile aside(folder.StateFile() + ".bad");
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll(), "Tekvino state 1\n[feeds]\n[waiting]\n");
+  // A first start: the feed's alert comes up.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(running.program.Bar()); }, 10000));
+}
+
+TEST(KeptStateTest, AStateFolderThatCannotBeWrittenIsToldOnceAndTheProgramGoesOn) {
+  const NewsServer news(kTwoItems);
+  ProgramFolder folder;
+  folder.WriteConfig(news.Config());
+  // The test acts as nobody while the program would write: the state's folder is open to
+  // everyone for reading only.
+  const QFileDevice::Permissions readAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(folder.Path(), readAndEnter | QFileDevice::WriteOwner));
+  const QString locked = QDir(folder.Path()).filePath("locked");
+  ASSERT_TRUE(QDir().mkdir(locked));
+  ASSERT_TRUE(QFile::setPermissions(locked, readAndEnter));
+  ProgramLayout layout = folder.Layout();
+  layout.stateFile = QDir(locked).filePath("state");
+  FakeInstanceLock lock;
+  Program program(layout, lock);
+  program.Start();
+  TickerBar& bar = program.Bar();
+  {
+    const AsOrdinaryUser user;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 10000));
+    QMessageBox* message = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (message = Shown("stateWriteRefusedMessage")) != nullptr; }, 10000));
+    EXPECT_FALSE(message->isModal());
+    EXPECT_TRUE(message->text().startsWith("Nie można zapisać stanu programu w pliku " +
+                                           layout.stateFile + " (Permission denied).\n"))
+        << message->text().toStdString();
+    message->close();
+
+    bar.SkipAlert();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bar.CurrentAlert()->link == kWeatherLink.toStdString() && RestsShown(bar); },
+        5000));
+    program.State().SaveNow();
+  }
+  EXPECT_EQ(Shown("stateWriteRefusedMessage"), nullptr) << "told once";
+  EXPECT_FALSE(QFileInfo::exists(layout.stateFile));
+}
+
+}  // namespace
+}  // namespace tekvino

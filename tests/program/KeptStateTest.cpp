@@ -96,7 +96,7 @@ TEST(KeptStateTest, ARestartAfterAClickDoesNotBringTheAlertBack) {
     ASSERT_TRUE(StartsWithAnAlertUp(running.program));
     TickerBar& bar = running.program.Bar();
     bar.SkipAlert();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.HiddenTop(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.Slide().HiddenTop(); }, 5000));
   }
 
   ProgramInFolder again(folder);
@@ -104,7 +104,7 @@ TEST(KeptStateTest, ARestartAfterAClickDoesNotBringTheAlertBack) {
   ASSERT_TRUE(WaitForCycleEnd(again.program));
   EXPECT_EQ(news.Requests(), 2);
   EXPECT_FALSE(again.program.Bar().CurrentAlert().has_value());
-  EXPECT_EQ(again.program.Bar().y(), again.program.Bar().HiddenTop());
+  EXPECT_EQ(again.program.Bar().y(), again.program.Bar().Slide().HiddenTop());
 }
 
 // Log-out ends the program with SIGTERM while an alert is on the bar and another waits.

@@ -22,8 +22,9 @@ std::string CleanTitle(std::string title, bool isIso) {
   title = ReplaceAll(title, "&nbsp;", " ", kIgnore);
   title = ReplaceAll(title, "[br]", "", kIgnore);
   title = ReplaceAll(title, "#8230;", "", kIgnore);
+  if (isIso) title = Latin2ToWin1250(title);
   BlankControlCharacters(title);
-  return isIso ? Latin2ToWin1250(title) : title;
+  return title;
 }
 
 std::string StraightenCdataQuotes(std::string title) {

@@ -36,9 +36,9 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
     Refuse(id, QStringLiteral("not an http or https address"));
     return id;
   }
-  if (const QDateTime askAgainAt = askAgainAt_.value(url);
-      askAgainAt.isValid() && QDateTime::currentDateTimeUtc() < askAgainAt) {
-    Refuse(id, AskedToWait(askAgainAt));
+  if (const QDateTime askAgainAt = askAgainAt_.value(url), now = QDateTime::currentDateTimeUtc();
+      askAgainAt.isValid() && now < askAgainAt) {
+    Refuse(id, AskedToWait(askAgainAt, now));
     return id;
   }
 

@@ -19,8 +19,9 @@ class FeedRequest;
 
 // Downloads feed documents, many at once, over one connection pool and one in-memory cookie
 // jar kept for the life of the program. Qt opens at most 6 connections per host and port;
-// further requests to the same place wait for a free one, and their limits start only when
-// they leave that wait. A finished handler must not delete the downloader (deleteLater does).
+// further requests to the same place wait for a free one, and their limits count that wait, so
+// every fetch is reported within the request limit. A finished handler must not delete the
+// downloader (deleteLater does).
 class FeedDownloader : public QObject {
   Q_OBJECT
 

@@ -160,8 +160,8 @@ TEST_P(ServerAskedToWaitTest, IsNotAskedAgainBeforeThatTime) {
     return;
   }
   // The minute may turn while the test runs.
-  const QString early = AskedToWait(before.addSecs(test.waitSeconds));
-  const QString late = AskedToWait(after.addSecs(test.waitSeconds));
+  const QString early = AskedToWait(before.addSecs(test.waitSeconds), before);
+  const QString late = AskedToWait(after.addSecs(test.waitSeconds), after);
   EXPECT_TRUE(first.error == early || first.error == late) << first.error.toStdString();
   EXPECT_EQ(second.error, first.error);
   EXPECT_TRUE(second.body.isEmpty());

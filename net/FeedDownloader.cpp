@@ -1,6 +1,5 @@
 #include "net/FeedDownloader.h"
 
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -19,10 +18,7 @@ constexpr int kMaxRedirects = 2;
 }  // namespace
 
 FeedDownloader::FeedDownloader(DownloadLimits limits, QObject* parent)
-    : QObject(parent), limits_(limits), tls_(QSslConfiguration::defaultConfiguration()) {
-  // An explicit proxy setting keeps Qt from consulting http_proxy and friends.
-  manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-}
+    : QObject(parent), limits_(limits), tls_(QSslConfiguration::defaultConfiguration()) {}
 
 FeedDownloader::~FeedDownloader() { AbortAll(); }
 
@@ -59,7 +55,7 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
     }
   }
 
-  auto* feedRequest = new FeedRequest(manager_.get(request), limits_, this);
+  auto* feedRequest = new FeedRequest(managers_.For(url).get(request), limits_, this);
   pending_.insert(id, feedRequest);
   connect(feedRequest, &FeedRequest::done, this, [this, id, url](const FetchResult& result) {
     Remember(url, result);

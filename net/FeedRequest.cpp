@@ -16,7 +16,7 @@ constexpr int kServiceUnavailable = 503;
 FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, QObject* parent)
     : QObject(parent), reply_(reply), maxBodyBytes_(limits.bodyBytes) {
   // The whole limit counts from now, waiting for a free connection included: Qt opens at most
-  // six connections to one host, and a cycle must end on time however many feeds share one.
+  // six connections at once for a manager, and a cycle must end on time however many wait.
   requestTimer_.setSingleShot(true);
   connect(&requestTimer_, &QTimer::timeout, this, [this] {
     Fail(connectionReached_ ? QStringLiteral("timed out waiting for the whole answer")

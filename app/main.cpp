@@ -35,9 +35,15 @@ int main(int argc, char* argv[]) {
   QObject::connect(&program, &tekvino::Program::quitRequested, &application,
                    &QCoreApplication::quit);
   tekvino::TerminationSignals termination;
+  // Asked to end during the start (a question it asks runs its own event loop), the program
+  // ends as soon as the start is over: quit alone does nothing before exec.
+  bool endRequested = false;
   QObject::connect(&termination, &tekvino::TerminationSignals::terminationRequested, &application,
-                   &QCoreApplication::quit);
+                   [&endRequested] {
+                     endRequested = true;
+                     QCoreApplication::exit(0);
+                   });
   program.Start();
-  QApplication::exec();
+  if (!endRequested) QApplication::exec();
   return 0;
 }

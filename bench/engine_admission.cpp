@@ -1,7 +1,8 @@
 // How fast an update cycle admits items, and what compiling each pattern once per cycle saves
 // over compiling it at every match: 50 feeds of 40 items against 0, 50 and 1,005 patterns.
 // Then what a runaway pattern, "(a+)+$" among the 50, costs a cycle whose titles include long
-// runs of "a" that nothing can end, and what one such title costs it alone.
+// runs of "a" that nothing can end, and what one such title costs it alone. Last, 804 runaway
+// patterns against 40 such titles, set aside after their first give-up and tried on every title.
 
 #include <benchmark/benchmark.h>
 
@@ -229,7 +230,7 @@ void AdmitWithRunaway(benchmark::State& state) {
   std::size_t hostile = 0;
   const std::vector<Feed> feeds = FeedsWithHostileTitles(hostile);
   AdmitAll(state, feeds, PatternsWithRunaway(), Compiling::kOncePerCycle,
-           {{{kRunaway, "alert4", "10"}, "match limit exceeded", hostile}});
+           {{{kRunaway, "alert4", "10"}, "match limit exceeded"}});
   state.counters["hostile_titles"] = static_cast<double>(hostile);
 }
 
@@ -239,15 +240,54 @@ void OneLimitHit(benchmark::State& state, bool jit) {
   const std::string title = std::string(200, 'a') + "! Pożar";
   FeedConfig config;
   config.alertPatterns[0] = {{kRunaway, "alert1", "0"}};
-  auto classifier = std::make_unique<Classifier>(config);
-  if (jit) {
-    for (int warmUp = 0; warmUp < 100; ++warmUp) classifier->Classify(title, false);
-  }
+  std::unique_ptr<Classifier> classifier;
   for (auto _ : state) {
-    if (!jit) classifier = std::make_unique<Classifier>(config);
+    // A pattern that gave up is not tried again in the same cycle: each hit needs a new one.
+    state.PauseTiming();
+    classifier = std::make_unique<Classifier>(config);
+    if (jit) {
+      for (int warmUp = 0; warmUp < 100; ++warmUp) classifier->Classify("Zwykły tytuł", false);
+    }
+    state.ResumeTiming();
     benchmark::DoNotOptimize(classifier->Classify(title, false));
   }
   if (classifier->GiveUps().size() != 1) state.SkipWithError("the pattern did not give up");
+}
+
+// 804 runaway patterns against the 40 titles of one feed, each title a run of "a" that none
+// of them can end. Once per cycle, each pattern gives up on the first title and is tried on
+// no other. Tried on every title, as a classifier per title does, each pattern meets its limit
+// on all 40: what a cycle cost before patterns that gave up were set aside.
+void RunawayPatterns(benchmark::State& state, Compiling compiling) {
+  constexpr int kPatterns = 804;
+  constexpr int kTitles = 40;
+  FeedConfig config;
+  for (int key = 0; key < kPatterns; ++key) {
+    config.alertPatterns[0].push_back(
+        {"(a+)+$|" + std::to_string(key) + "z", "alert1", std::to_string(key)});
+  }
+  std::vector<std::string> titles;
+  for (int title = 0; title < kTitles; ++title) {
+    titles.push_back(std::string(60 + title, 'a') + "! Tytuł " + std::to_string(title));
+  }
+  for (auto _ : state) {
+    std::size_t giveUps = 0;
+    if (compiling == Compiling::kOncePerCycle) {
+      Classifier classifier(config);
+      for (const std::string& title : titles)
+        benchmark::DoNotOptimize(classifier.Classify(title, false));
+      giveUps = classifier.GiveUps().size();
+    } else {
+      for (const std::string& title : titles) {
+        Classifier classifier(config);
+        benchmark::DoNotOptimize(classifier.Classify(title, false));
+        giveUps += classifier.GiveUps().size();
+      }
+    }
+    const std::size_t expected =
+        compiling == Compiling::kOncePerCycle ? kPatterns : kPatterns * kTitles;
+    if (giveUps != expected) state.SkipWithError("not every pattern gave up");
+  }
 }
 
 // ---- the side-by-side table ---------------------------------------------------------------
@@ -314,6 +354,16 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Admission/51_patterns_one_runaway/compiled_once_per_cycle",
                                AdmitWithRunaway)
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(
+      "RunawayPatterns/804_on_40_titles/set_aside_after_one_limit",
+      [](benchmark::State& state) { RunawayPatterns(state, Compiling::kOncePerCycle); })
+      ->Unit(benchmark::kMillisecond);
+  // Some 40 seconds a run: once is enough.
+  benchmark::RegisterBenchmark(
+      "RunawayPatterns/804_on_40_titles/tried_on_every_title",
+      [](benchmark::State& state) { RunawayPatterns(state, Compiling::kAtEveryMatch); })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   benchmark::RegisterBenchmark("LimitHit/interpreted", [](benchmark::State& state) {
     OneLimitHit(state, false);
   })->Unit(benchmark::kMillisecond);

@@ -85,8 +85,8 @@ int RunCycle(const std::vector<std::string>& words) {
   if (cycle.CutShort()) return kConfigUnreadable;
 
   while (const auto alert = lists.waiting.TakeNext()) {
-    PrintLine(std::to_string(alert->level) + '\t' + alert->dateText + '\t' + alert->DisplayText() +
-              '\t' + OneLine(alert->link));
+    PrintLine(std::to_string(alert->level) + '\t' + alert->dateText + '\t' +
+              OneLine(alert->DisplayText()) + '\t' + OneLine(alert->link));
   }
   return kOk;
 }

@@ -11,8 +11,9 @@ bool IsWebUrl(const QUrl& url) {
 
 std::optional<QUrl> WebUrlFromText(const QString& text) {
   const QString address = text.trimmed();
-  const bool broken = std::any_of(address.begin(), address.end(),
-                                  [](QChar c) { return c.unicode() <= u' ' || c == u'\x7f'; });
+  const bool broken = std::any_of(address.begin(), address.end(), [](QChar c) {
+    return c.unicode() <= u' ' || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
+  });
   if (broken) return std::nullopt;
   QUrl url(address);
   if (!IsWebUrl(url)) return std::nullopt;

@@ -10,7 +10,8 @@ namespace tekvino {
 bool IsWebUrl(const QUrl& url);
 
 // The web address a link's text names: blanks and line breaks around it are dropped, one
-// inside it (or any other control character) makes it no address at all.
+// inside it (or any other control character, DEL and the C1 range included, where the bytes
+// Windows-1250 leaves without a character land) makes it no address at all.
 std::optional<QUrl> WebUrlFromText(const QString& text);
 
 }  // namespace tekvino

@@ -66,21 +66,22 @@ IniFile IniFile::Parse(std::string_view bytes) {
   // later comes out the way Linux editors expect.
   ini.encoding_ = IsValidUtf8(bytes) ? IniEncoding::kUtf8 : IniEncoding::kWin1250;
 
-  ini.lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  // CR, LF and CRLF each end a line, in any mix, as text editors take them.
+  ini.lines_.reserve(
+      static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(),
+                                             [](char c) { return c == '\n' || c == '\r'; })) +
+      1);
   bool styleKnown = false;
   while (!bytes.empty()) {
-    const std::size_t lineFeed = bytes.find('\n');
-    std::string_view text = bytes.substr(0, lineFeed);
+    const std::size_t end = bytes.find_first_of("\r\n");
+    const std::string_view text = bytes.substr(0, end);
     std::string ending;
-    if (lineFeed == std::string_view::npos) {
+    if (end == std::string_view::npos) {
       bytes = {};
     } else {
-      bytes.remove_prefix(lineFeed + 1);
-      ending = "\n";
-      if (text.ends_with('\r')) {
-        text.remove_suffix(1);
-        ending = "\r\n";
-      }
+      const bool crLf = bytes.substr(end).starts_with("\r\n");
+      ending = bytes.substr(end, crLf ? 2 : 1);
+      bytes.remove_prefix(end + ending.size());
       if (!styleKnown) {
         ini.newLine_ = ending;
         styleKnown = true;

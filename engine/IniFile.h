@@ -34,7 +34,8 @@ struct IniSaveError {
 struct LoadedIni;
 
 // An INI file kept line by line, so that writing one value leaves every other section, key,
-// comment, blank line and line ending as it was.
+// comment, blank line and line ending as it was. CR, LF and CRLF all end a line, in any mix;
+// a line added takes the file's first line ending.
 //
 // Names are matched without regard to case; a value is read trimmed, loses one pair of
 // enclosing matching quotes (' or ") and is cut to 2047 characters. When a section or key
@@ -81,7 +82,7 @@ class IniFile {
 
   struct Line {
     std::string text;    // as in the file, without its line ending
-    std::string ending;  // "\n", "\r\n" or "" for a last line without one
+    std::string ending;  // "\n", "\r\n", "\r" or "" for a last line without one
     LineKind kind = LineKind::kOther;
     std::string name;            // section or key name, Windows-1250, lower case
     std::size_t valueStart = 0;  // keys: the index just after "="

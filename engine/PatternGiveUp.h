@@ -8,17 +8,18 @@
 
 namespace tekvino {
 
-// A pattern that PCRE2 gave up on for some titles (it reached the match or depth limit):
-// those titles counted as not matching it.
+// A pattern that PCRE2 gave up on for a title (it reached the match or depth limit): it
+// counted as matching no title from then on, for the rest of the cycle.
 struct PatternGiveUp {
   PatternEntry pattern;
-  std::string reason;    // PCRE2's words the first time: "match limit exceeded"
-  std::size_t titles{};  // how many titles it gave up on
+  std::string reason;  // PCRE2's words: "match limit exceeded"
 
   bool operator==(const PatternGiveUp&) const = default;
 };
 
-// One line for the user naming every such pattern, where it is and why.
+// A message for the user, in Windows-1250: a first line, then one line for each of the first
+// ten such patterns, where it is and why, then how many more there are, so a message box of
+// it stays within the screen.
 std::string DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps);
 
 }  // namespace tekvino

@@ -57,8 +57,8 @@ std::vector<PatternGiveUp> PatternList::GiveUps() const {
   std::vector<PatternGiveUp> giveUps;
   for (std::size_t index = 0; index < patterns_.size(); ++index) {
     const Compiled& compiled = compiled_[index];
-    if (compiled.giveUps > 0) {
-      giveUps.push_back({patterns_[index], PcreMessage(compiled.firstGiveUp), compiled.giveUps});
+    if (compiled.giveUp != 0) {
+      giveUps.push_back({patterns_[index], PcreMessage(compiled.giveUp)});
     }
   }
   return giveUps;
@@ -84,6 +84,9 @@ const pcre2_code* PatternList::Prepared(std::size_t index) {
 }
 
 bool PatternList::Matches(std::size_t index, std::string_view subject) {
+  if (compiled_[index].giveUp != 0) {
+    return false;
+  }
   const pcre2_code* code = Prepared(index);
   static constexpr char kEmpty[] = "";
   const auto* text = reinterpret_cast<PCRE2_SPTR>(subject.empty() ? kEmpty : subject.data());
@@ -95,8 +98,7 @@ bool PatternList::Matches(std::size_t index, std::string_view subject) {
   }
   if (result >= 0) return true;
   if (result != PCRE2_ERROR_NOMATCH) {
-    Compiled& compiled = compiled_[index];
-    if (compiled.giveUps++ == 0) compiled.firstGiveUp = result;
+    compiled_[index].giveUp = result;
   }
   return false;
 }

@@ -25,19 +25,20 @@ namespace tekvino {
 // JIT-compiled; for a handful of new items that would cost more than it saves.
 //
 // PCRE2's match and depth limits hold one pattern on one title to about a millisecond: a
-// pattern that reaches them (nested quantifiers on a long run of one letter) gives up, the
-// title counts as not matching it, and the list remembers it for one report per cycle.
+// pattern that reaches them (nested quantifiers on a long run of one letter) gives up, and
+// from then on it counts as matching no title, so each runaway pattern costs at most one
+// limit per cycle; the list remembers it for one report per cycle.
 class PatternList {
  public:
   explicit PatternList(std::vector<PatternEntry> patterns);
 
   // The index of the first pattern, in list order, found anywhere in the subject; one that
-  // gives up on the subject is not found there. Throws PatternError for an empty or invalid
-  // pattern when it is reached.
+  // gave up on this or an earlier subject is not found there. Throws PatternError for an empty or
+  // invalid pattern when it is reached.
   std::optional<std::size_t> FirstMatch(std::string_view subject);
 
   const std::string& Pattern(std::size_t index) const { return patterns_[index].text; }
-  // The patterns that gave up on some subject so far, in list order.
+  // The patterns that gave up so far, in list order.
   std::vector<PatternGiveUp> GiveUps() const;
 
  private:
@@ -56,8 +57,7 @@ class PatternList {
   struct Compiled {
     std::unique_ptr<pcre2_code, CodeDeleter> code;  // empty until the pattern is first tried
     unsigned attempts = 0;
-    std::size_t giveUps = 0;
-    int firstGiveUp = 0;  // PCRE2's error code the first time it gave up
+    int giveUp = 0;  // PCRE2's error code once it gave up; it is not tried again
   };
 
   const pcre2_code* Prepared(std::size_t index);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Win1250.h"
+
 namespace tekvino {
 namespace {
 
@@ -68,8 +70,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 void BlankControlCharacters(std::string& text) {
-  std::ranges::replace_if(
-      text, [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      c = ' ';
+    } else if (!HasWin1250Character(c)) {
+      c = '?';
+    }
+  }
 }
 
 std::string_view Trim(std::string_view text) {
@@ -105,6 +113,10 @@ std::string Latin2ToWin1250(std::string_view text) {
         c = '\x9F';
         break;
       default:
+        // ISO-8859-2 holds only controls there.
+        if (static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0) {
+          c = ' ';
+        }
         break;
     }
   }

@@ -25,13 +25,15 @@ std::optional<std::string_view> Between(std::string_view text, std::size_t from,
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to,
                        CaseSensitivity sensitivity = CaseSensitivity::kSensitive);
 
-// Every control character (below the blank: tabs and line breaks too) becomes a blank.
+// Every control character (below the blank: tabs and line breaks too, and DEL) becomes a
+// blank, and every byte Windows-1250 leaves without a character a "?".
 void BlankControlCharacters(std::string& text);
 
 // Blanks and control characters removed from both ends.
 std::string_view Trim(std::string_view text);
 
-// Repairs the six Polish letters whose codes differ between ISO-8859-2 and Windows-1250.
+// Repairs the six Polish letters whose codes differ between ISO-8859-2 and Windows-1250; the
+// controls ISO-8859-2 holds from 0x80 to 0x9F become blanks.
 std::string Latin2ToWin1250(std::string_view text);
 
 }  // namespace tekvino

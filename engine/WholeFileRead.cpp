@@ -5,16 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "engine/FileDescriptor.h"
+#include "engine/FileRefusal.h"
 
 namespace tekvino {
 
 std::error_code ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
   bytes.clear();
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+  // Opening a pipe without a writer would wait for one; what it is shows only once it is open.
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.Valid()) {
-    return LastError();
+    // What a socket, or a device without its driver, says to being opened.
+    return errno == ENXIO ? FileRefusal::kNotRegularFile : LastError();
   }
   struct stat status {};
   if (::fstat(fd.Get(), &status) != 0) {
@@ -24,11 +28,22 @@ std::error_code ReadWholeFile(const std::filesystem::path& path, std::string& by
   if (S_ISDIR(status.st_mode)) {
     return std::make_error_code(std::errc::is_a_directory);
   }
-  // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same.
+  if (!S_ISREG(status.st_mode)) {
+    return FileRefusal::kNotRegularFile;
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > kLargestWholeFile) {
+    return FileRefusal::kTooLarge;
+  }
+  // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same,
+  // up to the limit.
   constexpr std::size_t kLeastChunk = 64 * 1024;
   std::size_t filled = 0;
   bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
   while (true) {
+    if (filled > kLargestWholeFile) {
+      bytes.clear();
+      return FileRefusal::kTooLarge;
+    }
     if (filled == bytes.size()) {
       bytes.resize(bytes.size() + kLeastChunk);
     }

@@ -165,7 +165,8 @@ char Win1250FromCodePoint(char32_t value) {
   if (value <= kHighestMapped && kReverseUpperHalf[value] != 0) {
     return static_cast<char>(kReverseUpperHalf[value]);
   }
-  return '?';
+  // The C1 controls other than those the bytes without a character stand for.
+  return value < 0xA0 ? ' ' : '?';
 }
 
 bool IsValidUtf8(std::string_view bytes) {
@@ -201,6 +202,11 @@ std::string Win1250ToUtf8(std::string_view win1250) {
     AppendUtf8(code < 0x80 ? code : kUpperHalf[code - 0x80], out);
   }
   return out;
+}
+
+bool HasWin1250Character(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code < 0x80 || code >= 0xA0 || kUpperHalf[code - 0x80] >= 0xA0;
 }
 
 const std::array<char16_t, 128>& Win1250UpperHalf() { return kUpperHalf; }

@@ -10,7 +10,9 @@ namespace tekvino {
 // fold case the way the rest of the program expects.
 
 struct Utf8Conversion {
-  std::string text;   // Windows-1250; characters the code page lacks become "?"
+  // Windows-1250; characters the code page lacks become "?", and C1 controls blanks, but for
+  // the five that stand for the bytes without a character, so every byte survives a round trip
+  std::string text;
   bool valid = true;  // false when the input was not well-formed UTF-8 (text is then empty)
 };
 
@@ -19,6 +21,9 @@ bool IsValidUtf8(std::string_view bytes);
 char Win1250FromCodePoint(char32_t value);
 Utf8Conversion Utf8ToWin1250(std::string_view utf8);
 std::string Win1250ToUtf8(std::string_view win1250);
+
+// Whether byte stands for a character; 0x81, 0x83, 0x88, 0x90 and 0x98 do not.
+bool HasWin1250Character(char byte);
 
 // The Unicode code points of bytes 0x80..0xFF; bytes the code page leaves undefined map to
 // the C1 control of the same value. Qt widgets convert through this table.

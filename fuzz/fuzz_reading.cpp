@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/Win1250.h"
 #include "engine/feed/FeedReader.h"
 #include "fuzz/FuzzInput.h"
 
@@ -13,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const FeedItem& item : reading.items) {
     // A title is one line of at most 4096 characters, whatever the document held.
     if (item.title.size() > 4096) std::abort();
+    // Nor does it hold a control character or a byte that stands for no character.
     for (const char c : item.title) {
-      if (static_cast<unsigned char>(c) < 0x20) std::abort();
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte == 0x7F || !HasWin1250Character(c)) std::abort();
     }
     if (item.utcOffset &&
         (item.utcOffset->count() <= -24 * 60 || item.utcOffset->count() >= 24 * 60)) {

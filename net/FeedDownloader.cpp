@@ -1,6 +1,5 @@
 #include "net/FeedDownloader.h"
 
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -23,10 +22,7 @@ FeedDownloader::FeedDownloader(const Clock& clock, DownloadLimits limits, QObjec
     : QObject(parent),
       clock_(clock),
       limits_(limits),
-      tls_(QSslConfiguration::defaultConfiguration()) {
-  // An explicit proxy setting keeps Qt from consulting http_proxy and friends.
-  manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-}
+      tls_(QSslConfiguration::defaultConfiguration()) {}
 
 FeedDownloader::~FeedDownloader() { AbortAll(); }
 
@@ -40,9 +36,9 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
     Refuse(id, QStringLiteral("not an http or https address"));
     return id;
   }
-  if (const QDateTime askAgainAt = askAgainAt_.value(url);
-      askAgainAt.isValid() && UtcNow(clock_) < askAgainAt) {
-    Refuse(id, AskedToWait(askAgainAt));
+  if (const QDateTime askAgainAt = askAgainAt_.value(url), now = UtcNow(clock_);
+      askAgainAt.isValid() && now < askAgainAt) {
+    Refuse(id, AskedToWait(askAgainAt, now));
     return id;
   }
 
@@ -63,7 +59,7 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
     }
   }
 
-  auto* feedRequest = new FeedRequest(manager_.get(request), limits_, clock_, this);
+  auto* feedRequest = new FeedRequest(managers_.For(url).get(request), limits_, clock_, this);
   pending_.insert(id, feedRequest);
   connect(feedRequest, &FeedRequest::done, this, [this, id, url](const FetchResult& result) {
     Remember(url, result);

@@ -4,13 +4,13 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QUrl>
 
 #include "net/DownloadLimits.h"
+#include "net/FeedManagers.h"
 #include "net/FetchResult.h"
 
 namespace tekvino {
@@ -18,10 +18,11 @@ namespace tekvino {
 class Clock;
 class FeedRequest;
 
-// Downloads feed documents, many at once, over one connection pool and one in-memory cookie
-// jar kept for the life of the program. Qt opens at most 6 connections per host and port;
-// further requests to the same place wait for a free one, and their limits start only when
-// they leave that wait. A finished handler must not delete the downloader (deleteLater does).
+// Downloads feed documents, many at once, each address over its own connection pool, with one
+// in-memory cookie jar kept for the life of the program. A pool opens at most 6 connections;
+// a request that waits for a free one counts the wait in its limits, so every fetch is
+// reported within the request limit. A finished handler must not delete the downloader
+// (deleteLater does).
 class FeedDownloader : public QObject {
   Q_OBJECT
 
@@ -72,7 +73,7 @@ class FeedDownloader : public QObject {
   const Clock& clock_;
   DownloadLimits limits_;
   QByteArray accept_ = "text/html, */*";
-  QNetworkAccessManager manager_;
+  FeedManagers managers_;
   QSslConfiguration tls_;
   FetchId lastId_ = 0;
   // Unfinished fetches; a refused one has no request and waits here for its report.

@@ -17,28 +17,36 @@ constexpr int kServiceUnavailable = 503;
 FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, const Clock& clock,
                          QObject* parent)
     : QObject(parent), reply_(reply), clock_(clock), maxBodyBytes_(limits.bodyBytes) {
-  // Both limits start only when the request leaves Qt's queue of requests waiting for a free
-  // connection to their host: many feeds of one site must not fail for waiting their turn.
+  // The whole limit counts from now, waiting for a free connection included: Qt opens at most
+  // six connections at once for a manager, and a cycle must end on time however many wait.
+  requestTimer_.setSingleShot(true);
+  connect(&requestTimer_, &QTimer::timeout, this, [this] {
+    Fail(connectionReached_ ? QStringLiteral("timed out waiting for the whole answer")
+                            : QStringLiteral("timed out waiting for a connection"));
+  });
+  requestTimer_.start(limits.request);
   connectTimer_.setSingleShot(true);
   connectTimer_.setInterval(limits.connect);
   connect(&connectTimer_, &QTimer::timeout, this,
           [this] { Fail(QStringLiteral("timed out connecting")); });
-  requestTimer_.setSingleShot(true);
-  requestTimer_.setInterval(limits.request);
-  connect(&requestTimer_, &QTimer::timeout, this,
-          [this] { Fail(QStringLiteral("timed out waiting for the whole answer")); });
-  const auto startRequestTimer = [this] {
-    if (!requestTimer_.isActive() && !finished_) requestTimer_.start();
-  };
-  connect(reply_, &QNetworkReply::socketStartedConnecting, this, [this, startRequestTimer] {
+  headersTimer_.setSingleShot(true);
+  headersTimer_.setInterval(limits.headers);
+  connect(&headersTimer_, &QTimer::timeout, this,
+          [this] { Fail(QStringLiteral("headers too long or too slow")); });
+  connect(reply_, &QNetworkReply::socketStartedConnecting, this, [this] {
+    connectionReached_ = true;
     connectTimer_.start();
-    startRequestTimer();
   });
-  connect(reply_, &QNetworkReply::requestSent, this, [this, startRequestTimer] {
+  // On its way over an open connection, new or kept open: the answer's headers are due.
+  connect(reply_, &QNetworkReply::requestSent, this, [this] {
+    connectionReached_ = true;
     connectTimer_.stop();
-    startRequestTimer();
+    if (!finished_) headersTimer_.start();
   });
-  connect(reply_, &QNetworkReply::metaDataChanged, this, [this] { connectTimer_.stop(); });
+  connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+    connectTimer_.stop();
+    headersTimer_.stop();
+  });
 
   connect(reply_, &QNetworkReply::readyRead, this, &FeedRequest::ReadBody);
   connect(reply_, &QNetworkReply::finished, this, &FeedRequest::Finish);
@@ -76,6 +84,7 @@ void FeedRequest::Finish() {
   if (failure_.isEmpty() && !TakeBody()) failure_ = BodyTooLong();
   finished_ = true;
   connectTimer_.stop();
+  headersTimer_.stop();
   requestTimer_.stop();
   FetchResult result;
   if (failure_.isEmpty())
@@ -95,14 +104,20 @@ FetchResult FeedRequest::ReplyResult() {
   }
   result.error = ReplyError();
   if (status == kTooManyRequests || status == kServiceUnavailable) {
+    const QDateTime now = UtcNow(clock_);
     const std::optional<QDateTime> askAgainAt =
-        ReadRetryAfter(reply_->rawHeader("Retry-After"), UtcNow(clock_));
+        ReadRetryAfter(reply_->rawHeader("Retry-After"), now);
     if (askAgainAt) {
       result.askAgainAt = *askAgainAt;
-      result.error = AskedToWait(*askAgainAt);
+      result.error = AskedToWait(*askAgainAt, now);
     }
   }
   if (!result.error.isEmpty()) return result;
+  // Qt hands on a body in an encoding it does not know as it came.
+  if (!IsDecompressed(ContentEncoding())) {
+    result.error = UndecodableBody();
+    return result;
+  }
   result.ok = true;
   result.body = std::move(body_);
   result.etag = reply_->rawHeader("ETag");
@@ -119,7 +134,28 @@ QString FeedRequest::ReplyError() const {
     if (!statusAttribute.isValid()) return QStringLiteral("no HTTP answer");
     return status / 100 == 2 ? QString() : statusError;
   }
-  return status >= 400 ? statusError : reply_->errorString();
+  if (status >= 400) return statusError;
+  // Qt's own words for this leave out which encoding and why.
+  if (reply_->error() == QNetworkReply::UnknownContentError) return UndecodableBody();
+  return reply_->errorString();
+}
+
+QByteArray FeedRequest::ContentEncoding() const {
+  return reply_->rawHeader("Content-Encoding").trimmed().toLower();
+}
+
+bool FeedRequest::IsDecompressed(const QByteArray& encoding) {
+  // What Qt decompresses when built with zlib, brotli and zstd, as Debian's Qt is.
+  static const QList<QByteArray> kDecompressed = {"",        "identity", "gzip", "x-gzip",
+                                                  "deflate", "br",       "zstd"};
+  return kDecompressed.contains(encoding);
+}
+
+QString FeedRequest::UndecodableBody() const {
+  const QByteArray encoding = ContentEncoding();
+  const QString name = QString::fromLatin1(encoding);
+  return QStringLiteral("body could not be decompressed (%1)")
+      .arg(IsDecompressed(encoding) ? name : name + QStringLiteral(": not supported"));
 }
 
 }  // namespace tekvino

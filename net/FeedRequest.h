@@ -15,7 +15,7 @@ namespace tekvino {
 class Clock;
 
 // One GET in flight: watches its time limits and body size and turns the reply into a
-// FetchResult. Owned by FeedDownloader.
+// FetchResult. Owned by FeedDownloader, which makes it the moment the feed is asked for.
 class FeedRequest : public QObject {
   Q_OBJECT
 
@@ -38,13 +38,19 @@ class FeedRequest : public QObject {
   // What the finished reply says: a document, nothing new, or the reason it is none.
   FetchResult ReplyResult();
   QString ReplyError() const;
+  QByteArray ContentEncoding() const;
+  static bool IsDecompressed(const QByteArray& encoding);
+  // "body could not be decompressed (gzip)", "(xz: not supported)"
+  QString UndecodableBody() const;
 
   // The manager deletes its replies when it goes, possibly before this.
   QPointer<QNetworkReply> reply_;
   const Clock& clock_;
   qint64 maxBodyBytes_;
   QTimer connectTimer_;
+  QTimer headersTimer_;
   QTimer requestTimer_;
+  bool connectionReached_ = false;  // left the wait for a free connection
   QByteArray body_;
   QString failure_;
   bool finished_ = false;

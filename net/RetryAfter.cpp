@@ -30,9 +30,11 @@ std::optional<QDateTime> ReadRetryAfter(const QByteArray& value, const QDateTime
   return until;
 }
 
-QString AskedToWait(const QDateTime& until) {
+QString AskedToWait(const QDateTime& until, const QDateTime& now) {
+  const QDateTime localUntil = until.toLocalTime();
+  const bool today = localUntil.date() == now.toLocalTime().date();
   return QStringLiteral("server asked to wait until %1")
-      .arg(until.toLocalTime().toString(QStringLiteral("HH:mm")));
+      .arg(localUntil.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("dd.MM HH:mm")));
 }
 
 }  // namespace tekvino

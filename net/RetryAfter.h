@@ -12,8 +12,8 @@ namespace tekvino {
 // more than 24 hours after now. Empty when the value is neither or names no later moment.
 std::optional<QDateTime> ReadRetryAfter(const QByteArray& value, const QDateTime& now);
 
-// The failure of a feed whose server asked to wait: "server asked to wait until HH:MM", in
-// local time.
-QString AskedToWait(const QDateTime& until);
+// The failure of a feed whose server asked to wait, told at now: "server asked to wait until
+// HH:MM" in local time, or "until DD.MM HH:MM" when that is not today.
+QString AskedToWait(const QDateTime& until, const QDateTime& now);
 
 }  // namespace tekvino

@@ -121,18 +121,19 @@ TEST_F(CliClassifyTest, ReportsAPatternThatCannotBeUsed) {
             Lines{"Pattern \"(unclosed\" at [alert2] 0, offset 9: missing closing parenthesis"});
 }
 
-TEST_F(CliClassifyTest, TellsARunawayPatternOnceAndGoesOn) {
+TEST_F(CliClassifyTest, TellsARunawayPatternOnceAndTriesItNoMore) {
   const QString config = WriteConfig("[alert2]\n0=(a+)+$\n1=pożar\n");
   const std::string run(60, 'a');
   const CliResult result =
       RunCli({"classify", "--config", config, QString::fromStdString(run + "! Pożar w porcie"),
               QString::fromStdString(run + "? Nic ważnego"), "Ala ma kota"});
   EXPECT_EQ(result.exitCode, 0);
+  // Once it gave up, it is tried on no other title, even one it would have matched.
   EXPECT_EQ(result.out, (Lines{"2\t" + run + "! Pożar w porcie", "0\t" + run + "? Nic ważnego",
-                               "2\tAla ma kota"}));
-  EXPECT_EQ(result.err, Lines{"Some titles were too hard for these patterns and count as not "
-                              "matching them: Pattern \"(a+)+$\" at [alert2] 0 (match limit "
-                              "exceeded, 2 titles)"});
+                               "0\tAla ma kota"}));
+  EXPECT_EQ(result.err, (Lines{"Some titles were too hard for these patterns; they count as "
+                               "matching no title until the next update:",
+                               "Pattern \"(a+)+$\" at [alert2] 0 (match limit exceeded)"}));
 }
 
 // An editor put the mark before text it kept in Windows-1250.

@@ -1,7 +1,9 @@
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -37,14 +39,15 @@ const Lines kRdfLines = {
     "https://wiadomosci.example.pl/art/102",
 };
 
-// Three titles on which "(a+)+$" gives up, and one that it matches.
+// Three titles on which "(a+)+$" gives up, and one that it would match, had it not given up
+// on the one before.
 const std::string kRun(60, 'a');
 const Lines kRunawayLines = {
     "2\t01.03 11:50\t0: " + kRun +
         "! Pożar magazynu   (10 minut temu)\thttp://example.pl/runaway/1",
     "0\t01.03 11:40\t0: " + kRun +
         "? Zwykła wiadomość   (20 minut temu)\thttp://example.pl/runaway/2",
-    "2\t01.03 11:30\t0: Wiadomość z Krakowa   (30 minut temu)\thttp://example.pl/runaway/3",
+    "0\t01.03 11:30\t0: Wiadomość z Krakowa   (30 minut temu)\thttp://example.pl/runaway/3",
     "0\t01.03 11:20\t0: " + kRun +
         "; Kolejna zwykła wiadomość   (40 minut temu)\t"
         "http://example.pl/runaway/4",
@@ -324,8 +327,9 @@ const CliCase kCliCases[] = {
          "[adres]\n0={http}/runaway\n1={http}/feed\n[alert2]\n0=pożar\n1=(a+)+$\n",
      {},
      Joined(kRunawayLines, kUtf8Lines),
-     {"Some titles were too hard for these patterns and count as not matching them: "
-      "Pattern \"(a+)+$\" at [alert2] 1 (match limit exceeded, 3 titles)"},
+     {"Some titles were too hard for these patterns; they count as matching no title until the "
+      "next update:",
+      "Pattern \"(a+)+$\" at [alert2] 1 (match limit exceeded)"},
      0},
 };
 
@@ -375,6 +379,47 @@ TEST_F(CliCycleTest, AGmtDateInSummerIsTwoHoursLater) {
                                "http://example.pl/zones/summer"}));
 }
 
+// The only test that waits for a real limit, the ten seconds a request's headers may take: a
+// server sending endless headers costs its feed that, and a feed on the same host and one on
+// another host (the same server by name) keep their alerts.
+TEST_F(CliCycleTest, EndlessHeadersCostOneFeedTheHeadersLimitAndNoOtherFeedItsAlerts) {
+  feeds_.Serve({"/endless", TestResponse::EndlessHeaders()});
+  feeds_.Serve({"/feed", FeedResponse("utf8.xml")});
+  feeds_.Serve({"/cdata", FeedResponse("cdata.xml")});
+  const QString elsewhere = feeds_.Expand("{http}").replace("127.0.0.1", "localhost");
+  const QString config =
+      WriteConfig(std::string(kArrivalOrder) + "[adres]\n0={http}/endless\n1={http}/feed\n2=" +
+                  elsewhere.toStdString() + "/cdata\n");
+
+  // RunCli gives up on a run longer than 30 s, the request limit.
+  const CliResult result = RunCli({"cycle", "--config", config, "--now", "2024-03-01 12:00"});
+
+  EXPECT_EQ(result.exitCode, 0);
+  Lines elsewhereLines;
+  const std::string label = "\tlocalhost:" + std::to_string(QUrl(elsewhere).port()) + ": ";
+  for (std::string line : kCdataLines) {
+    elsewhereLines.push_back(line.replace(line.find("\t0: "), 4, label));
+  }
+  EXPECT_EQ(result.out, Joined(kUtf8Lines, elsewhereLines));
+  EXPECT_EQ(
+      result.err,
+      Lines{feeds_.Expand("failed: {http}/endless (headers too long or too slow)").toStdString()});
+}
+
+// DEL and the C1 controls are blanks, a byte Windows-1250 has no character for a "?".
+TEST_F(CliCycleTest, PrintsNoControlCharacters) {
+  feeds_.Serve(
+      {"/controls", TestResponse::Ok("<rss><channel><item><title>Alarm\x7Fw\xC2\x85mie\xC5\x9B"
+                                     "cie\xC2\x81 dzisiaj</title>"
+                                     "<link>http://example.pl/controls/1</link>"
+                                     "<pubDate>Fri, 01 Mar 2024 11:30:00 +0100</pubDate>"
+                                     "</item></channel></rss>")});
+  const CliResult result = RunCli({"cycle", "--config", WriteConfig("[adres]\n0={http}/controls\n"),
+                                   "--now", "2024-03-01 12:00"});
+  EXPECT_EQ(result.out, (Lines{"0\t01.03 11:30\t0: Alarm w mieście? dzisiaj   (30 minut temu)\t"
+                               "http://example.pl/controls/1"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cli, CliCycleTest, testing::ValuesIn(kCliCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -392,6 +437,12 @@ const UsageCase kUsageCases[] = {
      {"--config", "/nonexistent/config.ini"},
      2,
      "cannot read the configuration"},
+    {"ConfigurationIsADevice",
+     {"--config", "/dev/zero"},
+     2,
+     "cannot read the configuration /dev/zero (not a regular file)"},
+    {"ConfigurationIsAPipe", {"--config", "{pipe}"}, 2, "(not a regular file)"},
+    {"ConfigurationIsTooLarge", {"--config", "{large}"}, 2, "(larger than 64 MiB)"},
     {"NowWithoutTime", {"--config", "{config}", "--now", "2024-03-01"}, 1, "--now wants"},
     {"NowNotADate", {"--config", "{config}", "--now", "yesterday 12:00"}, 1, "--now wants"},
     {"WidthNotANumber", {"--config", "{config}", "--width", "wide"}, 1, "--width wants"},
@@ -411,9 +462,19 @@ TEST_P(CliUsageTest, RefusesWithoutFetching) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("[adres]\n0=http://127.0.0.1:1/feed\n");
   file.close();
+  // A pipe nobody writes to, and a sparse file one byte over the limit.
+  const QString pipe = folder_.filePath(QStringLiteral("pipe.ini"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString large = folder_.filePath(QStringLiteral("large.ini"));
+  QFile largeFile(large);
+  ASSERT_TRUE(largeFile.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(largeFile.resize(64 * 1024 * 1024 + 1));
+  largeFile.close();
   QStringList arguments = {"cycle"};
   for (QString argument : test.arguments) {
-    arguments.append(argument.replace(QStringLiteral("{config}"), config));
+    argument.replace(QStringLiteral("{config}"), config);
+    argument.replace(QStringLiteral("{pipe}"), pipe);
+    arguments.append(argument.replace(QStringLiteral("{large}"), large));
   }
 
   const CliResult result = RunCli(arguments);

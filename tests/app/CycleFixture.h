@@ -30,8 +30,8 @@ DateTime TestNow();
 std::string Describe(const Alert& alert);
 
 // Small enough that a silent server costs a test two seconds.
-inline constexpr DownloadLimits kCycleTestLimits{std::chrono::seconds(2), std::chrono::seconds(2),
-                                                 64 * 1024};
+inline constexpr DownloadLimits kCycleTestLimits{std::chrono::seconds(1), std::chrono::seconds(2),
+                                                 64 * 1024, std::chrono::milliseconds(1500)};
 
 // One UpdateCycle wired as the program wires it, but to a loopback server, fake connection
 // and full-screen probes and a clock standing at TestNow(), with everything it signals

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Cycle, PatternErrorTest, testing::ValuesIn(kPatternCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 // runaway.xml holds three titles on which "(a+)+$" gives up (a long run of "a" that nothing
-// can end) and one that it matches.
+// can end) and one that it would match, after the first it gave up on.
 TEST_F(CycleTest, RunawayPatternCountsAsNoMatchAndIsToldOnceAtTheEndOfEachCycle) {
   config_.alertPatterns = AlertPatterns({{{}, {"(a+)+$", Win1250("pożar")}, {}, {}}});
   feeds_.Serve({"/runaway", FeedResponse("runaway.xml")});
@@ -182,8 +182,8 @@ TEST_F(CycleTest, RunawayPatternCountsAsNoMatchAndIsToldOnceAtTheEndOfEachCycle)
   QObject::connect(&cycle_, &UpdateCycle::patternFailed,
                    [&] { runningWhenTold.push_back(cycle_.IsRunning()); });
   const std::string told =
-      "Some titles were too hard for these patterns and count as not matching them: "
-      "Pattern \"(a+)+$\" at [alert2] 0 (match limit exceeded, 3 titles)";
+      "Some titles were too hard for these patterns; they count as matching no title until the "
+      "next update:\nPattern \"(a+)+$\" at [alert2] 0 (match limit exceeded)";
 
   ASSERT_TRUE(RunCycle());
 
@@ -193,7 +193,7 @@ TEST_F(CycleTest, RunawayPatternCountsAsNoMatchAndIsToldOnceAtTheEndOfEachCycle)
   for (const Alert& alert : TakeShown()) shown.emplace_back(Utf8(alert.link), alert.level);
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"http://example.pl/runaway/1", 2},
                                                              {"http://example.pl/runaway/2", 0},
-                                                             {"http://example.pl/runaway/3", 2},
+                                                             {"http://example.pl/runaway/3", 0},
                                                              {"http://example.pl/runaway/4", 0},
                                                              {"http://example.pl/utf8/1", 0},
                                                              {"http://example.pl/utf8/2", 0}}));

@@ -274,7 +274,7 @@ TEST(ClassifierGiveUpTest, RunawayKeywordCountsAsNoMatchAndTheNextPatternStillMa
   Classifier classifier(Config({{kRunaway, "pozar"}}));
   EXPECT_EQ(classifier.Classify(kHostileTitle, false), 1);
   EXPECT_EQ(classifier.GiveUps(),
-            (std::vector<PatternGiveUp>{{{kRunaway, "alert1", "0"}, "match limit exceeded", 1}}));
+            (std::vector<PatternGiveUp>{{{kRunaway, "alert1", "0"}, "match limit exceeded"}}));
 }
 
 TEST(ClassifierGiveUpTest, RunawayKeywordAloneGivesNoLevel) {
@@ -295,27 +295,35 @@ TEST(ClassifierGiveUpTest, RunawayPatternStillMatchesWhereItFinishes) {
   EXPECT_TRUE(classifier.GiveUps().empty());
 }
 
-TEST(ClassifierGiveUpTest, EachPatternIsReportedOnceWithTheTitlesItGaveUpOn) {
-  Classifier classifier(Config({{"(x+x+)+$", kRunaway}}));
-  // More titles than it takes to switch a pattern to JIT: the limit holds there too.
-  constexpr int kTitles = 150;
-  for (int title = 0; title < kTitles; ++title) {
-    EXPECT_EQ(classifier.Classify(kHostileTitle, false), 0);
-    EXPECT_EQ(classifier.Classify(std::string(40, 'x') + " pozar", false), 0);
+TEST(ClassifierGiveUpTest, APatternThatGaveUpIsNotTriedAgainAndIsReportedOnce) {
+  Classifier classifier(Config({{"pozar"}, {"(x+x+)+$", kRunaway}}));
+  EXPECT_EQ(classifier.Classify(kHostileTitle, false), 1);
+  EXPECT_EQ(classifier.Classify(std::string(40, 'x') + " pozar", false), 1);
+  // Both would match these, had they not given up.
+  EXPECT_EQ(classifier.Classify("Ostatnie slowo: xx", false), 0);
+  EXPECT_EQ(classifier.Classify("Ostatnie slowo: aaa", false), 0);
+  EXPECT_EQ(classifier.GiveUps(),
+            (std::vector<PatternGiveUp>{{{"(x+x+)+$", "alert2", "0"}, "match limit exceeded"},
+                                        {{kRunaway, "alert2", "1"}, "match limit exceeded"}}));
+}
+
+TEST(ClassifierGiveUpTest, TheLimitHoldsUnderJitToo) {
+  // Enough titles that the pattern is JIT-compiled before the one it gives up on.
+  Classifier classifier(Config({{kRunaway}}));
+  for (int title = 0; title < 150; ++title) {
+    EXPECT_EQ(classifier.Classify("Zwykla wiadomosc " + std::to_string(title), false), 0);
   }
-  EXPECT_EQ(
-      classifier.GiveUps(),
-      (std::vector<PatternGiveUp>{{{"(x+x+)+$", "alert1", "0"}, "match limit exceeded", kTitles},
-                                  {{kRunaway, "alert1", "1"}, "match limit exceeded", kTitles}}));
+  EXPECT_EQ(classifier.Classify(kHostileTitle, false), 0);
+  EXPECT_EQ(classifier.GiveUps(),
+            (std::vector<PatternGiveUp>{{{kRunaway, "alert1", "0"}, "match limit exceeded"}}));
 }
 
 TEST(ClassifierGiveUpTest, DepthLimitGivesUpOnAFarTooLongTitle) {
   Classifier classifier(Config({{"^(a|b)+$"}}));
   EXPECT_EQ(classifier.Classify(std::string(30000, 'a'), false), 0);
-  EXPECT_EQ(classifier.Classify(std::string(300, 'a'), false), 1);
-  EXPECT_EQ(classifier.GiveUps(),
-            (std::vector<PatternGiveUp>{
-                {{"^(a|b)+$", "alert1", "0"}, "matching depth limit exceeded", 1}}));
+  EXPECT_EQ(
+      classifier.GiveUps(),
+      (std::vector<PatternGiveUp>{{{"^(a|b)+$", "alert1", "0"}, "matching depth limit exceeded"}}));
 }
 
 struct SilentCase {

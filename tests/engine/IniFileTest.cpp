@@ -1,9 +1,12 @@
 #include "engine/IniFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FileRefusal.h"
+#include "engine/WholeFileRead.h"
 #include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/Win1250Text.h"
 
@@ -54,6 +59,12 @@ const ValueCase kValueCases[] = {
     {"comment is no key", "[a]\n;k=1\n", "a", "k", std::nullopt},
     {"line without equals is no key", "[a]\nk\n", "a", "k", std::nullopt},
     {"CRLF", "[a]\r\nk=1\r\n", "a", "k", "1"},
+    {"lone CR", "[adres]\r0=URL\r", "adres", "0", "URL"},
+    {"lone CR ends a section's keys", "[alert3]\r0=lasu\r[alert2]\n0=po\xBF\x61r\n", "alert3", "0",
+     "lasu"},
+    {"LF after lone CR lines", "[alert3]\r0=lasu\r[alert2]\n0=po\xBF\x61r\n", "alert2", "0",
+     "po\xBF\x61r"},
+    {"CR LF and CRLF mixed", "[a]\rx=1\nk=2\r\ny=3\r", "a", "k", "2"},
     {"no final line break", "[a]\nk=1", "a", "k", "1"},
     {"byte order mark", "\xEF\xBB\xBF[a]\nk=1\n", "a", "k", "1"},
     {"header without closing bracket", "[a\nk=1\n", "a", "k", "1"},
@@ -124,6 +135,8 @@ const std::string_view kRoundTripFiles[] = {
     "[a]\nk=za\xBF\xF3\xB3\xE6\n",
     "[a]\nk=zażółć 😀\n",
     "\xEF\xBB\xBF[a]\r\nk=za\xBF\xF3\xB3\xE6\r\n",
+    "[a]\rk=1\r\rl=2\r",
+    "[a]\r\n\rk=1\n\r\r\n;end\r",
 };
 
 TEST(IniFileTest, GivesBackEveryByteWhenNothingChanged) {
@@ -161,6 +174,10 @@ const SetValueCase kSetValueCases[] = {
     {"starts a new file", "", "config", "Czas", "5", "[config]\nCzas=5\n"},
     {"keeps CRLF", "[adres]\r\n0=x\r\n", "config", "Czas", "5",
      "[adres]\r\n0=x\r\n\r\n[config]\r\nCzas=5\r\n"},
+    {"keeps lone CR", "[adres]\r0=x\r", "config", "Czas", "5",
+     "[adres]\r0=x\r\r[config]\rCzas=5\r"},
+    {"adds with the file's first line ending", "[config]\rCzas=5\n[adres]\r\n0=x", "config",
+     "Starsze", "12", "[config]\rCzas=5\nStarsze=12\r[adres]\r\n0=x"},
     {"writes UTF-8 into a UTF-8 file", "[a]\nk=ą\n", "a", "k", "źródło", "[a]\nk=źródło\n"},
     {"writes Windows-1250 into a Windows-1250 file", "[a]\nk=\xB9\n", "a", "k", "źródło",
      "[a]\nk=\x9Fr\xF3\x64\xB3o\n"},
@@ -384,10 +401,12 @@ TEST_F(IniFileDiskTest, LoadReadsTheWholeFileThroughALink) {
   EXPECT_EQ(loaded.ini.Bytes(), original);
 }
 
+std::error_code SystemError(int number) { return {number, std::system_category()}; }
+
 struct UnreadableCase {
   const char* name;
   std::function<fs::path(const fs::path& folder)> make;  // gives the path that is loaded
-  std::errc reason;
+  std::error_code reason;
   bool asOrdinaryUser = false;  // root reads any file
 };
 
@@ -399,17 +418,51 @@ const UnreadableCase kUnreadableCases[] = {
        fs::create_directory(folder / "config.ini");
        return folder / "config.ini";
      },
-     std::errc::is_a_directory},
+     make_error_code(std::errc::is_a_directory)},
     {"NoPermission",
      [](const fs::path& folder) {
        std::ofstream(folder / "config.ini") << "[config]\nCzas=2\n";
        fs::permissions(folder / "config.ini", fs::perms::owner_write);
        return folder / "config.ini";
      },
-     std::errc::permission_denied, true},
+     SystemError(EACCES), true},
     // Reading the process's own memory from address 0, which is never mapped: a real I/O error.
     {"AnInputOutputError", [](const fs::path&) { return fs::path("/proc/self/mem"); },
-     std::errc::io_error},
+     SystemError(EIO)},
+    // Read, it would never end.
+    {"ALinkToADevice",
+     [](const fs::path& folder) {
+       fs::create_symlink("/dev/zero", folder / "config.ini");
+       return folder / "config.ini";
+     },
+     FileRefusal::kNotRegularFile},
+    // Opened the usual way, it would wait for a writer for ever.
+    {"APipeWithoutWriter",
+     [](const fs::path& folder) {
+       ::mkfifo((folder / "config.ini").c_str(), 0600);
+       return folder / "config.ini";
+     },
+     FileRefusal::kNotRegularFile},
+    {"ASocket",
+     [](const fs::path& folder) {
+       const fs::path path = folder / "config.ini";
+       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+       sockaddr_un address{};
+       address.sun_family = AF_UNIX;
+       path.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+       ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+       ::close(fd);
+       return path;
+     },
+     FileRefusal::kNotRegularFile},
+    // Sparse, so it takes no room on the disk.
+    {"AFileOverTheSizeLimit",
+     [](const fs::path& folder) {
+       std::ofstream(folder / "config.ini") << "[config]\nCzas=2\n";
+       fs::resize_file(folder / "config.ini", kLargestWholeFile + 1);
+       return folder / "config.ini";
+     },
+     FileRefusal::kTooLarge},
 };
 
 class UnreadableTest : public IniFileDiskTest,
@@ -426,8 +479,8 @@ TEST_P(UnreadableTest, LoadNamesTheFileAndWhyAndGivesNoLines) {
   ASSERT_TRUE(loaded.error.has_value());
   EXPECT_EQ(loaded.error->file, path);
   EXPECT_EQ(loaded.error->reason, GetParam().reason);
-  EXPECT_EQ(loaded.error->Message(), "Nie można odczytać pliku " + path.string() + " (" +
-                                         std::make_error_code(GetParam().reason).message() + ")");
+  EXPECT_EQ(loaded.error->Message(),
+            "Nie można odczytać pliku " + path.string() + " (" + GetParam().reason.message() + ")");
   EXPECT_EQ(loaded.ini.Bytes(), "");
 }
 

@@ -128,6 +128,35 @@ TEST(TextOpsTest, Latin2ToWin1250RepairsTheSixLettersThatDiffer) {
   EXPECT_EQ(Latin2ToWin1250(shared), shared);
 }
 
+TEST(TextOpsTest, Latin2ToWin1250BlanksTheControlsOfIso) {
+  EXPECT_EQ(Latin2ToWin1250("a\x80\x85\x9F"
+                            "b"),
+            "a   b");
+}
+
+struct BlankCase {
+  std::string_view text;
+  std::string_view blanked;
+};
+
+constexpr BlankCase kBlankCases[] = {
+    {"a\tb\r\nc\x01", "a b  c "},
+    {"a\x7F"
+     "b",
+     "a b"},
+    {"\x81\x83\x88\x90\x98", "?????"},
+    {"\x80\x84\x85\x8A\x9F\xA0\xB9\xFF", "\x80\x84\x85\x8A\x9F\xA0\xB9\xFF"},
+    {"plain ASCII ~", "plain ASCII ~"},
+};
+
+TEST(TextOpsTest, BlankControlCharactersBlanksControlsAndMarksBytesWithoutACharacter) {
+  for (const auto& row : kBlankCases) {
+    std::string text(row.text);
+    BlankControlCharacters(text);
+    EXPECT_EQ(text, row.blanked) << row.text;
+  }
+}
+
 TEST(TextOpsTest, Latin2ToWin1250TurnsAnIsoTitleIntoPolish) {
   EXPECT_EQ(Win1250ToUtf8(Latin2ToWin1250("\xA6wi\xEAto \xBCr\xF3\x64\xB3\x61 w \xA1\x64\x61miu")),
             "Święto źródła w Ądamiu");

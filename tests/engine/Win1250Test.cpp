@@ -63,6 +63,20 @@ constexpr MissingCharacterCase kMissingCharacterCases[] = {
     {"ñ", "?"},  // looks like ń, which the code page has, but is another letter
 };
 
+TEST(Win1250Test, C1ControlsBecomeBlanksButForTheBytesWithoutACharacter) {
+  EXPECT_EQ(Utf8ToWin1250("a\u0080\u0085\u009F"
+                          "b")
+                .text,
+            "a   b");
+  EXPECT_EQ(Utf8ToWin1250("\u0081\u0090").text, "\x81\x90");
+  for (const unsigned char undefined : {0x81, 0x83, 0x88, 0x90, 0x98}) {
+    EXPECT_FALSE(HasWin1250Character(static_cast<char>(undefined))) << int{undefined};
+  }
+  for (const unsigned char defined : {0x20, 0x7E, 0x80, 0x85, 0x9F, 0xA0, 0xFF}) {
+    EXPECT_TRUE(HasWin1250Character(static_cast<char>(defined))) << int{defined};
+  }
+}
+
 TEST(Win1250Test, CharactersTheCodePageLacksBecomeQuestionMarks) {
   for (const auto& row : kMissingCharacterCases) {
     const Utf8Conversion converted = Utf8ToWin1250(row.utf8);

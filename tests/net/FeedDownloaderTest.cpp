@@ -42,6 +42,10 @@ constexpr DownloadLimits WithConnectLimit(std::chrono::milliseconds connect) {
   return {connect, kTestLimits.request, kTestLimits.bodyBytes};
 }
 
+constexpr DownloadLimits WithHeadersLimit(std::chrono::milliseconds headers) {
+  return {kTestLimits.connect, kTestLimits.request, kTestLimits.bodyBytes, headers};
+}
+
 QByteArray Sized(qsizetype bytes) { return QByteArray(bytes, 'x'); }
 
 // Addresses and Location headers name the test's ports with LoopbackFeeds' placeholders.
@@ -169,6 +173,27 @@ const FetchCase kFetchCases[] = {
      .ok = false,
      .errorPart = "timed out waiting",
      .requestsAtAddress = 1},
+    {.name = "SilentServerFailsAtHeadersLimit",
+     .routes = {{"/feed", TestResponse::NeverAnswer()}},
+     .address = "{http}/feed",
+     .limits = WithHeadersLimit(500ms),
+     .ok = false,
+     .errorPart = "headers too long or too slow",
+     .requestsAtAddress = 1},
+    {.name = "EndlessHeadersFailAtHeadersLimit",
+     .routes = {{"/feed", TestResponse::EndlessHeaders()}},
+     .address = "{http}/feed",
+     .limits = WithHeadersLimit(500ms),
+     .ok = false,
+     .errorPart = "headers too long or too slow",
+     .requestsAtAddress = 1},
+    {.name = "EndlessContinueFailsAtHeadersLimit",
+     .routes = {{"/feed", TestResponse::EndlessContinue()}},
+     .address = "{http}/feed",
+     .limits = WithHeadersLimit(500ms),
+     .ok = false,
+     .errorPart = "headers too long or too slow",
+     .requestsAtAddress = 1},
     {.name = "SilentTlsHandshakeFailsAtConnectLimit",
      .address = "{https-on-plain}/feed",
      .trustTestAuthority = true,
@@ -220,6 +245,19 @@ const FetchCase kFetchCases[] = {
      .address = "{http}/feed",
      .ok = false,
      .errorPart = "body longer",
+     .requestsAtAddress = 1},
+    {.name = "CorruptGzipNamesTheEncoding",
+     .routes = {{"/feed",
+                 TestResponse::Ok("no gzip at all").WithHeader("Content-Encoding", "gzip")}},
+     .address = "{http}/feed",
+     .ok = false,
+     .errorPart = "body could not be decompressed (gzip)",
+     .requestsAtAddress = 1},
+    {.name = "UnknownEncodingIsSaidNotSupported",
+     .routes = {{"/feed", TestResponse::Ok(kUtf8Feed).WithHeader("Content-Encoding", "xz")}},
+     .address = "{http}/feed",
+     .ok = false,
+     .errorPart = "body could not be decompressed (xz: not supported)",
      .requestsAtAddress = 1},
     {.name = "FtpAddressRefused",
      .address = "ftp://127.0.0.1/feed",
@@ -340,17 +378,52 @@ TEST_F(DownloaderTest, FiftyFeedsOnTheirOwnPortsAllArriveInParallel) {
   EXPECT_EQ(server_.RequestCount("/feed"), kFeeds);
 }
 
-TEST_F(DownloaderTest, FeedsWaitingForAConnectionToTheirHostAreNotTimedOutForTheWait) {
-  // Qt opens six connections to one host and port; the seventh feed waits for the first answer.
-  FeedDownloader downloader(clock_, {2s, 1500ms, 64 * 1024});
+TEST_F(DownloaderTest, FeedsStillWaitingForAConnectionFailAtTheRequestLimit) {
+  // Qt opens six connections to one host and port; the seventh feed waits for a free one.
+  FeedDownloader downloader(clock_, {2s, 1s, 64 * 1024, 5s});
   FinishedFetches finished(downloader);
-  server_.Route("/slow", TestResponse::Ok(kUtf8Feed).After(1000ms));
+  server_.Route("/silent", TestResponse::NeverAnswer());
   std::vector<FeedDownloader::FetchId> ids;
-  for (int i = 0; i < 7; ++i) ids.push_back(downloader.Fetch(server_.Url(port_, "/slow")));
+  for (int i = 0; i < 7; ++i) ids.push_back(downloader.Fetch(server_.Url(port_, "/silent")));
 
   ASSERT_TRUE(finished.WaitForCount(7));
-  for (const FeedDownloader::FetchId id : ids) {
-    EXPECT_TRUE(finished.results.value(id).ok) << finished.results.value(id).error.toStdString();
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(finished.results.value(ids[i]).error, "timed out waiting for the whole answer");
+  }
+  EXPECT_EQ(finished.results.value(ids[6]).error, "timed out waiting for a connection");
+  EXPECT_EQ(server_.RequestCount("/silent"), 6);
+}
+
+// Twelve hostile feeds on one host: each that reaches a connection ends at the headers limit,
+// every one is reported within the request limit, and a good feed behind them on that host
+// and one on another host arrive.
+TEST_F(DownloaderTest, HostileFeedsOnOneHostLeaveTheOtherFeedsTheirAnswers) {
+  for (const TestResponse& hostile : {TestResponse::NeverAnswer(), TestResponse::EndlessHeaders(),
+                                      TestResponse::EndlessContinue()}) {
+    // Room to spare for a busy machine: the two turns need two seconds of the eight.
+    FeedDownloader downloader(clock_, {2s, 8s, 64 * 1024, 1s});
+    FinishedFetches finished(downloader);
+    server_.Route("/hostile", hostile);
+    server_.Route("/feed", TestResponse::Ok(kUtf8Feed));
+    const quint16 otherPort = server_.Listen();
+    ASSERT_NE(otherPort, 0);
+    const FeedDownloader::FetchId elsewhere = downloader.Fetch(server_.Url(otherPort, "/feed"));
+    for (int i = 0; i < 12; ++i) downloader.Fetch(server_.Url(port_, "/hostile"));
+    const FeedDownloader::FetchId behind = downloader.Fetch(server_.Url(port_, "/feed"));
+
+    ASSERT_TRUE(finished.WaitForCount(14));
+    EXPECT_EQ(finished.results.value(elsewhere).body, kUtf8Feed);
+    EXPECT_EQ(finished.results.value(behind).body, kUtf8Feed)
+        << finished.results.value(behind).error.toStdString();
+    for (const auto& [id, result] : finished.results.asKeyValueRange()) {
+      if (id != elsewhere && id != behind) {
+        // Qt may be slow to take a flooding connection down: the feeds after it may still be
+        // waiting when the request limit ends them.
+        EXPECT_TRUE(result.error == "headers too long or too slow" ||
+                    result.error == "timed out waiting for a connection")
+            << result.error.toStdString();
+      }
+    }
   }
 }
 

@@ -163,7 +163,7 @@ TEST_P(ServerAskedToWaitTest, IsNotAskedAgainBeforeThatTime) {
     EXPECT_EQ(server_.RequestCount("/feed"), 2);
     return;
   }
-  EXPECT_EQ(first.error, AskedToWait(now.addSecs(test.waitSeconds)));
+  EXPECT_EQ(first.error, AskedToWait(now.addSecs(test.waitSeconds), now));
   EXPECT_EQ(second.error, first.error);
   EXPECT_TRUE(second.body.isEmpty());
   EXPECT_EQ(server_.RequestCount("/feed"), 1);

@@ -34,10 +34,16 @@ INSTANTIATE_TEST_SUITE_P(
                     RetryAfterCase{"Fri, 14 Mar 2025 11:00:00 GMT", std::nullopt},
                     RetryAfterCase{"soon", std::nullopt}, RetryAfterCase{"", std::nullopt}));
 
-TEST(AskedToWaitTest, NamesTheLocalHourAndMinute) {
-  const QDateTime until = kNow.addSecs(125 * 60);
-  EXPECT_EQ(AskedToWait(until), QStringLiteral("server asked to wait until ") +
-                                    until.toLocalTime().toString(QStringLiteral("HH:mm")));
+// The tests run in Warsaw time.
+TEST(AskedToWaitTest, NamesTheLocalHourAndMinuteOfToday) {
+  const QDateTime now(QDate(2026, 12, 17), QTime(14, 0), Qt::UTC);
+  EXPECT_EQ(AskedToWait(now.addSecs(125 * 60), now), "server asked to wait until 17:05");
+}
+
+TEST(AskedToWaitTest, NamesTheDayOfAWaitPastToday) {
+  const QDateTime now(QDate(2026, 12, 17), QTime(15, 18), Qt::UTC);
+  EXPECT_EQ(AskedToWait(now.addSecs(24 * 60 * 60), now), "server asked to wait until 18.12 16:18");
+  EXPECT_EQ(AskedToWait(now.addSecs(9 * 60 * 60), now), "server asked to wait until 18.12 01:18");
 }
 
 }  // namespace

@@ -37,6 +37,15 @@ const OpenCase kOpenCases[] = {
     {"IgnoresLinkWithTabInside", "http://example.com/a\tb", ""},
     {"IgnoresLinkWithLineBreakInside", "http://example.com/a\nhttp://evil.example/", ""},
     {"IgnoresLinkWithControlCharacter", "http://example.com/\x01a", ""},
+    {"IgnoresLinkWithDelete",
+     "http://example.com/\x7F"
+     "a",
+     ""},
+    {"IgnoresLinkWithAByteThatIsNoCharacter",
+     "http://example.com/\x81"
+     "a",
+     ""},
+    {"IgnoresLinkWithAnotherByteThatIsNoCharacter", "http://example.com/a\x98", ""},
 };
 
 class UrlOpenerTest : public testing::TestWithParam<OpenCase> {};

@@ -1,9 +1,14 @@
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+
 #include <climits>
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +59,61 @@ TEST(ConfigIniTest, OneThatCannotBeReadIsToldAndNeverSavedOver) {
             QStringList{"config.ini"})
       << "nothing was written beside it either";
 }
+
+struct NoFileCase {
+  const char* name;
+  std::function<void(const QString& path)> make;
+  const char* reason;
+};
+
+void PrintTo(const NoFileCase& test, std::ostream* out) { *out << test.name; }
+
+const NoFileCase kNoFileCases[] = {
+    {"ALinkToADevice", [](const QString& path) { QFile::link("/dev/zero", path); },
+     "not a regular file"},
+    {"APipeWithoutWriter",
+     [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+     "not a regular file"},
+    {"AFileOverTheSizeLimit",
+     [](const QString& path) {
+       QFile file(path);
+       file.open(QIODevice::WriteOnly);
+       file.write("[config]\nCzas=2\n");
+       file.resize(64 * 1024 * 1024 + 1);
+     },
+     "larger than 64 MiB"},
+};
+
+class NoFileTest : public testing::TestWithParam<NoFileCase> {};
+
+// Read, a device would never end and a pipe would wait for a writer for ever; a huge file
+// would take the memory. Each is told at once, and the program runs on the defaults.
+TEST_P(NoFileTest, IsToldAtOnceAndNeverSavedOver) {
+  ProgramFolder folder;
+  GetParam().make(folder.ConfigFile());
+  const QFileInfo before(folder.ConfigFile());
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+
+  program.Start();
+
+  EXPECT_EQ(program.UpdateTimer().interval(), 300000);
+  const QMessageBox* message = Shown("unreadableConfigMessage");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->text().startsWith("Nie można odczytać pliku " + folder.ConfigFile() + " (" +
+                                         GetParam().reason + ")\n"))
+      << message->text().toStdString();
+  Question seen;
+  Answer(QMessageBox::Ok, seen);
+  EXPECT_FALSE(program.Commands().SaveSettings());
+  const QFileInfo after(folder.ConfigFile());
+  EXPECT_EQ(after.isSymLink(), before.isSymLink());
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.lastModified(), before.lastModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigIni, NoFileTest, testing::ValuesIn(kNoFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file its owner may write but not read: saving the settings alone would put them in place
 // of the feeds and patterns it holds.

@@ -29,8 +29,8 @@ NewsServer::NewsServer(const QList<QPair<QByteArray, QByteArray>>& titlesAndLink
 }
 
 QByteArray NewsServer::Config() const {
-  return "[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
-         server_.Url(port_, "/news.xml").toString().toUtf8() + "\n[alert3]\n0=pożar\n";
+  return "[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" + Address().toUtf8() +
+         "\n[alert3]\n0=pożar\n";
 }
 
 void ProgramFolder::WriteConfig(const QByteArray& text) const {

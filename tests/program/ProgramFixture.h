@@ -26,6 +26,7 @@ class NewsServer {
   explicit NewsServer(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks);
   // Starts the program on the feed at once, silently, with "pożar" a keyword of level 3.
   QByteArray Config() const;
+  QString Address() const { return server_.Url(port_, "/news.xml").toString(); }
   int Requests() const { return server_.RequestCount("/news.xml"); }
 
  private:

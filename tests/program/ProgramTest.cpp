@@ -1,10 +1,13 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,78 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
       QTest::qWaitFor([&] { return bar.CurrentAlert()->link == "http://example.org/2"; }, 5000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000)) << bar.y();
   EXPECT_EQ(bar.CurrentAlert()->level, 0);
+}
+
+// The limits are waited for real here: a server that sends endless headers costs its feed the
+// ten seconds the headers may take, the other feed keeps its alert, the cycle ends, and the
+// next one runs and ends too.
+TEST(ProgramTest, EndlessHeadersCostOneFeedItsHeadersLimitAndTheNextCycleRuns) {
+  const NewsServer news(QList<QPair<QByteArray, QByteArray>>{
+      {"Pożar hali magazynowej pod Łodzią", "http://example.org/1"}});
+  HttpTestServer hostile;
+  const quint16 port = hostile.Listen();
+  hostile.Route("/endless.xml", TestResponse::EndlessHeaders());
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
+                     hostile.Url(port, "/endless.xml").toString().toUtf8() +
+                     "\n1=" + news.Address().toUtf8() + "\n[alert3]\n0=pożar\n");
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+  program.Start();
+  TickerBar& bar = program.Bar();
+
+  // Feeds are processed in their order: the second one's alert comes when the first has failed.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.CurrentAlert().has_value(); }, 15000));
+  EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 5000));
+  EXPECT_EQ(program.Tray().ImageIndex(), TrayStatus::kFeedFailed);
+
+  // Qt's thread of the flooded feed may still be reading the flood: that feed may wait for a
+  // connection, at most for the request limit, but the cycle ends and the other feed is asked.
+  program.Cycle().StartUpdate();
+  EXPECT_TRUE(program.Cycle().IsRunning());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 40000));
+  EXPECT_EQ(news.Requests(), 2);
+}
+
+// Hundreds of patterns that give up on a title: one message names ten of them and fits on the
+// screen.
+TEST(ProgramTest, RunawayPatternsAreToldInAMessageThatFitsOnTheScreen) {
+  const QByteArray run(60, 'a');
+  const NewsServer news({{run + "! Pożar w porcie", "http://example.org/1"},
+                         {run + "? Nic ważnego dzisiaj", "http://example.org/2"}});
+  QByteArray config = news.Config() + "[alert1]\n";
+  for (int key = 0; key < 804; ++key) {
+    config += QByteArray::number(key) + "=(a+)+$|" + QByteArray::number(key) + "z\n";
+  }
+  ProgramFolder folder;
+  folder.WriteConfig(config);
+  QString text;
+  int height = 0;
+  int screenHeight = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    text = box->text();
+    height = box->frameGeometry().height();
+    screenHeight = box->screen()->availableGeometry().height();
+    poll.stop();
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start(50);
+  ProgramInFolder running(folder);
+  running.program.Start();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 20000));
+  // A first line, ten patterns and how many more, of the as many as the list takes.
+  const QStringList lines = text.split('\n');
+  ASSERT_EQ(lines.size(), 12) << text.toStdString();
+  EXPECT_EQ(lines[1], "Pattern \"(a+)+$|0z\" at [alert1] 0 (match limit exceeded)");
+  EXPECT_TRUE(lines[11].startsWith(QString::fromUtf8("… i "))) << text.toStdString();
+  EXPECT_TRUE(lines[11].endsWith(" innych")) << text.toStdString();
+  EXPECT_GT(height, 0);
+  EXPECT_LE(height, screenHeight);
 }
 
 // Eleven dates no layout reads, one of them twice: one message lists the first ten.

@@ -95,7 +95,22 @@ void TestConnection::AnswerNext() {
     case TestResponse::Kind::kAnswer:
       QTimer::singleShot(response.delay, this, [this, response] { Send(response); });
       return;
+    case TestResponse::Kind::kEndlessHead:
+      SendEndlessly(response);
+      return;
   }
+}
+
+// Keeps a little unsent, so the flood goes as fast as the client reads and no faster.
+void TestConnection::SendEndlessly(const TestResponse& response) {
+  constexpr qint64 kKeptUnsent = 256 * 1024;
+  socket_->write(response.body);
+  const QByteArray piece = response.endlessHead.repeated(64);
+  const auto topUp = [this, piece] {
+    while (socket_->bytesToWrite() < kKeptUnsent) socket_->write(piece);
+  };
+  connect(socket_, &QTcpSocket::bytesWritten, this, topUp);
+  topUp();
 }
 
 void TestConnection::Send(const TestResponse& response) {

@@ -23,6 +23,7 @@ class TestConnection : public QObject {
   void Receive();
   void AnswerNext();
   void Send(const TestResponse& response);
+  void SendEndlessly(const TestResponse& response);
   void DripNext();
   void Sent();
 

@@ -30,7 +30,7 @@ void PrintTo(const PatternEntry& pattern, std::ostream* out) {
 
 void PrintTo(const PatternGiveUp& giveUp, std::ostream* out) {
   PrintTo(giveUp.pattern, out);
-  *out << " (" << giveUp.reason << ", " << giveUp.titles << " titles)";
+  *out << " (" << giveUp.reason << ")";
 }
 
 }  // namespace tekvino

@@ -39,6 +39,21 @@ TestResponse TestResponse::Close() {
   return response;
 }
 
+TestResponse TestResponse::EndlessHeaders() {
+  TestResponse response;
+  response.kind = Kind::kEndlessHead;
+  response.body = "HTTP/1.1 200 OK\r\n";
+  response.endlessHead = "X-Padding: " + QByteArray(1000, 'x') + "\r\n";
+  return response;
+}
+
+TestResponse TestResponse::EndlessContinue() {
+  TestResponse response;
+  response.kind = Kind::kEndlessHead;
+  response.endlessHead = "HTTP/1.1 100 Continue\r\n\r\n";
+  return response;
+}
+
 TestResponse& TestResponse::WithHeader(const QByteArray& name, const QByteArray& value) {
   headers.append({name, value});
   return *this;

@@ -14,6 +14,7 @@ struct TestResponse {
     kAnswer,       // status line, headers and body
     kNeverAnswer,  // keeps the connection open and stays silent
     kClose,        // closes the connection without a word
+    kEndlessHead,  // sends endlessHead again and again, never ending the headers
   };
 
   Kind kind = Kind::kAnswer;
@@ -27,6 +28,7 @@ struct TestResponse {
   // 304 without a body.
   QByteArray etag;
   QByteArray lastModified;
+  QByteArray endlessHead;
 
   static TestResponse Ok(const QByteArray& body,
                          const QByteArray& contentType = "application/rss+xml");
@@ -35,6 +37,10 @@ struct TestResponse {
   static TestResponse OfSize(qsizetype bytes);
   static TestResponse NeverAnswer();
   static TestResponse Close();
+  // A status line followed by header lines without end.
+  static TestResponse EndlessHeaders();
+  // "100 Continue" answers without end, never the real one.
+  static TestResponse EndlessContinue();
 
   TestResponse& WithHeader(const QByteArray& name, const QByteArray& value);
   TestResponse& After(std::chrono::milliseconds wait);

@@ -1,0 +1,23 @@
+#include "net/FeedManagers.h"
+
+#include <QNetworkProxy>
+
+namespace tekvino {
+
+FeedManagers::FeedManagers(QObject* parent)
+    : QObject(parent), cookies_(new QNetworkCookieJar(this)) {}
+
+QNetworkAccessManager& FeedManagers::For(const QUrl& address) {
+  QNetworkAccessManager*& manager = managers_[address];
+  if (manager == nullptr) {
+    manager = new QNetworkAccessManager(this);
+    // An explicit proxy setting keeps Qt from consulting http_proxy and friends.
+    manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    // The manager takes the jar as its child; the jar stays this object's, for all of them.
+    manager->setCookieJar(cookies_);
+    cookies_->setParent(this);
+  }
+  return *manager;
+}
+
+}  // namespace tekvino

@@ -58,8 +58,8 @@ class HostileCycleTest : public CycleTest {
     return timer.elapsed();
   }
 
-  FeedDownloader hostileDownloader_{kHostileLimits};
-  UpdateCycle hostileCycle_{{hostileDownloader_, connection_, fullScreen_, tray_, clock_},
+  FeedDownloader hostileDownloader_{clock_, kHostileLimits};
+  UpdateCycle hostileCycle_{{hostileDownloader_, connection_, fullScreen_, clock_},
                             {settings_, config_, lists_, locale_},
                             [] { return 1920; }};
   std::vector<std::string> reasons_;

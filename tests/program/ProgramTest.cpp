@@ -70,7 +70,8 @@ TEST(ProgramTest, EndlessHeadersCostOneFeedItsHeadersLimitAndTheNextCycleRuns) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return bar.CurrentAlert().has_value(); }, 15000));
   EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 5000));
-  EXPECT_EQ(program.Tray().ImageIndex(), TrayStatus::kFeedFailed);
+  EXPECT_EQ(program.Icon().Icon().icon().cacheKey(),
+            program.Icon().Picture(CycleReport::Status::kFeedFailed).cacheKey());
 
   // Qt's thread of the flooded feed may still be reading the flood: that feed may wait for a
   // connection, at most for the request limit, but the cycle ends and the other feed is asked.

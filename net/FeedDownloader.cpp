@@ -1,6 +1,5 @@
 #include "net/FeedDownloader.h"
 
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -10,6 +9,7 @@
 #include "common/WebUrl.h"
 #include "net/FeedRequest.h"
 #include "net/RetryAfter.h"
+#include "net/SystemProxyFactory.h"
 
 namespace tekvino {
 namespace {
@@ -19,15 +19,15 @@ constexpr int kMaxRedirects = 2;
 }  // namespace
 
 FeedDownloader::FeedDownloader(DownloadLimits limits, QObject* parent)
-    : QObject(parent), limits_(limits), tls_(QSslConfiguration::defaultConfiguration()) {
-  // An explicit proxy setting keeps Qt from consulting http_proxy and friends.
-  manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    : QObject(parent), limits_(limits) {
+  manager_.setProxyFactory(new SystemProxyFactory);
 }
 
 FeedDownloader::~FeedDownloader() { AbortAll(); }
 
 void FeedDownloader::TrustAlso(const QList<QSslCertificate>& certificates) {
-  tls_.setCaCertificates(QSslConfiguration::systemCaCertificates() + certificates);
+  tls_ = QSslConfiguration::defaultConfiguration();
+  tls_->setCaCertificates(QSslConfiguration::systemCaCertificates() + certificates);
 }
 
 FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition condition) {
@@ -49,7 +49,9 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setMaximumRedirectsAllowed(kMaxRedirects);
-  request.setSslConfiguration(tls_);
+  // Without a configuration of ours Qt builds its default one at the first https connection,
+  // which spares a start without https feeds loading the TLS library.
+  if (tls_) request.setSslConfiguration(*tls_);
   // Qt itself asks for gzip and deflate bodies and decompresses them.
   if (const auto known = validators_.constFind(url);
       condition == Condition::kIfChanged && known != validators_.cend()) {

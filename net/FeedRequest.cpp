@@ -11,11 +11,6 @@ constexpr int kNotModified = 304;
 constexpr int kTooManyRequests = 429;
 constexpr int kServiceUnavailable = 503;
 
-bool IsProxyError(QNetworkReply::NetworkError error) {
-  return error >= QNetworkReply::ProxyConnectionRefusedError &&
-         error <= QNetworkReply::UnknownProxyError;
-}
-
 }  // namespace
 
 FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, QObject* parent)
@@ -122,10 +117,7 @@ QString FeedRequest::ReplyError() const {
     if (!statusAttribute.isValid()) return QStringLiteral("no HTTP answer");
     return status / 100 == 2 ? QString() : statusError;
   }
-  if (status >= 400) return statusError;
-  // Qt words a refusal by the proxy as it words one by the feed's server.
-  if (IsProxyError(reply_->error())) return QStringLiteral("proxy: ") + reply_->errorString();
-  return reply_->errorString();
+  return status >= 400 ? statusError : reply_->errorString();
 }
 
 }  // namespace tekvino

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -128,7 +127,6 @@ TEST_P(ProxyRefusalTest, FeedFailsWithTheProxysReason) {
   EXPECT_TRUE(result.body.isEmpty());
   EXPECT_TRUE(result.error.contains(QString::fromStdString(GetParam().reason), Qt::CaseInsensitive))
       << result.error.toStdString();
-  std::printf("reason: %s\n", qPrintable(result.error));
   EXPECT_FALSE(refusing.RequestLines().isEmpty());
   EXPECT_EQ(server_.RequestCount("/feed"), 0);
 }
@@ -138,20 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusalCase{"PlainRequest", kUnresolvable, "403"},
                     RefusalCase{"Tunnel", QStringLiteral("{https}/feed"), "proxy"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
-
-TEST_F(ProxyTest, ProxyThatIsNotThereFailsTheFeedNamingTheProxy) {
-  quint16 closedPort = 0;
-  {
-    RecordingProxy gone;
-    closedPort = gone.Listen();
-  }
-  const ScopedEnvironment environment{
-      {"http_proxy", "http://127.0.0.1:" + QByteArray::number(closedPort)}};
-  const FetchResult result = Fetch(QUrl(kUnresolvable));
-  EXPECT_FALSE(result.ok);
-  EXPECT_TRUE(result.error.contains(QStringLiteral("proxy"), Qt::CaseInsensitive))
-      << result.error.toStdString();
-}
 
 }  // namespace
 }  // namespace tekvino

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "net/FeedDownloader.h"
@@ -112,6 +113,8 @@ struct RefusalCase {
   QString address;  // {https} stands for the test server's TLS port
   std::string reason;
 };
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
 
 class ProxyRefusalTest : public ProxyTest, public testing::WithParamInterface<RefusalCase> {};
 

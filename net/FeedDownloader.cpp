@@ -19,15 +19,13 @@ constexpr int kMaxRedirects = 2;
 }  // namespace
 
 FeedDownloader::FeedDownloader(const Clock& clock, DownloadLimits limits, QObject* parent)
-    : QObject(parent),
-      clock_(clock),
-      limits_(limits),
-      tls_(QSslConfiguration::defaultConfiguration()) {}
+    : QObject(parent), clock_(clock), limits_(limits) {}
 
 FeedDownloader::~FeedDownloader() { AbortAll(); }
 
 void FeedDownloader::TrustAlso(const QList<QSslCertificate>& certificates) {
-  tls_.setCaCertificates(QSslConfiguration::systemCaCertificates() + certificates);
+  tls_ = QSslConfiguration::defaultConfiguration();
+  tls_->setCaCertificates(QSslConfiguration::systemCaCertificates() + certificates);
 }
 
 FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition condition) {
@@ -49,7 +47,9 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setMaximumRedirectsAllowed(kMaxRedirects);
-  request.setSslConfiguration(tls_);
+  // Without a configuration of ours Qt builds its default one at the first https connection,
+  // which spares a start without https feeds loading the TLS library.
+  if (tls_) request.setSslConfiguration(*tls_);
   // Qt itself asks for gzip and deflate bodies and decompresses them.
   if (const auto known = validators_.constFind(url);
       condition == Condition::kIfChanged && known != validators_.cend()) {

@@ -9,6 +9,8 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <optional>
+
 #include "net/DownloadLimits.h"
 #include "net/FeedManagers.h"
 #include "net/FetchResult.h"
@@ -74,7 +76,8 @@ class FeedDownloader : public QObject {
   DownloadLimits limits_;
   QByteArray accept_ = "text/html, */*";
   FeedManagers managers_;
-  QSslConfiguration tls_;
+  // Only once certificates are trusted besides the system's.
+  std::optional<QSslConfiguration> tls_;
   FetchId lastId_ = 0;
   // Unfinished fetches; a refused one has no request and waits here for its report.
   QHash<FetchId, FeedRequest*> pending_;

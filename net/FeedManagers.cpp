@@ -1,6 +1,6 @@
 #include "net/FeedManagers.h"
 
-#include <QNetworkProxy>
+#include "net/SystemProxyFactory.h"
 
 namespace tekvino {
 
@@ -11,8 +11,8 @@ QNetworkAccessManager& FeedManagers::For(const QUrl& address) {
   QNetworkAccessManager*& manager = managers_[address];
   if (manager == nullptr) {
     manager = new QNetworkAccessManager(this);
-    // An explicit proxy setting keeps Qt from consulting http_proxy and friends.
-    manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    // The manager owns its factory.
+    manager->setProxyFactory(new SystemProxyFactory);
     // The manager takes the jar as its child; the jar stays this object's, for all of them.
     manager->setCookieJar(cookies_);
     cookies_->setParent(this);

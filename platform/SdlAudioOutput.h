@@ -6,7 +6,10 @@ struct _Mix_Music;
 
 namespace tekvino {
 
-// Cues through SDL2_mixer: one music stream, replaced by every new cue.
+struct MixerLibrary;
+
+// Cues through SDL2_mixer, loaded by the first Open: one music stream, replaced by every new
+// cue.
 class SdlAudioOutput final : public AudioOutput {
  public:
   SdlAudioOutput() = default;
@@ -19,7 +22,7 @@ class SdlAudioOutput final : public AudioOutput {
   bool IsSounding() const;
 
  private:
-  bool open_ = false;
+  const MixerLibrary* mixer_ = nullptr;  // once open
   _Mix_Music* music_ = nullptr;
 };
 

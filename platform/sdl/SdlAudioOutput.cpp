@@ -1,9 +1,8 @@
 #include "platform/SdlAudioOutput.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <QFile>
+
+#include "platform/sdl/MixerLibrary.h"
 
 namespace tekvino {
 
@@ -16,36 +15,38 @@ constexpr int kChunkBytes = 2048;
 }  // namespace
 
 SdlAudioOutput::~SdlAudioOutput() {
-  if (!open_) return;
-  Mix_HaltMusic();
-  if (music_ != nullptr) Mix_FreeMusic(music_);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (mixer_ == nullptr) return;
+  mixer_->haltMusic();
+  if (music_ != nullptr) mixer_->freeMusic(music_);
+  mixer_->closeAudio();
+  mixer_->quit();
+  mixer_->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 // A back end that could not be opened is tried again at the next cue: a sound server may
 // come up after the program has started.
 bool SdlAudioOutput::Open() {
-  if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (mixer_ != nullptr) return true;
+  const MixerLibrary* mixer = MixerLibrary::Get();
+  if (mixer == nullptr) return false;
+  if (mixer->initSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (mixer->openAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
+    mixer->quitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_Init(MIX_INIT_MP3);
-  open_ = true;
+  mixer->init(MIX_INIT_MP3);
+  mixer_ = mixer;
   return true;
 }
 
 void SdlAudioOutput::Play(const QString& path) {
-  if (!open_) return;
-  Mix_HaltMusic();
-  if (music_ != nullptr) Mix_FreeMusic(music_);
-  music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
-  if (music_ != nullptr) Mix_PlayMusic(music_, 0);
+  if (mixer_ == nullptr) return;
+  mixer_->haltMusic();
+  if (music_ != nullptr) mixer_->freeMusic(music_);
+  music_ = mixer_->loadMusic(QFile::encodeName(path).constData());
+  if (music_ != nullptr) mixer_->playMusic(music_, 0);
 }
 
-bool SdlAudioOutput::IsSounding() const { return open_ && Mix_PlayingMusic() != 0; }
+bool SdlAudioOutput::IsSounding() const { return mixer_ != nullptr && mixer_->playingMusic() != 0; }
 
 }  // namespace tekvino

@@ -15,6 +15,8 @@
 #include "engine/ConfigFile.h"
 #include "engine/IniFile.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/RecordingProxy.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestResponse.h"
 
 namespace tekvino {
@@ -87,6 +89,20 @@ TEST_F(FeedDiscoveryTest, PageIsReplacedByItsAdvertisedFeedMadeAbsolute) {
   EXPECT_FALSE(Marked(feed));
   ASSERT_EQ(server_.RequestCount("/blog/"), 1);
   EXPECT_EQ(server_.Requests("/blog/").constFirst().headers.value("accept"), kDiscoveryAccept);
+}
+
+TEST_F(FeedDiscoveryTest, PagesAreAskedThroughTheProxyTheEnvironmentNames) {
+  RecordingProxy proxy;
+  ASSERT_NE(proxy.Listen(), 0);
+  const ScopedEnvironment environment{{"http_proxy", proxy.Address()}};
+  // .invalid never resolves: only the proxy can answer for it.
+  proxy.Route("http://news.invalid/blog/",
+              HtmlPage("<link rel=\"alternate\" type=\"application/rss+xml\" href=\"rss.xml\">"));
+  Confirm({"http://news.invalid/blog/"});
+  ASSERT_TRUE(WaitForDiscovery());
+
+  EXPECT_EQ(FeedsInConfig(), std::vector<std::string>{"http://news.invalid/blog/rss.xml"});
+  EXPECT_EQ(proxy.RequestLines(), QList<QByteArray>{"GET http://news.invalid/blog/ HTTP/1.1"});
 }
 
 TEST_F(FeedDiscoveryTest, PageWithSeveralFeedsGivesTheFirstAndTheMemoNamesThemAll) {

@@ -51,6 +51,13 @@ TEST(InstalledProgramTest, FindsItsArtworkAndKeepsItsSettingsInTheConfigHome) {
   EXPECT_GE(NotificationArea::LargestPicture(pictures.value<QDBusArgument>()), 16 * 16)
       << "the tray pictures come from " << installed.Data(u"tekvino/Images"_s).toStdString();
 
+  // Idle, without feeds, the program has loaded neither the audio libraries nor TLS: the first
+  // cue that sounds and the first https request bring them.
+  const QByteArray maps = ReadFile(u"/proc/%1/maps"_s.arg(program.processId()));
+  EXPECT_TRUE(maps.contains("libQt6Gui")) << "the program's memory map was not read";
+  EXPECT_FALSE(maps.contains("libSDL2")) << "audio loaded at the start";
+  EXPECT_FALSE(maps.contains("libssl.so")) << "TLS loaded at the start";
+
   const DBusMenu menu(area, service);
   ASSERT_FALSE(menu.Path().isEmpty()) << "the icon offers no menu";
   ASSERT_TRUE(menu.Click(QString::fromUtf8("Uruchamiaj przy starcie systemu")));

@@ -70,6 +70,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
   }
+  // The suites reach their loopback servers directly, whatever proxy the machine running them
+  // names; the tests of proxies set their own.
+  for (const char* proxy : {"http_proxy", "https_proxy", "no_proxy", "all_proxy", "HTTP_PROXY",
+                            "HTTPS_PROXY", "NO_PROXY", "ALL_PROXY"}) {
+    qunsetenv(proxy);
+  }
   const std::unique_ptr<QCoreApplication> application = MakeApplication(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast an update cycle admits items, and what compiling each pattern once per cycle saves
 // over compiling it at every match: 50 feeds of 40 items against 0, 50 and 1,005 patterns.
 // Then what a runaway pattern, "(a+)+$" among the 50, costs a cycle whose titles include long

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long start-up takes to read a config.ini of 20 MB: the file read from disk, its lines
 // parsed, and the settings, feeds and pattern lists looked up in it. The lines are mostly
 // comments and keys the program does not read, spread inside the sections it does read, with

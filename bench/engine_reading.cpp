@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reading a feed costs for ordinary documents of each format and for documents built to
 // stall a reader (never-ending tags, references, nesting, expansion bombs), all of them 8 MiB:
 // each adversarial body's time as a ratio to the ordinary RSS one, and Atom's and RSS 1.0's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the kept state costs: loading a state file of 100,000 seen links from disk (the start
 // of a program that has met that many links in the last 11 days), writing one, and the size
 // of the file after 11 days of 50 feeds that each publish 100 items a day. The whole load,

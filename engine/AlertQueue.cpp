@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/AlertQueue.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <numeric>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 #include "engine/Settings.h"

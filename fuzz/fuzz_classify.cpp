@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Patterns as anyone may write them in config.ini, against any title: the input's lines are
 // the patterns of levels 1 to 4 and the exclusions in turn, its last line the title. A pattern
 // that cannot be used is reported, one that runs too long gives up; nothing else may happen.

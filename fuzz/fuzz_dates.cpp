@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A publication-date text, read by the 17 layouts and, after its first line, by a token
 // format; and the zone at its end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A config.ini as anyone may write it: loaded, saved from its settings and loaded again,
 // which must give the same settings; a value set in it must read back as set.
 

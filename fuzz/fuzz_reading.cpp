@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A response body as a download delivers it, in any format, read into items.
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept state file: whatever a damaged or hand-edited file holds is either taken whole or
 // refused with a fault, and what is taken writes back to a file that reads the same.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text across the edges: UTF-8 into Windows-1250 and back, and the code page's own casing.
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One update cycle of 50 unchanged feeds of 40 items, each from a port of its own, asked
 // whether they changed (answered 304) against the same cycle asking for every feed whole (as
 // every cycle did before): wall time, body bytes received and the process's processor time,

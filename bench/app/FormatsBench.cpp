@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reading Atom costs against RSS 2.0: 2,000 items (50 documents of 40) with the same
 // titles, links and dates, each document read into items and every item admitted against an empty
 // seen list. Median of several rounds, and Atom's time as a ratio to RSS's.

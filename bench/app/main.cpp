@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One update cycle of 50 feeds of 40 items, each feed answering after 300 ms from a port of its
 // own: the driver's wall time against the old one-feed-after-another cycle, the longest stall
 // of the event loop while the driver runs, and the peak memory of that cycle.

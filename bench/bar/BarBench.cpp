@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Usage: bench_bar [SECONDS]  (default 30: the pulse is measured that long, idle a third of it)
 #include <QApplication>
 #include <QElapsedTimer>

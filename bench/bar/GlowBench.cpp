@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the glow costs each time a label's text changes: the content label of a full-width bar
 // at 96 dpi (16-pixel letters) and at 192 dpi (27-pixel letters), 1,920 pixels wide.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feed editor with 255 feeds (1,280 rows): opening it from config.ini, confirming a memo
 // of 255 addresses, sorting by each column, and reading the entries back on closing.
 

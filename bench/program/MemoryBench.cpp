@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory of the program, run in this process: idle after Program::Start, and over 100
 // update cycles of 50 loopback feeds of 40 items each. The feeds answer at once from a server
 // in a child process, so that the server's memory is not counted here. The cycles are started

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from the program's start to its icon in the notification area, on a display whose tray
 // host (trayer) is already up:
 //  - the real executable as a whole process, started with fork and exec in a copy of the build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,8 +83,8 @@ TEST_F(FeedFormatsCycleTest, SeenAtomEntriesAreNotShownAgain) {
 
 TEST_F(FeedFormatsCycleTest, MalformedFeedFailsWithItsReasonAndTheOthersGoOn) {
   feeds_.Serve({"/broken", TestResponse::Ok("<feed xmlns=\"http://www.w3.org/2005/Atom\">\n"
-                                             "<title>Kanał</tytul><entry>",
-                                             "application/atom+xml")});
+                                            "<title>Kanał</tytul><entry>",
+                                            "application/atom+xml")});
   feeds_.Serve({"/rdf", FeedResponse("rdf_news.xml")});
   AddFeed("{http}/broken");
   AddFeed("{http}/rdf");
@@ -92,8 +93,7 @@ TEST_F(FeedFormatsCycleTest, MalformedFeedFailsWithItsReasonAndTheOthersGoOn) {
 
   EXPECT_EQ(failedFeeds_, std::vector<std::string>{feeds_.Expand("{http}/broken").toStdString()});
   ASSERT_EQ(failureReasons_.size(), 1U);
-  EXPECT_EQ(failureReasons_[0].rfind("not well-formed XML at line 2", 0), 0U)
-      << failureReasons_[0];
+  EXPECT_EQ(failureReasons_[0].rfind("not well-formed XML at line 2", 0), 0U) << failureReasons_[0];
   EXPECT_EQ(TakeShownDescribed(), kRdfAlerts);
   EXPECT_EQ(LastStatus(), CycleReport::Status::kFeedFailed);
 }

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+
+#include "engine/Clock.h"
 
 #include <optional>
 #include <ostream>
@@ -41,12 +44,13 @@ class ProxyTest : public testing::Test {
     return result.value_or(FetchResult{});
   }
   FetchResult Fetch(const QUrl& url) {
-    FeedDownloader downloader;
+    FeedDownloader downloader(clock_);
     downloader.TrustAlso(HttpTestServer::Authority());
     return Fetch(downloader, url);
   }
   QByteArray TlsAuthority() const { return "127.0.0.1:" + QByteArray::number(tlsPort_); }
 
+  SystemClock clock_;
   HttpTestServer server_;
   quint16 plainPort_ = 0;
   quint16 tlsPort_ = 0;
@@ -81,7 +85,7 @@ TEST_F(ProxyTest, HttpsGoesThroughATunnelAndTheCertificateIsStillChecked) {
   EXPECT_TRUE(trusted.ok) << trusted.error.toStdString();
   EXPECT_EQ(trusted.body, kFeed);
 
-  FeedDownloader untrusting;
+  FeedDownloader untrusting(clock_);
   const FetchResult untrusted = Fetch(untrusting, server_.Url(tlsPort_, "/feed"));
   EXPECT_FALSE(untrusted.ok);
   EXPECT_TRUE(untrusted.error.contains(QStringLiteral("certificate"), Qt::CaseInsensitive))

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder given as the first argument (the source
 # folder is the second) and checks what Debian would: the control fields, the file list, that
 # lintian finds no error and no missing hardening, and that apt could install it here. Then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/Win1250Text.h"
 
 #include "engine/Win1250.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDir>
@@ -30,19 +31,28 @@ QString ToolTipTitle(const NotificationArea& area, const QString& service) {
   return title + text;
 }
 
+// The program started on the notification area's bus, with folders of its own.
+struct ProgramOnBus {
+  ProgramOnBus(const NotificationArea& area, const QString& executable) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", area.BusAddress());
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.insert("XDG_CONFIG_HOME", configHome.path());
+    process.setProcessEnvironment(environment);
+    process.start(executable, {});
+  }
+
+  QTemporaryDir runtime;
+  QTemporaryDir configHome;
+  QProcess process;
+};
+
 TEST(StatusNotifierTrayTest, TheProgramRegistersItsIconWithADBusNotificationArea) {
   const NotificationArea area;
   if (!area.Ready()) GTEST_SKIP() << "dbus-daemon is not installed";
 
-  QTemporaryDir runtime;
-  QTemporaryDir configHome;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("DBUS_SESSION_BUS_ADDRESS", area.BusAddress());
-  environment.insert("XDG_RUNTIME_DIR", runtime.path());
-  environment.insert("XDG_CONFIG_HOME", configHome.path());
-  QProcess program;
-  program.setProcessEnvironment(environment);
-  program.start(TEKVINO_PROGRAM, {});
+  ProgramOnBus running(area, TEKVINO_PROGRAM);
+  QProcess& program = running.process;
   ASSERT_TRUE(program.waitForStarted());
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !area.Watcher().Items().isEmpty(); }, 10000))
@@ -97,15 +107,8 @@ TEST(StatusNotifierTrayTest, TheMiddleClickShowsTheRecentAlertsAndTheLeftClickDo
   const PortableCopy copy;
   ASSERT_TRUE(copy.Ready());
 
-  QTemporaryDir runtime;
-  QTemporaryDir configHome;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("DBUS_SESSION_BUS_ADDRESS", area.BusAddress());
-  environment.insert("XDG_RUNTIME_DIR", runtime.path());
-  environment.insert("XDG_CONFIG_HOME", configHome.path());
-  QProcess program;
-  program.setProcessEnvironment(environment);
-  program.start(copy.Executable(), {});
+  ProgramOnBus running(area, copy.Executable());
+  QProcess& program = running.process;
   ASSERT_TRUE(program.waitForStarted());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !area.Watcher().Items().isEmpty(); }, 10000))
       << "the program registered no item";

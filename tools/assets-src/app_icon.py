@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The application icon: one design in a 64-unit square, painted as a PNG for every size the
 desktop asks for and written out as SVG, so that the menu shows the same picture at any size.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the bar's sound cues as 44.1 kHz stereo WAV files.
 
 Standard library only. Every cue is a sum of struck tones (a few partials, each with its own

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the bar's skins and level icons, the tray pictures and the editor's check boxes.
 
 Everything is built from the shapes in raster.py; light comes from above throughout: lit top

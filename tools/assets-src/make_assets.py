@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes every picture, the application icon and every sound cue of assets/ (the folder given
 as the only argument)."""
 

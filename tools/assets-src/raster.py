@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small anti-aliased vector painter over numpy.
 
 Shapes are signed distance functions of pixel coordinates (negative inside). Painting samples

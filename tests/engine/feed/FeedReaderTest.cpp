@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/feed/FeedReader.h"
 
 #include <gtest/gtest.h>
@@ -383,7 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"\n  Fri, 24 Nov 2023\t 18:28:36\n  GMT\n", "24 Nov 2023 18:28", 0},
                     DateCase{"<![CDATA[Fri, 24 Nov 2023 18:28:36 GMT]]>", "24 Nov 2023 18:28", 0},
                     DateCase{"2012-03-05", "20", std::nullopt},
-                    DateCase{"10 Jun 2003 04:00:00, GMT", "10 Jun 2003 04:00:00, GMT", std::nullopt},
+                    DateCase{"10 Jun 2003 04:00:00, GMT", "10 Jun 2003 04:00:00, GMT",
+                             std::nullopt},
                     DateCase{"Fri, 01 Mar 2024 10:00", "01 Mar 2024 10:00", std::nullopt}));
 
 // Each title written into an RSS 2.0 title, an RSS 1.0 title and an Atom text title.

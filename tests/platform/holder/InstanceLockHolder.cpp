@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another copy of the program, as far as the instance lock goes: takes the lock file named by
 // its argument, says "held" or "refused", and keeps what it got until its input closes.
 #include <iostream>

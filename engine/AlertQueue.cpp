@@ -46,6 +46,10 @@ AlertQueue AlertQueue::InShowOrder(std::vector<Alert> alerts) {
   AlertQueue queue;
   queue.alerts_.assign(std::make_move_iterator(alerts.rbegin()),
                        std::make_move_iterator(alerts.rend()));
+  // The first to be shown counts as the earliest arrival.
+  queue.nextArrival_ = queue.alerts_.size();
+  queue.arrivals_.resize(queue.alerts_.size());
+  std::iota(queue.arrivals_.rbegin(), queue.arrivals_.rend(), std::uint64_t{0});
   return queue;
 }
 

@@ -60,17 +60,19 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
     }
   }
 
-  auto* feedRequest = new FeedRequest(managers_.For(url).get(request), limits_, clock_, this);
-  pending_.insert(id, feedRequest);
-  connect(feedRequest, &FeedRequest::done, this, [this, id, url](const FetchResult& result) {
-    Remember(url, result);
-    Report(id, result);
-  });
+  auto* feedRequest = new FeedRequest(managers_.Lend(url).get(request), limits_, clock_, this);
+  pending_.insert(id, {feedRequest, url});
+  connect(feedRequest, &FeedRequest::done, this,
+          [this, id, url, feedRequest](const FetchResult& result) {
+            managers_.Return(url, feedRequest->GaveUp());
+            Remember(url, result);
+            Report(id, result);
+          });
   return id;
 }
 
 void FeedDownloader::Refuse(FetchId id, const QString& reason) {
-  pending_.insert(id, nullptr);
+  pending_.insert(id, {});
   QTimer::singleShot(0, this, [this, id, reason] {
     FetchResult result;
     result.error = reason;
@@ -92,14 +94,17 @@ void FeedDownloader::Remember(const QUrl& url, const FetchResult& result) {
 }
 
 void FeedDownloader::AbortAll() {
-  const QHash<FetchId, FeedRequest*> pending = std::exchange(pending_, {});
-  qDeleteAll(pending);
+  for (const Pending& pending : std::exchange(pending_, {})) {
+    if (pending.request == nullptr) continue;
+    delete pending.request;
+    managers_.Return(pending.address, true);
+  }
 }
 
 void FeedDownloader::Report(FetchId id, const FetchResult& result) {
   const auto found = pending_.constFind(id);
   if (found == pending_.cend()) return;
-  if (FeedRequest* request = found.value()) request->deleteLater();
+  if (FeedRequest* request = found->request) request->deleteLater();
   pending_.erase(found);
   emit finished(id, result);
 }

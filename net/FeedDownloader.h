@@ -76,12 +76,17 @@ class FeedDownloader : public QObject {
   const Clock& clock_;
   DownloadLimits limits_;
   QByteArray accept_ = "text/html, */*";
-  FeedManagers managers_;
+  // A child, so that its network managers are the downloader's to find.
+  FeedManagers managers_{this};
   // Only once certificates are trusted besides the system's.
   std::optional<QSslConfiguration> tls_;
   FetchId lastId_ = 0;
-  // Unfinished fetches; a refused one has no request and waits here for its report.
-  QHash<FetchId, FeedRequest*> pending_;
+  struct Pending {
+    FeedRequest* request = nullptr;  // none for a refused fetch, which waits for its report
+    QUrl address;
+  };
+  // Unfinished fetches.
+  QHash<FetchId, Pending> pending_;
   // Without validators kept from an earlier run, the first cycle downloads every feed whole.
   QHash<QUrl, Validators> validators_;
   QHash<QUrl, QDateTime> askAgainAt_;

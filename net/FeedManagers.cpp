@@ -8,17 +8,26 @@ namespace tekvino {
 FeedManagers::FeedManagers(QObject* parent)
     : QObject(parent), cookies_(new QNetworkCookieJar(this)) {}
 
-QNetworkAccessManager& FeedManagers::For(const QUrl& address) {
-  QNetworkAccessManager*& manager = managers_[address];
-  if (manager == nullptr) {
-    manager = new QNetworkAccessManager(this);
+QNetworkAccessManager& FeedManagers::Lend(const QUrl& address) {
+  Lent& lent = managers_[address];
+  if (lent.manager == nullptr) {
+    lent.manager = new QNetworkAccessManager(this);
     // The manager owns its factory.
-    manager->setProxyFactory(new SystemProxyFactory);
+    lent.manager->setProxyFactory(new SystemProxyFactory);
     // The manager takes the jar as its child; the jar stays this object's, for all of them.
-    manager->setCookieJar(cookies_);
+    lent.manager->setCookieJar(cookies_);
     cookies_->setParent(this);
   }
-  return *manager;
+  ++lent.requests;
+  return *lent.manager;
+}
+
+void FeedManagers::Return(const QUrl& address, bool givenUp) {
+  const auto found = managers_.find(address);
+  if (found == managers_.end() || --found->requests > 0 || givenUp) return;
+  // Later: the request ending now is still on the manager's stack.
+  found->manager->deleteLater();
+  managers_.erase(found);
 }
 
 }  // namespace tekvino

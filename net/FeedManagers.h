@@ -10,22 +10,32 @@
 namespace tekvino {
 
 // One QNetworkAccessManager, and so one of Qt's network threads and connection pools, for
-// each feed address, all sharing one cookie jar. Qt reads a response's headers on its
-// manager's thread with no bound: a server that sends them without end keeps that thread
-// busy until long after the request gave up, and every other request of the same manager,
-// whatever its server, would wait behind it. Kept for the life of the downloader, as Qt keeps
-// connections open for the next cycle.
+// each feed address with a request in flight, all sharing one cookie jar. Qt reads a
+// response's headers on its manager's thread with no bound: a server that sends them without
+// end keeps that thread busy until long after the request gave up, and every other request of
+// the same manager, whatever its server, would wait behind it.
+// A manager goes once its address has no request left and the last one ended by itself: its
+// thread and connections cost memory, and feeds are asked minutes apart, longer than servers
+// keep a connection open. One whose last request was given up is kept, since deleting a
+// manager waits for its thread, which the server may still hold busy.
 class FeedManagers : public QObject {
   Q_OBJECT
 
  public:
   explicit FeedManagers(QObject* parent = nullptr);
 
-  QNetworkAccessManager& For(const QUrl& address);
+  // The manager for one request to address; Return gives it back when the request ends.
+  QNetworkAccessManager& Lend(const QUrl& address);
+  void Return(const QUrl& address, bool givenUp);
 
  private:
+  struct Lent {
+    QNetworkAccessManager* manager = nullptr;
+    int requests = 0;
+  };
+
   QNetworkCookieJar* cookies_;
-  QHash<QUrl, QNetworkAccessManager*> managers_;
+  QHash<QUrl, Lent> managers_;
 };
 
 }  // namespace tekvino

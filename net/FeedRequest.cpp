@@ -76,6 +76,7 @@ void FeedRequest::ReadBody() {
 void FeedRequest::Fail(const QString& reason) {
   if (finished_) return;
   failure_ = reason;
+  gaveUp_ = true;
   reply_->abort();
   Finish();
 }

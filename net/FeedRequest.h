@@ -26,6 +26,9 @@ class FeedRequest : public QObject {
               QObject* parent);
   ~FeedRequest() override;
 
+  // True once it stopped the request itself, on a limit: the server may still be sending.
+  bool GaveUp() const { return gaveUp_; }
+
  signals:
   void done(const tekvino::FetchResult& result);
 
@@ -54,6 +57,7 @@ class FeedRequest : public QObject {
   bool connectionReached_ = false;  // left the wait for a free connection
   QByteArray body_;
   QString failure_;
+  bool gaveUp_ = false;
   bool finished_ = false;
 };
 

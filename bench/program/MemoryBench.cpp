@@ -244,6 +244,8 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
       return 1;
     }
     const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    // What the program does once the cycle has ended, returning freed memory among it.
+    RunEventLoop(100ms);
     samples.push_back(Measure());
     if (cycle == cycles || std::ranges::find(kCheckpoints, cycle) != std::end(kCheckpoints)) {
       char took[48];

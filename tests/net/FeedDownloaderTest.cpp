@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/FeedDownloader.h"
 
+#include <QNetworkAccessManager>
 #include <QSet>
 #include <QTest>
 
@@ -357,6 +358,32 @@ TEST_F(DownloaderTest, SendsCookiesBackOnLaterRequests) {
   ASSERT_EQ(second.size(), 1);
   EXPECT_FALSE(first[0].headers.contains("cookie"));
   EXPECT_EQ(second[0].headers.value("cookie"), "visit=1");
+}
+
+// Every feed address has a network manager, and so a thread, of its own while it is asked.
+// One whose request was given up stays: its server may still keep that thread busy.
+TEST_F(DownloaderTest, NetworkManagersGoWithTheirRequestsUnlessTheRequestWasGivenUp) {
+  FeedDownloader downloader(clock_, {2s, 1s, 64 * 1024, 5s});
+  FinishedFetches finished(downloader);
+  server_.Route("/feed", TestResponse::Ok(kUtf8Feed));
+  server_.Route("/missing", TestResponse::Status(404));
+  server_.Route("/silent", TestResponse::NeverAnswer());
+  const auto managers = [&downloader] {
+    return downloader.findChildren<QNetworkAccessManager*>().size();
+  };
+  downloader.Fetch(server_.Url(port_, "/feed"));
+  downloader.Fetch(server_.Url(port_, "/missing"));
+  const FeedDownloader::FetchId silent = downloader.Fetch(server_.Url(port_, "/silent"));
+  EXPECT_EQ(managers(), 3);
+
+  ASSERT_TRUE(finished.WaitForCount(3));
+  EXPECT_EQ(finished.results.value(silent).error, "timed out waiting for the whole answer");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return managers() == 1; })) << managers();
+
+  // The kept one serves its address again, and goes once a request there ends by itself.
+  server_.Route("/silent", TestResponse::Ok(kUtf8Feed));
+  ASSERT_TRUE(finished.WaitFor(downloader.Fetch(server_.Url(port_, "/silent"))));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return managers() == 0; })) << managers();
 }
 
 TEST_F(DownloaderTest, FiftyFeedsOnTheirOwnPortsAllArriveInParallel) {

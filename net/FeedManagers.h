@@ -17,12 +17,15 @@ namespace tekvino {
 // A manager goes once its address has no request left and the last one ended by itself: its
 // thread and connections cost memory, and feeds are asked minutes apart, longer than servers
 // keep a connection open. One whose last request was given up is kept, since deleting a
-// manager waits for its thread, which the server may still hold busy.
+// manager waits up to 5 s for its thread, which the server may still hold busy; Qt then leaves
+// that thread running all the same. At the end such managers are left to the end of the
+// process rather than holding up the program's end 5 s each.
 class FeedManagers : public QObject {
   Q_OBJECT
 
  public:
   explicit FeedManagers(QObject* parent = nullptr);
+  ~FeedManagers() override;
 
   // The manager for one request to address; Return gives it back when the request ends.
   QNetworkAccessManager& Lend(const QUrl& address);

@@ -77,9 +77,8 @@ void Program::Start() {
   connect(&updateTimer_, &QTimer::timeout, cycle_.get(), &UpdateCycle::OnUpdateTimer);
   connect(bar_.get(), &TickerBar::listsChanged, &state_, &StateKeeper::MarkChanged);
   connect(cycle_.get(), &UpdateCycle::finished, &state_, &StateKeeper::MarkChanged);
-  // Once the network managers the cycle let go of are deleted.
-  connect(cycle_.get(), &UpdateCycle::finished, this,
-          [this] { QTimer::singleShot(0, this, &ReturnFreedMemory); });
+  // Queued: once the network managers the cycle let go of are deleted.
+  connect(cycle_.get(), &UpdateCycle::finished, this, &ReturnFreedMemory, Qt::QueuedConnection);
   // What a cycle admits, and the validators of each answer, are kept as feeds arrive, so a
   // crash in a long cycle loses only the last few seconds.
   connect(&downloader_, &FeedDownloader::finished, &state_, &StateKeeper::MarkChanged);

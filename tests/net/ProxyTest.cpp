@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "engine/Clock.h"
 #include "net/FeedDownloader.h"
 #include "tests/net/FinishedFetches.h"
 #include "tests/support/HttpTestServer.h"

@@ -2,13 +2,14 @@
 #include "app/FeedPages.h"
 
 #include "engine/FeedAddress.h"
-#include "platform/UrlOpener.h"
 
 namespace tekvino {
 
-void OpenFeedPages(const std::vector<std::string>& entries, UrlOpener& opener) {
+void OpenFeedPages(const std::vector<std::string>& entries, UrlOpener& opener,
+                   const std::function<void(const std::string&, UrlOpener::Outcome)>& answered) {
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    opener.Open(FeedUrl(*entry));
+    std::string page = FeedUrl(*entry);
+    opener.Open(page, [answered, page](UrlOpener::Outcome outcome) { answered(page, outcome); });
   }
 }
 

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QWidget>
 #include <utility>
 
 #include "app/FeedPages.h"
+#include "app/Notices.h"
 #include "app/StateKeeper.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
@@ -40,7 +42,13 @@ void MenuCommands::ShowRecentAlerts() {
 }
 
 void MenuCommands::OpenFeedPages() {
-  tekvino::OpenFeedPages(parts_.feeds.feedAddresses, parts_.urlOpener);
+  tekvino::OpenFeedPages(parts_.feeds.feedAddresses, parts_.urlOpener,
+                         [commands = QPointer<MenuCommands>(this)](const std::string& page,
+                                                                   UrlOpener::Outcome outcome) {
+                           if (!commands || outcome == UrlOpener::Outcome::kHandedOver) return;
+                           emit commands->linkNotOpened(
+                               FromWin1250(page), outcome == UrlOpener::Outcome::kNotWebAddress);
+                         });
 }
 
 void MenuCommands::MarkAllRead() { parts_.bar.MarkAllRead(); }
@@ -104,7 +112,7 @@ void MenuCommands::Reload() {
 void MenuCommands::Quit() { emit quitRequested(); }
 
 void MenuCommands::ShowError(const QString& text) {
-  QMessageBox::warning(nullptr, QStringLiteral("Tekvino"), text);
+  QMessageBox::warning(MessageParent(), QStringLiteral("Tekvino"), text);
 }
 
 }  // namespace tekvino

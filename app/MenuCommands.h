@@ -67,6 +67,8 @@ class MenuCommands : public QObject {
   void quitRequested();
   // A reload started the new copy.
   void newCopyStarted(qint64 processId);
+  // A feed's page could not be opened, or its address is no web address.
+  void linkNotOpened(const QString& link, bool notWebAddress);
 
  private:
   void ShowError(const QString& text);

@@ -8,6 +8,7 @@
 #include "app/MenuCommands.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
+#include "common/FileMessages.h"
 #include "editor/FeedEditor.h"
 #include "engine/IniFile.h"
 #include "platform/FreedMemory.h"
@@ -15,20 +16,6 @@
 #include "tray/TrayMenu.h"
 
 namespace tekvino {
-namespace {
-
-// A message that does not hold up the start.
-std::unique_ptr<QMessageBox> ShowWithoutWaiting(QMessageBox::Icon icon, const QString& title,
-                                                const QString& text, const QString& objectName) {
-  auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok);
-  box->setObjectName(objectName);
-  box->setModal(false);
-  box->show();
-  return box;
-}
-
-}  // namespace
-
 Program::Program(ProgramLayout layout, InstanceLock& lock)
     : layout_(std::move(layout)),
       lock_(lock),
@@ -76,6 +63,7 @@ void Program::Start() {
   connect(cycle_.get(), &UpdateCycle::patternFailed, this, &Program::ShowPatternError);
   connect(&updateTimer_, &QTimer::timeout, cycle_.get(), &UpdateCycle::OnUpdateTimer);
   connect(bar_.get(), &TickerBar::listsChanged, &state_, &StateKeeper::MarkChanged);
+  connect(bar_.get(), &TickerBar::linkNotOpened, this, &Program::TellLinkNotOpened);
   connect(cycle_.get(), &UpdateCycle::finished, &state_, &StateKeeper::MarkChanged);
   // Queued: once the network managers the cycle let go of are deleted.
   connect(cycle_.get(), &UpdateCycle::finished, this, &ReturnFreedMemory, Qt::QueuedConnection);
@@ -92,10 +80,12 @@ void Program::Start() {
   bar_->ShowParked();
   bar_->TakeFinalHeight();
   if (!lists_.waiting.Empty()) bar_->PresentIfIdle();
-  if (!TrayIcon::AreaAvailable()) TellHowToReachTheMenu();
-  if (loaded.error) TellConfigUnreadable(QString::fromStdString(loaded.error->Message()));
-  if (unreadableState) TellStateUnreadable(*unreadableState);
+  // The editor first: it stays on top and takes every input, so what the start has to say
+  // stands above it.
   if (!config_.feeds.hasFeeds) EditFeeds();
+  if (!TrayIcon::AreaAvailable()) TellHowToReachTheMenu();
+  if (loaded.error) TellConfigUnreadable(ReadRefusal(loaded.error->file, loaded.error->reason));
+  if (unreadableState) TellStateUnreadable(*unreadableState);
 }
 
 void Program::EditFeeds() {
@@ -134,6 +124,7 @@ void Program::BuildTray(bool autostartOn) {
   connect(menu_.get(), &TrayMenu::reloadRequested, commands, &MenuCommands::Reload);
   connect(menu_.get(), &TrayMenu::quitRequested, commands, &MenuCommands::Quit);
   connect(commands, &MenuCommands::quitRequested, this, &Program::quitRequested);
+  connect(commands, &MenuCommands::linkNotOpened, this, &Program::TellLinkNotOpened);
 
   trayIcon_ = std::make_unique<TrayIcon>(*menu_, layout_.ImagesFolder());
   connect(cycle_.get(), &UpdateCycle::reported, trayIcon_.get(), &TrayIcon::Show);
@@ -152,18 +143,17 @@ void Program::PopUpMenuAtPointer() {
 // Without a notification area the menu is reached by starting the program again; said once,
 // without holding up the start.
 void Program::TellHowToReachTheMenu() {
-  noTrayMessage_ = ShowWithoutWaiting(
-      QMessageBox::Information, QStringLiteral("Informacja"),
-      // One short sentence a line, so that no line wraps and leaves a word alone.
-      QString::fromUtf8("Pulpit nie ma obszaru powiadomień.\n"
-                        "Dlatego ikona programu Tekvino nie jest widoczna.\n"
-                        "Aby otworzyć menu programu, uruchom Tekvino ponownie."),
-      QStringLiteral("noTrayMessage"));
+  notices_.Show(QMessageBox::Information, QStringLiteral("Informacja"),
+                // One short sentence a line, so that no line wraps and leaves a word alone.
+                QString::fromUtf8("Pulpit nie ma obszaru powiadomień.\n"
+                                  "Dlatego ikona programu Tekvino nie jest widoczna.\n"
+                                  "Aby otworzyć menu programu, uruchom Tekvino ponownie."),
+                QStringLiteral("noTrayMessage"));
 }
 
 // The program runs on the defaults meanwhile; a save refuses to write over the file.
 void Program::TellConfigUnreadable(const QString& reason) {
-  unreadableConfigMessage_ = ShowWithoutWaiting(
+  notices_.Show(
       QMessageBox::Warning, QStringLiteral("Tekvino"),
       reason + QString::fromUtf8("\nProgram działa z ustawieniami domyślnymi i nie zapisze "
                                  "ustawień w tym pliku, dopóki nie da się go odczytać."),
@@ -174,7 +164,7 @@ void Program::TellConfigUnreadable(const QString& reason) {
 void Program::TellStateUnreadable(const StateKeeper::Unreadable& unreadable) {
   QString reason;
   if (unreadable.readError) {
-    reason = QString::fromStdString(unreadable.readError.message());
+    reason = FileReason(unreadable.readError);
   } else {
     switch (*unreadable.fault) {
       case StateFault::kNotStateFile:
@@ -202,13 +192,13 @@ void Program::TellStateUnreadable(const StateKeeper::Unreadable& unreadable) {
   text += QString::fromUtf8(
       "\nProgram zaczyna jak przy pierwszym uruchomieniu: nie pamięta wcześniej pokazanych, "
       "oczekujących ani odłożonych alertów.");
-  unreadableStateMessage_ = ShowWithoutWaiting(QMessageBox::Warning, QStringLiteral("Tekvino"),
-                                               text, QStringLiteral("unreadableStateMessage"));
+  notices_.Show(QMessageBox::Warning, QStringLiteral("Tekvino"), text,
+                QStringLiteral("unreadableStateMessage"));
 }
 
 // Once a run: the program goes on, but a restart may repeat or lose alerts.
 void Program::TellStateWriteRefused(const QString& file, const QString& reason) {
-  stateWriteMessage_ = ShowWithoutWaiting(
+  notices_.Show(
       QMessageBox::Warning, QStringLiteral("Tekvino"),
       QString::fromUtf8("Nie można zapisać stanu programu w pliku %1 (%2).\nProgram działa "
                         "dalej, ale po ponownym uruchomieniu może pokazać już przeczytane alerty "
@@ -227,12 +217,31 @@ void Program::ShowUnrecognisedDates(const QStringList& texts) {
   if (texts.size() > kListed) {
     text += QString::fromUtf8("\n… i %1 innych").arg(texts.size() - kListed);
   }
-  datesMessage_ = ShowWithoutWaiting(QMessageBox::Information, QStringLiteral("Tekvino"), text,
-                                     QStringLiteral("unrecognisedDatesMessage"));
+  notices_.Show(QMessageBox::Information, QStringLiteral("Tekvino"), text,
+                QStringLiteral("unrecognisedDatesMessage"));
 }
 
 void Program::ShowPatternError(const QString& message) {
-  QMessageBox::critical(nullptr, QStringLiteral("Tekvino"), message);
+  QMessageBox::critical(MessageParent(), QStringLiteral("Tekvino"), message);
+}
+
+// One message for every link that could not be opened while it is open, each address on a
+// line of its own, to be selected and copied.
+void Program::TellLinkNotOpened(const QString& link, bool notWebAddress) {
+  if (!notices_.Shown(QStringLiteral("linkNotOpenedMessage"))) linksNotOpened_.clear();
+  linksNotOpened_.append(notWebAddress ? link + QString::fromUtf8(" (to nie jest adres strony WWW)")
+                                       : link);
+  const QString text =
+      (linksNotOpened_.size() == 1
+           ? QString::fromUtf8("Nie udało się otworzyć strony w przeglądarce:\n\n")
+           : QString::fromUtf8("Nie udało się otworzyć stron w przeglądarce:\n\n")) +
+      linksNotOpened_.join(QLatin1Char('\n')) +
+      QString::fromUtf8(
+          "\n\nSprawdź, czy pulpit ma ustawioną domyślną przeglądarkę. Adres "
+          "można zaznaczyć i skopiować.");
+  QMessageBox& box = notices_.Show(QMessageBox::Warning, QStringLiteral("Tekvino"), text,
+                                   QStringLiteral("linkNotOpenedMessage"));
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 }  // namespace tekvino

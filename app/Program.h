@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/LocaleInfo.h"
+#include "app/Notices.h"
 #include "app/StateKeeper.h"
 #include "engine/AlertLists.h"
 #include "engine/Clock.h"
@@ -24,8 +25,6 @@
 #include "platform/SystemInstanceChannel.h"
 #include "platform/SystemScreenMetrics.h"
 #include "platform/SystemUrlOpener.h"
-
-class QMessageBox;
 
 namespace tekvino {
 
@@ -87,6 +86,7 @@ class Program : public QObject {
   void TellStateWriteRefused(const QString& file, const QString& reason);
   void ShowUnrecognisedDates(const QStringList& texts);
   void ShowPatternError(const QString& message);
+  void TellLinkNotOpened(const QString& link, bool notWebAddress);
   void UseFeeds(const std::vector<std::string>& entries);
 
   const ProgramLayout layout_;
@@ -110,12 +110,9 @@ class Program : public QObject {
   std::unique_ptr<MenuCommands> commands_;
   std::unique_ptr<TrayMenu> menu_;
   std::unique_ptr<TrayIcon> trayIcon_;
-  std::unique_ptr<QMessageBox> noTrayMessage_;
-  std::unique_ptr<QMessageBox> unreadableConfigMessage_;
-  std::unique_ptr<QMessageBox> unreadableStateMessage_;
-  std::unique_ptr<QMessageBox> stateWriteMessage_;
-  std::unique_ptr<QMessageBox> datesMessage_;
   std::unique_ptr<FeedEditor> editor_;
+  Notices notices_;
+  QStringList linksNotOpened_;  // those the open message names
   QTimer updateTimer_;
 };
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/FileMessages.h"
 #include "engine/AlertLists.h"
 #include "engine/AtomicWrite.h"
 #include "engine/Clock.h"
@@ -93,7 +94,7 @@ void StateKeeper::Write() {
   const std::error_code error = WriteFileAtomically(file_.toStdString(), text);
   if (!error || toldRefusal_) return;
   toldRefusal_ = true;
-  emit writeRefused(file_, QString::fromStdString(error.message()));
+  emit writeRefused(file_, FileReason(error));
 }
 
 }  // namespace tekvino

@@ -2,6 +2,7 @@
 #include "bar/TickerBar.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstdint>
@@ -97,6 +98,8 @@ void TickerBar::PresentIfIdle() {
 void TickerBar::ShowNextAlert() {
   std::optional<Alert> next = lists_.waiting.TakeNext();
   if (!next) return;
+  // An alert that waited, or was kept over a restart, shows how old it is now.
+  next->ageText = AgeNow(*next);
   DressForLevel(next->level);
   pieces_.AnchorArrows(width());
   pieces_.dateLabel->SetText(FromWin1250(next->dateText));
@@ -128,19 +131,41 @@ void TickerBar::SlideBar() {
     ShowWaitingCount();
     if (!isVisible()) show();
   } else {
-    unread_ = false;
+    MarkShownRead();
     if (!lists_.readLater.Empty() && lists_.waiting.Empty()) OpenReadLaterLinks();
     pulse_.Stop();
   }
   emit listsChanged();
 }
 
-// Every link, however many, newest first, then one click for all of them.
+// Every link, however many, newest first, then one click for all of them. Each leaves the list
+// once the desktop took it; one it could not open waits for the next time.
 void TickerBar::OpenReadLaterLinks() {
-  for (const std::string& link : lists_.readLater.TakeAllNewestFirst()) {
-    urlOpener_.Open(link);
+  const std::vector<std::string> links = lists_.readLater.Links();
+  for (auto link = links.rbegin(); link != links.rend(); ++link) {
+    if (handingOver_.insert(*link).second) OpenLink(*link, LinkFrom::kReadLater);
   }
   cues_.Play(QStringLiteral("clicker"));
+}
+
+void TickerBar::OpenLink(const std::string& link, LinkFrom from) {
+  urlOpener_.Open(link, [bar = QPointer<TickerBar>(this), link, from](UrlOpener::Outcome outcome) {
+    if (bar) bar->LinkAnswered(link, from, outcome);
+  });
+}
+
+void TickerBar::LinkAnswered(const std::string& link, LinkFrom from, UrlOpener::Outcome outcome) {
+  if (from == LinkFrom::kReadLater) {
+    handingOver_.erase(link);
+    // An address that is no web page never opens: it does not wait for another time.
+    if (outcome != UrlOpener::Outcome::kFailed) {
+      lists_.readLater.Remove(link);
+      emit listsChanged();
+    }
+  }
+  if (outcome != UrlOpener::Outcome::kHandedOver) {
+    emit linkNotOpened(FromWin1250(link), outcome == UrlOpener::Outcome::kNotWebAddress);
+  }
 }
 
 void TickerBar::SlideArrived(BarSlide::Direction direction) {
@@ -160,14 +185,17 @@ void TickerBar::SlideArrived(BarSlide::Direction direction) {
 void TickerBar::RefreshAge() {
   ShowWaitingCount();
   if (current_) {
-    const std::int64_t minutes =
-        std::min<std::int64_t>(ElapsedMinutes(clock_.Now(), current_->published),
-                               std::numeric_limits<std::int32_t>::max());
-    current_->ageText = AgeText(static_cast<std::int32_t>(minutes));
+    current_->ageText = AgeNow(*current_);
     pieces_.contentLabel->SetText(FromWin1250(current_->DisplayText()));
   }
   pieces_.FitContent(width());
   pieces_.PlaceClock();
+}
+
+std::string TickerBar::AgeNow(const Alert& alert) const {
+  const std::int64_t minutes = std::min<std::int64_t>(ElapsedMinutes(clock_.Now(), alert.published),
+                                                      std::numeric_limits<std::int32_t>::max());
+  return AgeText(static_cast<std::int32_t>(minutes));
 }
 
 void TickerBar::ShowWaitingCount() {
@@ -189,7 +217,7 @@ void TickerBar::SaveForLater() {
 void TickerBar::OpenNow() {
   const std::string link = CurrentLink();
   if (link.empty()) return;
-  urlOpener_.Open(link);
+  OpenLink(link, LinkFrom::kAlert);
   cues_.Play(QStringLiteral("clicker"));
   SlideBar();
 }
@@ -197,8 +225,13 @@ void TickerBar::OpenNow() {
 void TickerBar::MarkAllRead() {
   lists_.waiting.Clear();
   // The alert on show too, even when the bar rises with it again.
-  unread_ = false;
+  MarkShownRead();
   SlideBar();
+}
+
+void TickerBar::MarkShownRead() {
+  unread_ = false;
+  lists_.waiting.ReleaseShown();
 }
 
 std::string TickerBar::CurrentLink() const { return current_ ? current_->link : ""; }

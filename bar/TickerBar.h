@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "bar/BarPieces.h"
@@ -79,8 +80,12 @@ class TickerBar : public QWidget {
   const Alert* UnreadAlert() const { return unread_ ? &*current_ : nullptr; }
 
  signals:
-  // What waits or stands on the bar changed: an alert was taken, acted on or put aside.
+  // What waits or stands on the bar changed: an alert was taken, acted on or put aside, or
+  // a link put aside was opened.
   void listsChanged();
+  // The desktop could not open the link of an alert or of the read-later list, or it is no
+  // web address and was never handed over.
+  void linkNotOpened(const QString& link, bool notWebAddress);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -88,9 +93,14 @@ class TickerBar : public QWidget {
 
  private:
   void DressForLevel(int level);
+  void MarkShownRead();
   void ShowWaitingCount();
   void RefreshAge();
+  std::string AgeNow(const Alert& alert) const;
+  enum class LinkFrom { kAlert, kReadLater };
   void OpenReadLaterLinks();
+  void OpenLink(const std::string& link, LinkFrom from);
+  void LinkAnswered(const std::string& link, LinkFrom from, UrlOpener::Outcome outcome);
   void SlideArrived(BarSlide::Direction direction);
   QFont LabelFont() const;
 
@@ -103,6 +113,7 @@ class TickerBar : public QWidget {
 
   std::optional<Alert> current_;
   bool unread_ = false;
+  std::set<std::string> handingOver_;  // read-later links the desktop has not answered for
   QColor barColour_;
 
   GradientBackground* gradient_;

@@ -13,6 +13,7 @@
 #include "common/QtText.h"
 #include "editor/FeedDiscovery.h"
 #include "editor/FeedTree.h"
+#include "engine/ConfigFile.h"
 #include "engine/FeedChoices.h"
 #include "engine/IniFile.h"
 
@@ -106,7 +107,7 @@ void FeedEditor::Open() {
     activateWindow();
     return;
   }
-  ShowEntries(ReadEditorEntries(IniFile::Load(configFile_.toStdString()).ini));
+  ShowEntries(ReadFeedEntries(IniFile::Load(configFile_.toStdString()).ini));
   show();
 }
 

@@ -66,10 +66,11 @@ Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::strin
   std::string ageText = AgeText(static_cast<std::int32_t>(age));
   std::string title = ShortenedTitle(item.title, label.size() + item.title.size() + ageText.size(),
                                      context.barWidth);
-  context.queue.Insert(Alert{*published, FormatAlertDate(*published, context.timeSeparator), label,
-                             std::move(title), std::move(ageText), level, item.link},
-                       QueueOrderOf(context.settings));
-  admission.outcome = Admission::Outcome::kQueued;
+  const bool queued =
+      context.queue.Insert(Alert{*published, FormatAlertDate(*published, context.timeSeparator),
+                                 label, std::move(title), std::move(ageText), level, item.link},
+                           QueueOrderOf(context.settings));
+  admission.outcome = queued ? Admission::Outcome::kQueued : Admission::Outcome::kAlreadyWaiting;
   return admission;
 }
 

@@ -28,15 +28,16 @@ struct AdmissionContext {
 };
 
 struct Admission {
-  enum class Outcome { kSeen, kLevelNotWanted, kTooOld, kQueued };
+  enum class Outcome { kSeen, kLevelNotWanted, kTooOld, kAlreadyWaiting, kQueued };
   Outcome outcome;
   // The date text when no layout recognised it; the item then counts as published now and
   // the caller tells the user.
   std::optional<std::string> unrecognisedDate;
 };
 
-// Decides whether a cut item becomes an alert and, if so, records it as seen and queues it.
-// An item already seen counts as met again now. Items dropped for their level or age are not
+// Decides whether a cut item becomes an alert and, if so, records it as seen and queues it,
+// unless its link already waits or stands on the bar. An item already seen counts as met
+// again now. Items dropped for their level or age are not
 // recorded: the next cycle looks at them again.
 // Throws PatternError when a pattern it reaches is empty or invalid.
 Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::string_view downloadUrl,

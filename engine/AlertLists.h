@@ -8,8 +8,8 @@
 namespace tekvino {
 
 // What a run keeps between update cycles: the items already admitted, the alerts waiting for
-// the bar and the links put aside for later. Nothing of it is saved. The update cycle, the
-// bar and the tray menu share one of these.
+// the bar and the links put aside for later. The state file keeps it across runs. The update
+// cycle, the bar and the tray menu share one of these.
 struct AlertLists {
   SeenItems seen;
   AlertQueue waiting;

@@ -44,8 +44,12 @@ QueueOrder QueueOrderOf(const Settings& settings) {
 
 AlertQueue AlertQueue::InShowOrder(std::vector<Alert> alerts) {
   AlertQueue queue;
-  queue.alerts_.assign(std::make_move_iterator(alerts.rbegin()),
-                       std::make_move_iterator(alerts.rend()));
+  for (Alert& alert : alerts) {
+    if (alert.link.empty() || queue.links_.insert(alert.link).second) {
+      queue.alerts_.push_back(std::move(alert));
+    }
+  }
+  std::reverse(queue.alerts_.begin(), queue.alerts_.end());
   // The first to be shown counts as the earliest arrival.
   queue.nextArrival_ = queue.alerts_.size();
   queue.arrivals_.resize(queue.alerts_.size());
@@ -53,8 +57,11 @@ AlertQueue AlertQueue::InShowOrder(std::vector<Alert> alerts) {
   return queue;
 }
 
-void AlertQueue::Insert(Alert alert, QueueOrder order) {
-  if (alert.DisplayText().empty()) return;
+bool AlertQueue::Insert(Alert alert, QueueOrder order) {
+  if (alert.DisplayText().empty()) return false;
+  if (!alert.link.empty() && (alert.link == shownLink_ || links_.contains(alert.link))) {
+    return false;
+  }
   std::size_t position = 0;
   switch (order) {
     case QueueOrder::kImportanceFirst:
@@ -68,6 +75,8 @@ void AlertQueue::Insert(Alert alert, QueueOrder order) {
   }
   alerts_.insert(alerts_.begin() + static_cast<std::ptrdiff_t>(position), std::move(alert));
   arrivals_.insert(arrivals_.begin() + static_cast<std::ptrdiff_t>(position), nextArrival_++);
+  links_.insert(alerts_[position].link);
+  return true;
 }
 
 // The places Insert gives, from the far end: importance first ranks by level, a later arrival
@@ -111,6 +120,8 @@ std::optional<Alert> AlertQueue::TakeNext() {
   Alert next = std::move(alerts_.back());
   alerts_.pop_back();
   arrivals_.pop_back();
+  links_.erase(next.link);
+  shownLink_ = next.link;
   return next;
 }
 

@@ -72,17 +72,6 @@ void ReadMaxAge(const IniFile& ini, Settings& settings) {
   settings.maxAgeChoice = ChoiceFor(settings.maxAgeHours, kMaxAgeChoices);
 }
 
-std::vector<std::string> ReadFeedAddresses(const IniFile& ini) {
-  std::vector<std::string> entries;
-  // Gaps are allowed here: a hand-written list may skip keys.
-  for (std::optional<std::string>& entry : ini.NumberedValues(kFeeds, kMostFeeds)) {
-    if (entry && entry->size() >= kShortestFeedEntry) {
-      entries.push_back(std::move(*entry));
-    }
-  }
-  return entries;
-}
-
 std::vector<PatternEntry> ReadPatterns(const IniFile& ini, std::string_view section) {
   std::vector<PatternEntry> patterns;
   std::vector<std::optional<std::string>> values = ini.NumberedValues(section, kLastPatternKey + 1);
@@ -117,13 +106,31 @@ LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator) {
   ReadMaxAge(ini, settings);
 
   FeedConfig& feeds = config.feeds;
-  feeds.feedAddresses = ReadFeedAddresses(ini);
+  feeds.feedAddresses = ReadFeedEntries(ini);
   feeds.hasFeeds = !feeds.feedAddresses.empty();
   feeds.exclusions = ReadPatterns(ini, kExclusions);
   for (std::size_t level = 0; level < feeds.alertPatterns.size(); ++level) {
     feeds.alertPatterns[level] = ReadPatterns(ini, kAlertSections[level]);
   }
   return config;
+}
+
+std::vector<std::string> ReadFeedEntries(const IniFile& ini) {
+  std::vector<std::string> entries;
+  // Gaps are allowed: a hand-written list may skip keys.
+  for (std::optional<std::string>& entry : ini.NumberedValues(kFeeds, kMostFeeds)) {
+    if (entry && entry->size() >= kShortestFeedEntry) {
+      entries.push_back(std::move(*entry));
+    }
+  }
+  return entries;
+}
+
+void WriteFeedEntries(IniFile& ini, const std::vector<std::string>& entries) {
+  ini.EraseKeys(kFeeds);
+  for (std::size_t key = 0; key < entries.size(); ++key) {
+    ini.SetValue(kFeeds, std::to_string(key), entries[key]);
+  }
 }
 
 void SaveConfig(IniFile& ini, const Settings& settings, char decimalSeparator) {

@@ -4,27 +4,14 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/IniFile.h"
 #include "engine/TextOps.h"
 
 namespace tekvino {
 namespace {
 
-constexpr std::string_view kFeeds = "adres";
-
 char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
-
-std::vector<std::string> ReadEditorEntries(const IniFile& ini) {
-  std::vector<std::string> entries;
-  for (std::size_t key = 0; key < kMostFeeds; ++key) {
-    std::optional<std::string> entry = ini.Value(kFeeds, std::to_string(key));
-    if (!entry) break;
-    if (entry->size() >= kShortestFeedEntry) entries.push_back(std::move(*entry));
-  }
-  return entries;
-}
 
 std::vector<std::string> ConfirmableLines(const std::vector<std::string>& lines) {
   std::vector<std::string> confirmed;
@@ -53,13 +40,6 @@ std::string EntryFromChoice(const FeedChoice& choice, const LevelOrder& rows) {
     }
   }
   return prefix + choice.address;
-}
-
-void WriteFeedEntries(IniFile& ini, const std::vector<std::string>& entries) {
-  ini.EraseKeys(kFeeds);
-  for (std::size_t key = 0; key < entries.size(); ++key) {
-    ini.SetValue(kFeeds, std::to_string(key), entries[key]);
-  }
 }
 
 int CompareIgnoringAsciiCase(std::string_view a, std::string_view b) {

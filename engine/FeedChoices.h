@@ -11,20 +11,14 @@
 
 namespace tekvino {
 
-class IniFile;
-
-// The feed editor's rules apart from its widgets: which [adres] entries it shows, which memo
-// lines a confirmation writes, and the entry each feed gets back from its ticks.
+// The feed editor's rules apart from its widgets: which memo lines a confirmation writes, and
+// the entry each feed gets back from its ticks.
 
 inline constexpr std::size_t kEditorLevelCount = 5;  // levels 0 to 4
 
 // The levels as the editor's level rows stand, top to bottom.
 using LevelOrder = std::array<int, kEditorLevelCount>;
 inline constexpr LevelOrder kLevelsInOrder = {0, 1, 2, 3, 4};
-
-// [adres] as the editor reads it: keys "0" upward up to the first one missing, each value
-// long enough to be an entry.
-std::vector<std::string> ReadEditorEntries(const IniFile& ini);
 
 // The memo lines that a confirmation writes: each trimmed of blanks, those long enough to be
 // read back, at most kMostFeeds of them.
@@ -46,9 +40,6 @@ FeedChoice ChoiceFromEntry(std::string_view entry);
 // reverse of the order in which the level rows stand: with the rows 0 to 4, levels 1 and 3
 // unwanted give "31".
 std::string EntryFromChoice(const FeedChoice& choice, const LevelOrder& rows = kLevelsInOrder);
-
-// [adres] holds exactly the entries, under the keys "0" upward, where the section stood.
-void WriteFeedEntries(IniFile& ini, const std::vector<std::string>& entries);
 
 // The editor's order for texts: the letters a to z compare as A to Z, every other byte by
 // its value. Negative, zero or positive.

@@ -47,14 +47,6 @@ std::optional<std::size_t> KeyNumber(std::string_view name) {
 
 }  // namespace
 
-std::string IniLoadError::Message() const {
-  return "Nie można odczytać pliku " + file.string() + " (" + reason.message() + ")";
-}
-
-std::string IniSaveError::Message() const {
-  return "Nie można zapisać pliku " + file.string() + " (" + reason.message() + ")";
-}
-
 IniFile IniFile::Parse(std::string_view bytes) {
   IniFile ini;
   // The mark goes whatever follows it (an editor may have put it before Windows-1250 text),

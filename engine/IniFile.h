@@ -18,18 +18,12 @@ enum class IniEncoding { kUtf8, kWin1250 };
 struct IniLoadError {
   std::filesystem::path file;
   std::error_code reason;
-
-  // For the user, in UTF-8: "Nie można odczytać pliku /x/config.ini (Permission denied)".
-  std::string Message() const;
 };
 
 // Why a save failed, naming the file.
 struct IniSaveError {
   std::filesystem::path file;
   std::error_code reason;
-
-  // For the user, in UTF-8: "Nie można zapisać pliku /x/config.ini (Permission denied)".
-  std::string Message() const;
 };
 
 struct LoadedIni;

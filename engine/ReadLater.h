@@ -6,16 +6,18 @@
 
 namespace tekvino {
 
-// Links the user put aside; all of them are opened together when the queue runs dry.
+// Links the user put aside, each once; all of them are opened together when the queue runs
+// dry, and each stays until the desktop took it.
 class ReadLater {
  public:
-  void Add(std::string link) { links_.push_back(std::move(link)); }
+  // A link already on the list keeps its place.
+  void Add(std::string link);
+  // Nothing when the link is not on the list.
+  void Remove(const std::string& link);
   bool Empty() const { return links_.empty(); }
   std::size_t Size() const { return links_.size(); }
   // In the order they were put aside.
   const std::vector<std::string>& Links() const { return links_; }
-  // Every link, last added first, and the list emptied.
-  std::vector<std::string> TakeAllNewestFirst();
 
  private:
   std::vector<std::string> links_;

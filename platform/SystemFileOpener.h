@@ -5,8 +5,7 @@
 
 namespace tekvino {
 
-// xdg-open, which asks the desktop; it tells by its exit status whether a program took the
-// file.
+// The desktop's opener, which tells whether a program took the file.
 class SystemFileOpener final : public FileOpener {
  public:
   void Open(const QString& path, std::function<void(bool opened)> answered) override;

@@ -7,10 +7,11 @@
 
 namespace tekvino {
 
-// Hands web addresses to the desktop's default browser (needs a QGuiApplication).
+// Hands web addresses to the desktop's opener, which starts the default browser (needs a
+// QGuiApplication).
 class SystemUrlOpener : public UrlOpener {
  public:
-  void Open(const std::string& url) override;
+  void Open(const std::string& url, std::function<void(Outcome)> answered) override;
 };
 
 }  // namespace tekvino

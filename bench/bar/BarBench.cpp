@@ -41,7 +41,7 @@ class SilentCues final : public AudioOutput {
 
 class NoBrowser final : public UrlOpener {
  public:
-  void Open(const std::string&) override {}
+  void Open(const std::string&, std::function<void(Outcome)>) override {}
 };
 
 void RunEventLoop(int milliseconds) {

@@ -67,7 +67,11 @@ bool CycleTest::RunCycle() {
 
 std::vector<Alert> CycleTest::TakeShown() {
   std::vector<Alert> shown;
-  while (auto alert = lists_.waiting.TakeNext()) shown.push_back(std::move(*alert));
+  // Each read as it comes, as a user would.
+  while (auto alert = lists_.waiting.TakeNext()) {
+    shown.push_back(std::move(*alert));
+    lists_.waiting.ReleaseShown();
+  }
   return shown;
 }
 

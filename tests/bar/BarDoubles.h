@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 #include <QRect>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,10 +49,16 @@ class RecordingAudio final : public AudioOutput {
   OutsideLog& log_;
 };
 
+// Answers every address with the outcome it is set to, after the call, as the desktop does.
 class LoggingUrlOpener final : public UrlOpener {
  public:
   explicit LoggingUrlOpener(OutsideLog& log) : log_(log) {}
-  void Open(const std::string& url) override { log_.push_back("open " + url); }
+  void Open(const std::string& url, std::function<void(Outcome)> answered) override {
+    log_.push_back("open " + url);
+    QTimer::singleShot(0, [answered, outcome = outcome] { answered(outcome); });
+  }
+
+  Outcome outcome = Outcome::kHandedOver;
 
  private:
   OutsideLog& log_;

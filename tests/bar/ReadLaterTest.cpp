@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QSignalSpy>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +20,7 @@ TEST_F(ReadLaterTest, TheClockOnTheLastAlertOpensItsLinkAtOnce) {
   outside.clear();
   bar->SaveForLater();
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/jedyny", "cue clicker.mp3"}));
-  EXPECT_TRUE(lists.readLater.Empty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lists.readLater.Empty(); }, 5000));
   EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
 }
 
@@ -58,7 +61,7 @@ TEST_F(ReadLaterTest, AFlushOpensEveryLinkHoweverManyWithOneClick) {
   expected.push_back("cue clicker.mp3");
   bar->SkipAlert();
   EXPECT_EQ(outside, expected);
-  EXPECT_TRUE(lists.readLater.Empty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lists.readLater.Empty(); }, 5000));
 }
 
 TEST_F(ReadLaterTest, NothingOpensWhileAlertsWait) {
@@ -89,6 +92,60 @@ TEST_F(ReadLaterTest, LinksAreHandedOverAsTheEngineHoldsThem) {
   outside.clear();
   bar->OpenNow();
   EXPECT_EQ(outside.front(), "open " + Win1250("http://example.pl/zażółć"));
+}
+
+// Without a browser the desktop opens nothing: the links stay on the list, each is told, and
+// the next time the queue runs dry they are tried again, none of them twice at once.
+TEST_F(ReadLaterTest, ALinkTheDesktopCouldNotOpenStaysOnTheListAndIsTold) {
+  opener.outcome = UrlOpener::Outcome::kFailed;
+  QSignalSpy told(bar.get(), &TickerBar::linkNotOpened);
+  Queue(1, "Pierwszy", "http://example.pl/1");
+  Queue(1, "Drugi", "http://example.pl/2");
+  PresentAndRise();
+  bar->SaveForLater();
+  DriveSlide();
+  DriveSlide();
+  outside.clear();
+  bar->SaveForLater();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() == 2; }, 5000));
+  EXPECT_EQ(told[0], (QVariantList{"http://example.pl/2", false}));
+  EXPECT_EQ(told[1], (QVariantList{"http://example.pl/1", false}));
+  EXPECT_EQ(lists.readLater.Links(),
+            (std::vector<std::string>{"http://example.pl/1", "http://example.pl/2"}));
+
+  opener.outcome = UrlOpener::Outcome::kHandedOver;
+  DriveSlide();
+  Queue(1, "Trzeci", "http://example.pl/3");
+  bar->PresentIfIdle();
+  bar->Slide().OnSlideTick();
+  outside.clear();
+  bar->SkipAlert();
+  EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/2", "open http://example.pl/1",
+                                 "cue clicker.mp3"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lists.readLater.Empty(); }, 5000));
+  EXPECT_EQ(told.size(), 2);
+}
+
+// An address that is no web page can never be opened: it is told and leaves the list.
+TEST_F(ReadLaterTest, ALinkThatIsNoWebAddressIsToldAndLeavesTheList) {
+  opener.outcome = UrlOpener::Outcome::kNotWebAddress;
+  QSignalSpy told(bar.get(), &TickerBar::linkNotOpened);
+  Queue(1, "Dziwny odnośnik", "javascript:alert(1)");
+  PresentAndRise();
+  bar->SaveForLater();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() == 1; }, 5000));
+  EXPECT_EQ(told[0], (QVariantList{"javascript:alert(1)", true}));
+  EXPECT_TRUE(lists.readLater.Empty());
+}
+
+TEST_F(ReadLaterTest, TheArrowsTellALinkTheDesktopCouldNotOpen) {
+  opener.outcome = UrlOpener::Outcome::kFailed;
+  QSignalSpy told(bar.get(), &TickerBar::linkNotOpened);
+  Queue(1, "Alert", "http://example.pl/strzalki");
+  PresentAndRise();
+  bar->OpenNow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() == 1; }, 5000));
+  EXPECT_EQ(told[0], (QVariantList{"http://example.pl/strzalki", false}));
 }
 
 }  // namespace

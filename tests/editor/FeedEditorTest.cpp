@@ -240,12 +240,22 @@ TEST_F(FeedEditorTest, ConfirmingWritesTheLongEnoughLinesTrimmedAndTicksAllBarTy
   EXPECT_TRUE(Tree().LevelRow(0)->child(0)->icon(FeedTree::kTextColumn).isNull());
 }
 
-TEST_F(FeedEditorTest, ReadsKeysUpToTheFirstGapSkippingShortValues) {
-  WriteConfig(QByteArray("[adres]\n0=") + kA.c_str() + "\n1=x\n2=" + kB.c_str() +
-              "\n4=" + kC.c_str() + "\n");
+// A hand-written list may skip keys, and the program polls every feed in it: opening and
+// closing the editor keeps them all, under the keys 0 upward.
+TEST_F(FeedEditorTest, ShowsEveryFeedTheProgramPollsAndClosingKeepsThemAll) {
+  WriteConfig(QByteArray("[adres]\n0=") + kA.c_str() + "\n1=3" + kB.c_str() +
+              "\n3=x\n7=" + kC.c_str() + "\n");
   OpenEditor();
-  EXPECT_EQ(editor_->Memo().toPlainText(), QString::fromStdString(kA + "\n" + kB));
-  EXPECT_EQ(Tree().LevelRow(2)->childCount(), 2);
+  EXPECT_EQ(editor_->Memo().toPlainText(), QString::fromStdString(kA + "\n" + kB + "\n" + kC));
+  EXPECT_EQ(Tree().LevelRow(2)->childCount(), 3);
+  EXPECT_FALSE(Ticked(3, kB));
+
+  EXPECT_EQ(CloseEditor(), (Entries{kA, "3" + kB, kC}));
+  const IniFile config = Config();
+  EXPECT_EQ(config.Value("adres", "0"), kA);
+  EXPECT_EQ(config.Value("adres", "1"), "3" + kB);
+  EXPECT_EQ(config.Value("adres", "2"), kC);
+  EXPECT_FALSE(config.HasKey("adres", "7"));
 }
 
 TEST_F(FeedEditorTest, ClosingWithoutFeedsWritesAndAnnouncesNothing) {

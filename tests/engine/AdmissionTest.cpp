@@ -113,10 +113,22 @@ TEST(AdmissionTest, AdmitsTheSameLinkOnlyFromTheFirstFeed) {
   EXPECT_EQ(cycle.queue().Size(), 1U);
 }
 
-TEST(AdmissionTest, AdmitsAgainOnceTheSeenListIsEmptied) {
+// "Pokaż ostatnie alerty" empties the seen list: an item comes again, unless its alert still
+// waits or stands unread on the bar.
+TEST(AdmissionTest, AdmitsAgainOnceTheSeenListIsEmptiedUnlessTheAlertStillWaits) {
   Cycle cycle;
   const FeedItem item = Item("Pozar hali w Lodzi", "http://www.example.pl/1");
   ASSERT_EQ(cycle.Admit(item).outcome, Outcome::kQueued);
+  cycle.seen().Clear();
+  EXPECT_EQ(cycle.Admit(item).outcome, Outcome::kAlreadyWaiting);
+  EXPECT_EQ(cycle.queue().Size(), 1U);
+
+  ASSERT_TRUE(cycle.queue().TakeNext());
+  cycle.seen().Clear();
+  EXPECT_EQ(cycle.Admit(item).outcome, Outcome::kAlreadyWaiting) << "on the bar, unread";
+
+  ASSERT_TRUE(cycle.queue().Empty());
+  cycle.queue().ReleaseShown();
   cycle.seen().Clear();
   EXPECT_EQ(cycle.Admit(item).outcome, Outcome::kQueued);
   EXPECT_EQ(cycle.seen().Size(), 1U);

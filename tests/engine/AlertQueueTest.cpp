@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,50 @@ TEST(AlertQueueTest, DoesNotQueueAnAlertWithoutDisplayText) {
   empty.ageText.clear();
   queue.Insert(empty, QueueOrder::kImportanceFirst);
   EXPECT_TRUE(queue.Empty());
+}
+
+// "Pokaż ostatnie alerty" asks every feed again: an alert already waiting, or on the bar and
+// not read yet, must not come up a second time, and the waiting one keeps its place.
+TEST(AlertQueueTest, HoldsALinkOnceWhileItWaitsOrStandsUnreadOnTheBar) {
+  for (const QueueOrder order :
+       {QueueOrder::kImportanceFirst, QueueOrder::kNewestFirst, QueueOrder::kArrival}) {
+    AlertQueue queue;
+    EXPECT_TRUE(queue.Insert(MakeAlert("a", 1, At(2012, 12, 14, 9, 0)), order));
+    EXPECT_TRUE(queue.Insert(MakeAlert("b", 2, At(2012, 12, 14, 9, 5)), order));
+    EXPECT_TRUE(queue.Insert(MakeAlert("c", 3, At(2012, 12, 14, 9, 9)), order));
+    const std::vector<std::string> before = TitlesByIndex(queue);
+    Alert again = MakeAlert("b", 4, At(2012, 12, 14, 9, 30));
+    again.title = "b, now at another level and time";
+    EXPECT_FALSE(queue.Insert(again, order));
+    EXPECT_EQ(TitlesByIndex(queue), before);
+
+    const std::optional<Alert> shown = queue.TakeNext();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(queue.Insert(*shown, order)) << "it stands on the bar, unread";
+    queue.ReleaseShown();
+    EXPECT_TRUE(queue.Insert(*shown, order)) << "read, it may come again";
+    EXPECT_EQ(queue.Size(), 3U);
+  }
+}
+
+TEST(AlertQueueTest, AClearedQueueTakesItsLinksAgainButNotTheOneOnTheBar) {
+  AlertQueue queue;
+  queue.Insert(MakeAlert("a", 1), QueueOrder::kArrival);
+  queue.Insert(MakeAlert("b", 1), QueueOrder::kArrival);
+  const std::optional<Alert> shown = queue.TakeNext();
+  queue.Clear();
+  EXPECT_TRUE(queue.Insert(MakeAlert("b", 1), QueueOrder::kArrival));
+  EXPECT_FALSE(queue.Insert(*shown, QueueOrder::kArrival));
+}
+
+TEST(AlertQueueTest, AQueueInShowOrderKeepsTheFirstOfAlertsWithTheSameLink) {
+  std::vector<Alert> kept = {MakeAlert("a", 1), MakeAlert("b", 2), MakeAlert("a", 3),
+                             MakeAlert("c", 1), MakeAlert("b", 4)};
+  AlertQueue queue = AlertQueue::InShowOrder(kept);
+  EXPECT_FALSE(queue.Insert(MakeAlert("c", 2), QueueOrder::kImportanceFirst));
+  std::vector<std::uint8_t> levels;
+  while (const std::optional<Alert> alert = queue.TakeNext()) levels.push_back(alert->level);
+  EXPECT_EQ(levels, (std::vector<std::uint8_t>{1, 2, 1}));
 }
 
 TEST(AlertQueueTest, TakesNothingFromAnEmptyQueue) {

@@ -16,15 +16,6 @@ FeedChoice Choice(std::string address, std::array<bool, kEditorLevelCount> wante
   return FeedChoice{std::move(address), wanted};
 }
 
-TEST(FeedChoicesTest, TheEditorReadsKeysUpToTheFirstGapAndSkipsShortValues) {
-  const IniFile ini = IniFile::Parse(
-      "[adres]\n0=http://zero.example.pl/rss\n1=short\n2=13http://two.example.pl/rss\n"
-      "4=http://four.example.pl/rss\n");
-  EXPECT_EQ(ReadEditorEntries(ini), (std::vector<std::string>{"http://zero.example.pl/rss",
-                                                              "13http://two.example.pl/rss"}));
-  EXPECT_TRUE(ReadEditorEntries(IniFile()).empty());
-}
-
 struct EntryCase {
   const char* entry;
   FeedChoice choice;
@@ -86,7 +77,7 @@ TEST(FeedChoicesTest, WrittenEntriesReplaceTheSectionAndAreAllReadBack) {
   for (int i = 0; i < 255; ++i) entries.push_back("0http://feed" + std::to_string(i) + ".pl/rss");
   WriteFeedEntries(ini, entries);
 
-  EXPECT_EQ(ReadEditorEntries(ini), entries);
+  EXPECT_EQ(ReadFeedEntries(ini), entries);
   EXPECT_EQ(LoadConfig(ini, ',').feeds.feedAddresses, entries);
   EXPECT_FALSE(ini.HasKey("adres", "255"));
   EXPECT_EQ(ini.Value("config", "Czas"), "5");

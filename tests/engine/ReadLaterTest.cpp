@@ -9,29 +9,28 @@
 namespace tekvino {
 namespace {
 
-struct ReadLaterCase {
-  int links;
-};
-
-class ReadLaterTest : public ::testing::TestWithParam<ReadLaterCase> {};
-
-TEST_P(ReadLaterTest, GivesEveryLinkLastAddedFirstAndEmptiesTheList) {
+TEST(ReadLaterTest, KeepsEachLinkOnceInTheOrderItWasPutAside) {
   ReadLater later;
-  std::vector<std::string> expected;
-  for (int i = 0; i < GetParam().links; ++i) {
-    const std::string link = "http://example.pl/" + std::to_string(i);
+  for (const char* link : {"http://example.pl/1", "http://example.pl/2", "http://example.pl/1"}) {
     later.Add(link);
-    expected.insert(expected.begin(), link);
   }
-  EXPECT_EQ(later.TakeAllNewestFirst(), expected);
-  EXPECT_TRUE(later.Empty());
-  EXPECT_TRUE(later.TakeAllNewestFirst().empty());
+  EXPECT_EQ(later.Links(),
+            (std::vector<std::string>{"http://example.pl/1", "http://example.pl/2"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ReadLaterTest,
-                         ::testing::Values(ReadLaterCase{0}, ReadLaterCase{1}, ReadLaterCase{3},
-                                           ReadLaterCase{256}, ReadLaterCase{257},
-                                           ReadLaterCase{1000}));
+TEST(ReadLaterTest, RemovesOnlyTheLinkGivenAndIgnoresOneNotThere) {
+  ReadLater later;
+  later.Add("http://example.pl/1");
+  later.Add("http://example.pl/2");
+  later.Add("http://example.pl/3");
+  later.Remove("http://example.pl/2");
+  later.Remove("http://example.pl/nie-ma");
+  EXPECT_EQ(later.Links(),
+            (std::vector<std::string>{"http://example.pl/1", "http://example.pl/3"}));
+  later.Remove("http://example.pl/1");
+  later.Remove("http://example.pl/3");
+  EXPECT_TRUE(later.Empty());
+}
 
 }  // namespace
 }  // namespace tekvino

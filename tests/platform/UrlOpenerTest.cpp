@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SystemUrlOpener.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "tests/platform/UrlCatcher.h"
+#include "tests/support/FakeDesktopOpener.h"
 
 namespace tekvino {
 namespace {
@@ -49,24 +51,43 @@ const OpenCase kOpenCases[] = {
     {"IgnoresLinkWithAnotherByteThatIsNoCharacter", "http://example.com/a\x98", ""},
 };
 
+// The desktop's answer for one address.
+UrlOpener::Outcome OpenAndWait(const std::string& link) {
+  std::optional<UrlOpener::Outcome> outcome;
+  SystemUrlOpener().Open(link, [&](UrlOpener::Outcome answer) { outcome = answer; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000)) << link;
+  return outcome.value_or(UrlOpener::Outcome::kFailed);
+}
+
 class UrlOpenerTest : public testing::TestWithParam<OpenCase> {};
 
-TEST_P(UrlOpenerTest, OpensOnlyWebAddresses) {
+TEST_P(UrlOpenerTest, HandsOnlyWebAddressesToTheDesktop) {
   const OpenCase& test = GetParam();
-  UrlCatcher browser({"http", "https", "ftp", "file", "mailto", "javascript", "data"});
+  const FakeDesktopOpener desktop(0);
 
-  SystemUrlOpener().Open(test.link);
+  const UrlOpener::Outcome outcome = OpenAndWait(test.link);
 
   if (test.opened.isEmpty()) {
-    EXPECT_TRUE(browser.caught.isEmpty()) << browser.caught.value(0).toString().toStdString();
+    EXPECT_EQ(outcome, UrlOpener::Outcome::kNotWebAddress);
+    EXPECT_TRUE(desktop.Asked().isEmpty()) << desktop.Asked().value(0).toStdString();
   } else {
-    ASSERT_EQ(browser.caught.size(), 1);
-    EXPECT_EQ(browser.caught[0].toEncoded(), test.opened);
+    EXPECT_EQ(outcome, UrlOpener::Outcome::kHandedOver);
+    EXPECT_EQ(desktop.Asked(), QStringList{QString::fromLatin1(test.opened)});
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(UrlOpener, UrlOpenerTest, testing::ValuesIn(kOpenCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// No browser set up: the real xdg-open ends with 3 or 4, and without it nothing can open.
+TEST(UrlOpenerFailureTest, SaysWhenTheDesktopCouldNotOpenTheAddress) {
+  for (const std::optional<int> status :
+       {std::optional<int>(3), std::optional<int>(4), std::optional<int>()}) {
+    const FakeDesktopOpener desktop(status);
+    EXPECT_EQ(OpenAndWait("https://example.com/news/1"), UrlOpener::Outcome::kFailed)
+        << status.value_or(-1);
+  }
+}
 
 }  // namespace
 }  // namespace tekvino

@@ -46,7 +46,7 @@ TEST(ConfigIniTest, OneThatCannotBeReadIsToldAndNeverSavedOver) {
   ASSERT_NE(message, nullptr);
   EXPECT_FALSE(message->isModal());
   EXPECT_TRUE(message->text().startsWith("Nie można odczytać pliku " + folder.ConfigFile() +
-                                         " (Is a directory)\n"))
+                                         " (to jest folder).\n"))
       << message->text().toStdString();
 
   Question seen;
@@ -54,7 +54,7 @@ TEST(ConfigIniTest, OneThatCannotBeReadIsToldAndNeverSavedOver) {
   EXPECT_FALSE(program.Commands().SaveSettings());
   EXPECT_EQ(seen.icon, QMessageBox::Warning);
   EXPECT_EQ(seen.text.toStdString(),
-            "Nie można odczytać pliku " + folder.ConfigFile().toStdString() + " (Is a directory)");
+            "Nie można odczytać pliku " + folder.ConfigFile().toStdString() + " (to jest folder).");
   EXPECT_TRUE(QFileInfo(folder.ConfigFile()).isDir());
   EXPECT_EQ(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"config.ini"})
@@ -71,10 +71,10 @@ void PrintTo(const NoFileCase& test, std::ostream* out) { *out << test.name; }
 
 const NoFileCase kNoFileCases[] = {
     {"ALinkToADevice", [](const QString& path) { QFile::link("/dev/zero", path); },
-     "not a regular file"},
+     "to nie jest zwykły plik"},
     {"APipeWithoutWriter",
      [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
-     "not a regular file"},
+     "to nie jest zwykły plik"},
     {"AFileOverTheSizeLimit",
      [](const QString& path) {
        QFile file(path);
@@ -82,7 +82,7 @@ const NoFileCase kNoFileCases[] = {
        file.write("[config]\nCzas=2\n");
        file.resize(64 * 1024 * 1024 + 1);
      },
-     "larger than 64 MiB"},
+     "plik ma ponad 64 MiB"},
 };
 
 class NoFileTest : public testing::TestWithParam<NoFileCase> {};
@@ -102,7 +102,7 @@ TEST_P(NoFileTest, IsToldAtOnceAndNeverSavedOver) {
   const QMessageBox* message = Shown("unreadableConfigMessage");
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->text().startsWith("Nie można odczytać pliku " + folder.ConfigFile() + " (" +
-                                         GetParam().reason + ")\n"))
+                                         QString::fromUtf8(GetParam().reason) + ").\n"))
       << message->text().toStdString();
   Question seen;
   Answer(QMessageBox::Ok, seen);
@@ -141,9 +141,8 @@ TEST(ConfigIniTest, OneThatMayBeWrittenButNotReadIsNeverSavedOver) {
     EXPECT_FALSE(program.Commands().SaveSettings());
   }
 
-  EXPECT_EQ(
-      seen.text.toStdString(),
-      "Nie można odczytać pliku " + folder.ConfigFile().toStdString() + " (Permission denied)");
+  EXPECT_EQ(seen.text.toStdString(),
+            "Nie można odczytać pliku " + folder.ConfigFile().toStdString() + " (brak uprawnień).");
   ASSERT_TRUE(
       QFile::setPermissions(folder.ConfigFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_EQ(folder.ReadConfig().toStdString(), original.toStdString());

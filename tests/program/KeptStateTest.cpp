@@ -24,9 +24,9 @@
 #include "engine/StateFile.h"
 #include "engine/WholeFileRead.h"
 #include "platform/SystemInstanceChannel.h"
-#include "tests/platform/UrlCatcher.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/AsOrdinaryUser.h"
+#include "tests/support/FakeDesktopOpener.h"
 #include "tray/TrayMenu.h"
 
 namespace tekvino {
@@ -159,7 +159,7 @@ TEST(KeptStateTest, AReadLaterLinkSavedBeforeTheEndOpensAfterTheRestartWhenNothi
   const NewsServer news(kTwoItems);
   ProgramFolder folder;
   folder.WriteConfig(news.Config());
-  UrlCatcher browser({"http", "https"});
+  const FakeDesktopOpener desktop(0);
   {
     ProgramInFolder running(folder);
     ASSERT_TRUE(StartsWithAnAlertUp(running.program));
@@ -170,16 +170,54 @@ TEST(KeptStateTest, AReadLaterLinkSavedBeforeTheEndOpensAfterTheRestartWhenNothi
         [&] { return bar.CurrentAlert()->link == kWeatherLink.toStdString() && RestsShown(bar); },
         5000));
   }
-  EXPECT_TRUE(browser.caught.isEmpty());
+  EXPECT_TRUE(desktop.Asked().isEmpty());
 
   folder.WriteConfig(WithoutStartUpdate(news.Config()));
   ProgramInFolder again(folder);
   ASSERT_TRUE(StartsWithAnAlertUp(again.program));
   TickerBar& bar = again.program.Bar();
   EXPECT_EQ(bar.CurrentAlert()->link, kWeatherLink.toStdString());
-  EXPECT_TRUE(browser.caught.isEmpty());
+  EXPECT_TRUE(desktop.Asked().isEmpty());
   bar.SkipAlert();
-  EXPECT_EQ(browser.caught, QList<QUrl>{QUrl(kFireLink)});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return again.program.Lists().readLater.Empty(); }, 5000));
+  EXPECT_EQ(desktop.Asked(), QStringList{QString::fromLatin1(kFireLink)});
+}
+
+// Without a browser nothing opens: the message names the link so that it can be copied, and
+// the read-later link is kept, over a restart too, until a desktop that can open it takes it.
+TEST(KeptStateTest, AReadLaterLinkTheDesktopCannotOpenIsToldAndKeptUntilItOpens) {
+  const NewsServer news({kTwoItems[0]});
+  ProgramFolder folder;
+  folder.WriteConfig(news.Config());
+  {
+    const FakeDesktopOpener noBrowser(3);
+    ProgramInFolder running(folder);
+    ASSERT_TRUE(StartsWithAnAlertUp(running.program));
+    running.program.Bar().SaveForLater();
+    QMessageBox* message = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (message = Shown("linkNotOpenedMessage")) != nullptr; }, 10000));
+    EXPECT_FALSE(message->isModal());
+    EXPECT_TRUE(message->text().contains(QString::fromLatin1(kFireLink)))
+        << message->text().toStdString();
+    EXPECT_TRUE(message->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_EQ(noBrowser.Asked(), QStringList{QString::fromLatin1(kFireLink)});
+    EXPECT_EQ(running.program.Lists().readLater.Links(),
+              std::vector<std::string>{kFireLink.toStdString()});
+  }
+  const std::optional<KeptState> kept = KeptIn(folder.StateFile());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->lists.readLater.Links(), std::vector<std::string>{kFireLink.toStdString()});
+
+  const FakeDesktopOpener desktop(0);
+  folder.WriteConfig(WithoutStartUpdate(news.Config()));
+  ProgramInFolder again(folder);
+  again.program.Start();
+  again.program.Commands().ShowRecentAlerts();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(again.program.Bar()); }, 10000));
+  again.program.Bar().SkipAlert();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return again.program.Lists().readLater.Empty(); }, 5000));
+  EXPECT_EQ(desktop.Asked(), QStringList{QString::fromLatin1(kFireLink)});
 }
 
 // Kept in a folder of its own, as an installed copy keeps it, which the first write makes.
@@ -244,7 +282,7 @@ TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
 
   ProgramLayout layout = folder.Layout();
   layout.executable = folder.Executable();
-  UrlCatcher browser({"http", "https"});
+  const FakeDesktopOpener desktop(0);
   FakeInstanceLock lock;
   Program program(layout, lock);
   ASSERT_TRUE(StartsWithAnAlertUp(program));
@@ -344,7 +382,7 @@ TEST(KeptStateTest, AStateFolderThatCannotBeWrittenIsToldOnceAndTheProgramGoesOn
         [&] { return (message = Shown("stateWriteRefusedMessage")) != nullptr; }, 10000));
     EXPECT_FALSE(message->isModal());
     EXPECT_TRUE(message->text().startsWith("Nie można zapisać stanu programu w pliku " +
-                                           layout.stateFile + " (Permission denied).\n"))
+                                           layout.stateFile + " (brak uprawnień).\n"))
         << message->text().toStdString();
     message->close();
 

@@ -17,8 +17,8 @@
 #include "bar/TickerBar.h"
 #include "engine/AlertQueue.h"
 #include "engine/Settings.h"
-#include "tests/platform/UrlCatcher.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/HttpTestServer.h"
 #include "tray/TrayMenu.h"
 
@@ -191,7 +191,7 @@ TEST(QueueOrderTest, TheBarAndTheWaitingAlertsFollowTheOrderInForceWhateverTheUs
   const char* steps = std::getenv("TEKVINO_ORDER_STEPS");
   const unsigned seedCount = seeds != nullptr ? std::strtoul(seeds, nullptr, 10) : 1U;
   const int stepCount = steps != nullptr ? std::atoi(steps) : 30;
-  const UrlCatcher opened({"http", "https"});
+  const FakeDesktopOpener desktop(0);
   for (unsigned seed = 1; seed <= seedCount && !HasFailure(); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     GrowingFeed feed;

@@ -30,6 +30,18 @@ bool OtherX11Client::HasWindowManager() const {
 
 xcb_window_t OtherX11Client::ActiveWindow() const { return WindowOnRoot("_NET_ACTIVE_WINDOW"); }
 
+std::vector<xcb_window_t> OtherX11Client::StackingOrder() const {
+  constexpr std::uint32_t kMostWindows = 1024;
+  const auto reply = Owned(xcb_get_property_reply(
+      connection_,
+      xcb_get_property(connection_, 0, screen_->root, Atom("_NET_CLIENT_LIST_STACKING"),
+                       XCB_ATOM_WINDOW, 0, kMostWindows),
+      nullptr));
+  if (!reply) return {};
+  const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+  return {windows, windows + xcb_get_property_value_length(reply.get()) / 4};
+}
+
 xcb_window_t OtherX11Client::Show(Kind kind) {
   const xcb_window_t window = xcb_generate_id(connection_);
   const std::uint32_t background = screen_->white_pixel;

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <string_view>
+#include <vector>
 
 namespace tekvino {
 
@@ -28,6 +29,8 @@ class OtherX11Client {
   // An EWMH window manager runs on the display.
   bool HasWindowManager() const;
   xcb_window_t ActiveWindow() const;
+  // Every managed window, bottom to top, as the window manager stacks them.
+  std::vector<xcb_window_t> StackingOrder() const;
   // Creates and shows a window of kOrdinarySize, in the state kind asks the window manager
   // for.
   xcb_window_t Show(Kind kind);

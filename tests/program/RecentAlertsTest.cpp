@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/MenuCommands.h"
+#include "app/UpdateCycle.h"
+#include "bar/GlowLabel.h"
+#include "engine/AgeText.h"
+#include "engine/AlertLists.h"
+#include "engine/Clock.h"
+#include "engine/StateFile.h"
+#include "tests/program/ProgramFixture.h"
+
+namespace tekvino {
+namespace {
+
+const QList<QPair<QByteArray, QByteArray>> kThreeItems = {
+    {"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
+    {"Zwykła wiadomość o pogodzie na jutro", "http://example.org/2"},
+    {"Trzecia wiadomość dnia z kraju", "http://example.org/3"}};
+
+// The link on the bar first, then the waiting ones in the order they will come.
+std::vector<std::string> LinksToCome(Program& program) {
+  std::vector<std::string> links;
+  if (const Alert* onBar = program.Bar().UnreadAlert()) links.push_back(onBar->link);
+  const std::vector<Alert>& waiting = program.Lists().waiting.Entries();
+  for (auto alert = waiting.rbegin(); alert != waiting.rend(); ++alert) {
+    links.push_back(alert->link);
+  }
+  return links;
+}
+
+// Every feed is asked again and every recent item counts as new, but an alert that is already
+// waiting, or stands unread on the bar, does not come a second time.
+TEST(RecentAlertsTest, AskedForTwiceTheyQueueNoAlertASecondTime) {
+  const NewsServer news(kThreeItems);
+  ProgramFolder folder;
+  folder.WriteConfig(news.Config());
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+  program.Start();
+  QSignalSpy cycles(&program.Cycle(), &UpdateCycle::finished);
+  ASSERT_TRUE(cycles.wait(10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(program.Bar()); }, 5000));
+  const std::vector<std::string> before = LinksToCome(program);
+  ASSERT_EQ(before.size(), 3U);
+
+  program.Commands().ShowRecentAlerts();
+  ASSERT_TRUE(cycles.wait(10000));
+  program.Commands().ShowRecentAlerts();
+  ASSERT_TRUE(cycles.wait(10000));
+
+  EXPECT_EQ(news.Requests(), 3);
+  EXPECT_EQ(LinksToCome(program), before);
+}
+
+// A restart puts the kept alert on the bar with its age as of now, not as it was when the
+// alert came in.
+TEST(RecentAlertsTest, AKeptAlertShowsItsAgeAsOfNow) {
+  const DateTime now = SystemClock().Now();
+  Alert alert;
+  alert.published = now - std::chrono::minutes(190) - std::chrono::seconds(20);
+  alert.dateText = FormatAlertDate(alert.published);
+  alert.label = "example.org: ";
+  alert.title = "Alert sprzed trzech godzin";
+  alert.ageText = AgeText(2);
+  alert.level = 1;
+  alert.link = "http://example.org/kept";
+  AlertLists lists;
+  lists.waiting.Insert(alert, QueueOrder::kArrival);
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nOpoznij=1\nDzwiek=0\n[adres]\n0=http://127.0.0.1:9/rss.xml\n");
+  {
+    QFile state(folder.StateFile());
+    ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+    state.write(QByteArray::fromStdString(WriteStateFile(lists, nullptr, {})));
+  }
+
+  ProgramInFolder running(folder);
+  running.program.Start();
+  ASSERT_TRUE(running.program.Bar().UnreadAlert());
+  const std::string expected = AgeText(190);
+  EXPECT_EQ(running.program.Bar().UnreadAlert()->ageText, expected);
+  const auto* content = running.program.Bar().findChild<GlowLabel*>("contentLabel");
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(content->Text().endsWith(QString::fromStdString(expected)))
+      << content->Text().toStdString();
+}
+
+}  // namespace
+}  // namespace tekvino

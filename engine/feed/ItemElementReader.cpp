@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/feed/ItemElementReader.h"
 
+#include "engine/TextOps.h"
+#include "engine/feed/UriReference.h"
+#include "engine/feed/XmlText.h"
+
 namespace tekvino {
 namespace {
 
@@ -10,6 +14,15 @@ constexpr std::size_t kMostItems = 40;
 
 void ItemElementReader::Start(const XmlElement& element) {
   ++depth_;
+  // Most elements have no xml:base: only those that mention one are looked into.
+  if (element.attributes.find("xml:base") != std::string_view::npos) {
+    const std::string written = AttributeValue(element.attributes, "xml:base");
+    std::string base = ResolveUri(Base(), Trim(DecodeReferences(written, NamedReferences::kXml)));
+    // A base too long for any link to use is no base: nesting cannot make it grow further.
+    if (!base.empty() && base.size() <= kLongestItemLink) {
+      bases_.push_back({depth_, std::move(base)});
+    }
+  }
   if (itemDepth_ == 0) {
     if (IsItem(element)) itemDepth_ = depth_;
   } else if (depth_ == itemDepth_ + 1) {
@@ -27,7 +40,12 @@ void ItemElementReader::End(const XmlElement& element, std::size_t contentEnd) {
       itemDepth_ = 0;
     }
   }
+  if (!bases_.empty() && bases_.back().depth == depth_) bases_.pop_back();
   --depth_;
+}
+
+std::string_view ItemElementReader::Base() const {
+  return bases_.empty() ? feedAddress_ : std::string_view(bases_.back().base);
 }
 
 bool ItemElementReader::Done() const { return items_.size() == kMostItems; }

@@ -9,6 +9,8 @@ namespace tekvino {
 namespace {
 
 constexpr std::size_t kMostItems = 40;
+// No real base is longer; a longer one counts for nothing, which bounds what resolving costs.
+constexpr std::size_t kLongestBase = 4096;
 
 }  // namespace
 
@@ -16,12 +18,7 @@ void ItemElementReader::Start(const XmlElement& element) {
   ++depth_;
   // Most elements have no xml:base: only those that mention one are looked into.
   if (element.attributes.find("xml:base") != std::string_view::npos) {
-    const std::string written = AttributeValue(element.attributes, "xml:base");
-    std::string base = ResolveUri(Base(), Trim(DecodeReferences(written, NamedReferences::kXml)));
-    // A base too long for any link to use is no base: nesting cannot make it grow further.
-    if (!base.empty() && base.size() <= kLongestItemLink) {
-      bases_.push_back({depth_, std::move(base)});
-    }
+    bases_.push_back({depth_, AttributeValue(element.attributes, "xml:base"), std::nullopt});
   }
   if (itemDepth_ == 0) {
     if (IsItem(element)) itemDepth_ = depth_;
@@ -44,8 +41,18 @@ void ItemElementReader::End(const XmlElement& element, std::size_t contentEnd) {
   --depth_;
 }
 
-std::string_view ItemElementReader::Base() const {
-  return bases_.empty() ? feedAddress_ : std::string_view(bases_.back().base);
+std::string_view ItemElementReader::Base() {
+  std::string_view base = feedAddress_;
+  for (ScopedBase& scoped : bases_) {
+    if (!scoped.resolved) {
+      std::string resolved =
+          ResolveUri(base, Trim(DecodeReferences(scoped.written, NamedReferences::kXml)));
+      scoped.resolved =
+          resolved.empty() || resolved.size() > kLongestBase ? std::string(base) : resolved;
+    }
+    base = *scoped.resolved;
+  }
+  return base;
 }
 
 bool ItemElementReader::Done() const { return items_.size() == kMostItems; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,15 @@ class ItemElementReader : public XmlReader {
   virtual WrittenItem Finish() = 0;
 
   // The base in scope at the element just started or ended, its own xml:base included.
-  std::string_view Base() const;
+  std::string_view Base();
 
  private:
+  // An xml:base as written, resolved only once a link asks for it: a document may give
+  // every element one, and resolving costs as much as the base is long.
   struct ScopedBase {
     std::size_t depth;
-    std::string base;
+    std::string written;
+    std::optional<std::string> resolved;
   };
 
   std::string_view document_;

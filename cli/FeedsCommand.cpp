@@ -13,7 +13,6 @@
 #include "engine/ConfigFile.h"
 #include "engine/FeedChoices.h"
 #include "engine/FeedListAddition.h"
-#include "engine/WholeFileRead.h"
 #include "engine/feed/OpmlReader.h"
 #include "engine/feed/OpmlWriter.h"
 #include "platform/ProgramLayout.h"
@@ -48,12 +47,12 @@ int Export(const Arguments& arguments) {
 
 int Import(const Arguments& arguments) {
   const std::string file = arguments.positional[1];
-  std::string bytes;
-  if (const std::error_code reason = ReadWholeFile(file, bytes)) {
+  std::error_code reason;
+  const OpmlReading reading = ReadOpmlFile(file, reason);
+  if (reason) {
     std::cerr << "tekvino-cli: cannot read " << file << " (" << reason.message() << ")\n";
     return kConfigUnreadable;
   }
-  const OpmlReading reading = ReadOpml(bytes);
   if (reading.problem != OpmlReading::Problem::kNone) {
     std::cerr << "tekvino-cli: cannot import " << file << " (" << Problem(reading) << ")\n";
     return kConfigUnreadable;

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/OpmlFiles.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include "common/QtText.h"
 #include "engine/AtomicWrite.h"
 #include "engine/FeedAddress.h"
 #include "engine/FeedListAddition.h"
-#include "engine/WholeFileRead.h"
 #include "engine/feed/OpmlReader.h"
 #include "engine/feed/OpmlWriter.h"
 
@@ -56,18 +54,13 @@ QString Problem(const OpmlReading& reading) {
 
 OpmlImport ImportOpmlFile(const QString& path, std::vector<std::string> entries) {
   OpmlImport import{std::move(entries), false, {}};
-  std::string bytes;
-  // A file far beyond any feed list is refused before it is read.
-  OpmlReading reading;
-  if (QFileInfo(path).size() > static_cast<qint64>(kLargestOpmlFile)) {
-    reading.problem = OpmlReading::Problem::kTooLarge;
-  } else if (const std::error_code reason = ReadWholeFile(path.toStdString(), bytes)) {
+  std::error_code reason;
+  const OpmlReading reading = ReadOpmlFile(path.toStdString(), reason);
+  if (reason) {
     import.message = QString::fromUtf8("Nie można odczytać pliku %1 (%2).")
                          .arg(path, QString::fromStdString(reason.message())) +
                      kUnchanged;
     return import;
-  } else {
-    reading = ReadOpml(bytes);
   }
   if (reading.problem != OpmlReading::Problem::kNone) {
     import.message = QString::fromUtf8("Plik %1 %2.").arg(path, Problem(reading)) + kUnchanged;

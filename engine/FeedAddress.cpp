@@ -40,6 +40,11 @@ bool FeedSuppressesLevel(std::string_view entry, int level) {
   return Find(FeedPrefix(entry), std::to_string(level)).has_value();
 }
 
+bool IsHttpAddress(std::string_view text) {
+  const std::string scheme = LowerAscii(text.substr(0, 8));
+  return scheme.starts_with("http://") || scheme.starts_with("https://");
+}
+
 bool SameFeedAddress(std::string_view a, std::string_view b) {
   return ComparableAddress(a) == ComparableAddress(b);
 }

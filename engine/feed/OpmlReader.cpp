@@ -2,10 +2,13 @@
 #include "engine/feed/OpmlReader.h"
 
 #include <optional>
+#include <system_error>
 #include <utility>
 
+#include "engine/FeedAddress.h"
 #include "engine/FeedChoices.h"
 #include "engine/TextOps.h"
+#include "engine/WholeFileRead.h"
 #include "engine/Win1250.h"
 #include "engine/feed/FeedBody.h"
 #include "engine/feed/FeedFormat.h"
@@ -45,11 +48,6 @@ std::string UnwantedLevels(std::string_view attributes, const std::string& prefi
   return digits;
 }
 
-bool IsWebAddress(std::string_view address) {
-  const std::string lower = LowerAscii(address.substr(0, 8));
-  return lower.starts_with("http://") || lower.starts_with("https://");
-}
-
 class OutlineReader final : public XmlReader {
  public:
   void Start(const XmlElement& element) override {
@@ -60,7 +58,7 @@ class OutlineReader final : public XmlReader {
     if (element.local != "outline" || !element.space.empty()) return;
     std::string address = AttributeText(element.attributes, "xmlUrl");
     if (address.empty()) return;
-    if (!IsWebAddress(address)) {
+    if (!IsHttpAddress(address)) {
       reading_.notWebAddresses.push_back(std::move(address));
       return;
     }
@@ -101,28 +99,43 @@ std::vector<std::string> OpmlEntries(const std::vector<OpmlFeed>& feeds) {
 }
 
 OpmlReading ReadOpml(std::string_view bytes) {
-  OpmlReading failed;
+  OpmlReading refused;
   if (bytes.size() > kLargestOpmlFile) {
-    failed.problem = OpmlReading::Problem::kTooLarge;
-    return failed;
+    refused.problem = OpmlReading::Problem::kTooLarge;
+    return refused;
   }
   const std::optional<std::string> document = FeedDocumentFromBody(bytes);
   const std::string_view root = document ? RootElementName(*document) : std::string_view();
   if (root.substr(root.find(':') + 1) != "opml") {
-    failed.problem = OpmlReading::Problem::kNotOpml;
-    return failed;
+    refused.problem = OpmlReading::Problem::kNotOpml;
+    return refused;
   }
   if (document->find("<!ENTITY") != std::string::npos) {
-    failed.problem = OpmlReading::Problem::kDeclaresEntities;
-    return failed;
+    refused.problem = OpmlReading::Problem::kDeclaresEntities;
+    return refused;
   }
   OutlineReader reader;
-  failed.fault = WalkXml(*document, reader);
-  if (failed.fault.any) {
-    failed.problem = OpmlReading::Problem::kNotWellFormed;
-    return failed;
+  refused.fault = WalkXml(*document, reader);
+  if (refused.fault.any) {
+    refused.problem = OpmlReading::Problem::kNotWellFormed;
+    return refused;
   }
   return reader.Take();
+}
+
+OpmlReading ReadOpmlFile(const std::filesystem::path& path, std::error_code& error) {
+  error.clear();
+  // A file far beyond any feed list is refused before it is read.
+  std::error_code sizeUnknown;
+  if (const std::uintmax_t size = std::filesystem::file_size(path, sizeUnknown);
+      !sizeUnknown && size > kLargestOpmlFile) {
+    OpmlReading refused;
+    refused.problem = OpmlReading::Problem::kTooLarge;
+    return refused;
+  }
+  std::string bytes;
+  error = ReadWholeFile(path, bytes);
+  return error ? OpmlReading{} : ReadOpml(bytes);
 }
 
 }  // namespace tekvino

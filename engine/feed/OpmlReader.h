@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/feed/XmlWalker.h"
@@ -45,6 +47,10 @@ struct OpmlReading {
 // gives no feeds, so that a list is never half imported. An address's scheme comes in lower
 // case ("HTTP://" becomes "http://").
 OpmlReading ReadOpml(std::string_view bytes);
+
+// The file at path read as above; a file over kLargestOpmlFile is refused unread. `error` says
+// why the file could not be read at all (see ReadWholeFile); there are then no feeds.
+OpmlReading ReadOpmlFile(const std::filesystem::path& path, std::error_code& error);
 
 // The [adres] entry of each feed: its unwanted levels' digits before its address, as the feed
 // editor writes them.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/FeedAddress.h"
 #include "engine/TextOps.h"
 #include "engine/Win1250.h"
 #include "engine/feed/FeedNamespaces.h"
@@ -27,12 +28,6 @@ void TakeFirst(bool& taken, std::string& field, std::string_view written) {
   if (taken) return;
   taken = true;
   field = written.substr(0, kLongestWrittenField);
-}
-
-// What a guid holds, when it is an address a browser opens.
-bool IsWebAddress(std::string_view written) {
-  const std::string text = LowerAscii(TextContent(written.substr(0, kLongestItemDate)));
-  return text.starts_with("http://") || text.starts_with("https://");
 }
 
 }  // namespace
@@ -62,7 +57,8 @@ void RssItemReader::ChildEnded(const XmlElement& element, std::string_view writt
 
 WrittenItem RssItemReader::Finish() {
   if (!hasPubDate_) current_.date = std::move(dcDate_);
-  if (Trim(current_.link).empty() && hasGuid_ && guidIsPermalink_ && IsWebAddress(guid_)) {
+  if (Trim(current_.link).empty() && hasGuid_ && guidIsPermalink_ &&
+      IsHttpAddress(TextContent(std::string_view(guid_).substr(0, kLongestItemDate)))) {
     current_.link = std::move(guid_);
   }
   hasTitle_ = hasLink_ = hasPubDate_ = hasDcDate_ = hasGuid_ = guidIsPermalink_ = false;

@@ -249,6 +249,11 @@ TEST_F(CliConfigTest, FeedsImportOfAFileThatIsNoFeedListChangesNothing) {
   EXPECT_TRUE(result.out.empty());
   EXPECT_EQ(result.err, Lines{"tekvino-cli: cannot import " + opml.toStdString() +
                               " (it declares entities, which are never expanded)"});
+  const QString missing = folder_.filePath("brak.opml");
+  const CliResult unread = RunCli({"feeds", "import", missing, "--config", config});
+  EXPECT_EQ(unread.exitCode, 2);
+  EXPECT_EQ(unread.err, Lines{"tekvino-cli: cannot read " + missing.toStdString() +
+                              " (No such file or directory)"});
   QFile after(config);
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));
   EXPECT_EQ(after.readAll(), written);

@@ -166,8 +166,9 @@ void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses)
       }
       replaced = true;
       // A page whose feed the list already holds goes, so that no feed is fetched twice.
-      const bool listed = std::ranges::any_of(entries, [&feed](const std::string& other) {
-        return SameFeedAddress(FeedUrl(other), feed);
+      const std::string& page = entries[at];
+      const bool listed = std::ranges::any_of(entries, [&feed, &page](const std::string& other) {
+        return &other != &page && SameFeedAddress(FeedUrl(other), feed);
       });
       if (listed) {
         skipped.push_back(feed);

@@ -81,6 +81,8 @@ TEST(FeedBodyCharsetTest, TakesTheEncodingTheServerNamed) {
   EXPECT_EQ(FeedDocumentFromBody(body, "UTF-16LE"), "\xB9<rss>xyz</");
   EXPECT_EQ(FeedDocumentFromBody(body, "utf-16le "), "\xB9<rss>xyz</");
   EXPECT_EQ(FeedDocumentFromBody(body), body);
+  // A server can be wrong about a body whose markup begins in single bytes.
+  EXPECT_EQ(FeedDocumentFromBody("\n<rss>\xC4\x85</rss>", "UTF-16"), "\n<rss>\xB9</rss>");
 }
 
 }  // namespace

@@ -146,7 +146,10 @@ std::optional<std::vector<FeedItem>> UpdateCycle::ItemsOf(std::size_t index) {
   }
   FeedReading reading = ReadFeed(
       std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())),
-      downloadUrl);
+      result.redirectedTo.isEmpty()
+          ? downloadUrl
+          : result.redirectedTo.toString(QUrl::FullyEncoded).toStdString(),
+      result.charset.toStdString());
   if (reading.failure) {
     FeedFailed(downloadUrl, FromWin1250(*reading.failure));
     return std::nullopt;

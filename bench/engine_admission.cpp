@@ -157,7 +157,7 @@ std::vector<Feed> Feeds() {
       feed.items.push_back({Title(item),
                             "http://www.wiadomosci" + std::to_string(f) + ".pl/kraj/artykul," +
                                 std::to_string(item) + ".html",
-                            date, std::nullopt});
+                            date, std::nullopt, date});
     }
     feeds.push_back(std::move(feed));
   }

@@ -27,11 +27,12 @@ int RunDate(const std::vector<std::string>& words) {
   const auto arguments = ParseArguments(words, {"--one-hour"}, {}, error);
   if (!arguments) return UsageError(error);
   if (arguments->positional.size() != 1) return UsageError("date takes one TEXT");
-  const std::string text = BlankTimeDesignators(FromArgument(arguments->positional[0]));
+  const std::string written = FromArgument(arguments->positional[0]);
   LocaleInfo locale = SystemLocaleInfo();
-  const auto parsed = ParsePubDate(text, arguments->Has("--one-hour"), locale.names, CurrentYear());
+  const auto parsed = ParsePubDate(BlankTimeDesignators(written), arguments->Has("--one-hour"),
+                                   locale.names, CurrentYear());
   if (!parsed) {
-    PrintError("error: " + text);
+    PrintError("error: " + written);
     return kDateUnrecognised;
   }
   PrintLine(FormatDateMinute(*parsed));

@@ -8,6 +8,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CycleCommand.h"
 #include "cli/EngineCommands.h"
+#include "cli/FeedsCommand.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
       {"date", tekvino::cli::RunDate},         {"date-format", tekvino::cli::RunDateFormat},
       {"age", tekvino::cli::RunAge},           {"label", tekvino::cli::RunLabel},
       {"classify", tekvino::cli::RunClassify}, {"cycle", tekvino::cli::RunCycle},
+      {"feeds", tekvino::cli::RunFeeds},
   };
   if (argc < 2) return tekvino::cli::UsageError("no command given");
   const std::string first = argv[1];

@@ -41,11 +41,13 @@ void FeedDiscovery::Arrived(FeedDownloader::FetchId id, const FetchResult& resul
   const FeedReading reading =
       result.ok ? ReadFeed(std::string_view(result.body.constData(),
                                             static_cast<std::size_t>(result.body.size())),
-                           discovered.address)
+                           discovered.address, result.charset.toStdString())
                 : FeedReading{};
   if (reading.webPage) {
     discovered.isWebPage = true;
-    const QUrl page(FromWin1250(discovered.address));
+    // A page that a redirect moved advertises its feeds relative to where it now stands.
+    const QUrl page =
+        result.redirectedTo.isEmpty() ? QUrl(FromWin1250(discovered.address)) : result.redirectedTo;
     for (const std::string& href : reading.advertisedFeeds) {
       const QUrl feed = page.resolved(QUrl(FromWin1250(href)));
       if (IsWebUrl(feed)) discovered.feeds.append(feed.toString());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/FeedEditor.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -9,12 +10,17 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/IniSave.h"
 #include "common/QtText.h"
 #include "editor/FeedDiscovery.h"
 #include "editor/FeedTree.h"
+#include "editor/OpmlFiles.h"
 #include "engine/ConfigFile.h"
+#include "engine/FeedAddress.h"
 #include "engine/FeedChoices.h"
+#include "engine/FeedListAddition.h"
 #include "engine/IniFile.h"
 
 namespace tekvino {
@@ -22,7 +28,7 @@ namespace {
 
 constexpr QSize kSize(600, 500);
 constexpr QSize kSmallest(350, 300);
-constexpr int kAddressPanelHeight = 145;
+constexpr int kAddressPanelHeight = 195;
 constexpr int kButtonPanelWidth = 190;
 
 QFont Trebuchet(int pixels) {
@@ -79,9 +85,16 @@ FeedEditor::FeedEditor(QString configFile, const QString& imagesFolder)
   QPushButton* confirm =
       AddButton(buttonPanel, "confirmButton",
                 QString::fromUtf8("Potwierdź wprowadzone\nadresy RSS"), QRect(15, 15, 160, 56));
+  QPushButton* importButton = AddButton(
+      buttonPanel, "importButton", QString::fromUtf8("Importuj z OPML…"), QRect(15, 78, 160, 26));
+  QPushButton* exportButton =
+      AddButton(buttonPanel, "exportButton", QString::fromUtf8("Eksportuj do OPML…"),
+                QRect(15, 108, 160, 26));
   QPushButton* close =
-      AddButton(buttonPanel, "closeButton", QStringLiteral("Zamknij"), QRect(15, 100, 160, 30));
+      AddButton(buttonPanel, "closeButton", QStringLiteral("Zamknij"), QRect(15, 150, 160, 30));
   connect(confirm, &QPushButton::clicked, this, &FeedEditor::ConfirmAddresses);
+  connect(importButton, &QPushButton::clicked, this, &FeedEditor::ChooseImportFile);
+  connect(exportButton, &QPushButton::clicked, this, &FeedEditor::ChooseExportFile);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   discovery_ = new FeedDiscovery(this);
   connect(discovery_, &FeedDiscovery::finished, this, &FeedEditor::ApplyDiscovery);
@@ -116,8 +129,10 @@ void FeedEditor::ConfirmAddresses() {
   for (const QString& line : memo_->toPlainText().split(QLatin1Char('\n'))) {
     lines.push_back(ToWin1250(line));
   }
-  const std::vector<std::string> entries = ConfirmableLines(lines);
+  const FeedListAddition distinct = AddFeedEntries({}, ConfirmableLines(lines));
+  const std::vector<std::string>& entries = distinct.entries;
   if (entries.empty()) return;
+  if (!distinct.skipped.empty()) TellSkipped(distinct.skipped);
   Store(entries);
   ShowEntries(entries);
   confirmedMemo_ = memo_->toPlainText();
@@ -131,6 +146,7 @@ void FeedEditor::ConfirmAddresses() {
 void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses) {
   std::vector<std::string> entries = tree_->Entries();
   std::vector<std::string> withoutFeeds;
+  std::vector<std::string> skipped;
   QStringList notes;
   bool replaced = false;
   for (const DiscoveredAddress& discovered : addresses) {
@@ -142,13 +158,29 @@ void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses)
     notes.append(
         QString::fromUtf8("%1 wskazuje: %2")
             .arg(FromWin1250(discovered.address), discovered.feeds.join(QStringLiteral(", "))));
-    for (std::string& entry : entries) {
-      const std::string address = ChoiceFromEntry(entry).address;
-      if (address != discovered.address) continue;
-      entry = entry.substr(0, entry.size() - address.size()) + ToWin1250(discovered.feeds.first());
+    const std::string feed = ToWin1250(discovered.feeds.first());
+    for (std::size_t at = 0; at < entries.size();) {
+      const std::string address = ChoiceFromEntry(entries[at]).address;
+      if (address != discovered.address) {
+        ++at;
+        continue;
+      }
       replaced = true;
+      // A page whose feed the list already holds goes, so that no feed is fetched twice.
+      const std::string& page = entries[at];
+      const bool listed = std::ranges::any_of(entries, [&feed, &page](const std::string& other) {
+        return &other != &page && SameFeedAddress(FeedUrl(other), feed);
+      });
+      if (listed) {
+        skipped.push_back(feed);
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+      } else {
+        entries[at] = entries[at].substr(0, entries[at].size() - address.size()) + feed;
+        ++at;
+      }
     }
   }
+  if (!skipped.empty()) TellSkipped(skipped);
   if (replaced) {
     Store(entries);
     // What the user typed into the memo meanwhile stays there, to be confirmed or not.
@@ -159,6 +191,62 @@ void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses)
   }
   tree_->MarkPagesWithoutFeeds(withoutFeeds);
   memo_->setToolTip(notes.join(QLatin1Char('\n')));
+}
+
+void FeedEditor::ChooseImportFile() {
+  QFileDialog* dialog = OpmlDialog("opmlImportDialog", QString::fromUtf8("Importuj z OPML"));
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  connect(dialog, &QFileDialog::fileSelected, this, &FeedEditor::ImportOpml);
+  dialog->open();
+}
+
+void FeedEditor::ChooseExportFile() {
+  QFileDialog* dialog = OpmlDialog("opmlExportDialog", QString::fromUtf8("Eksportuj do OPML"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("opml"));
+  dialog->selectFile(QStringLiteral("tekvino.opml"));
+  connect(dialog, &QFileDialog::fileSelected, this, &FeedEditor::ExportOpml);
+  dialog->open();
+}
+
+void FeedEditor::ImportOpml(const QString& path) {
+  OpmlImport import = ImportOpmlFile(path, tree_->Entries());
+  if (import.changed) {
+    Store(import.entries);
+    ShowEntries(import.entries);
+  }
+  Tell(QMessageBox::Information, import.message);
+}
+
+void FeedEditor::ExportOpml(const QString& path) {
+  if (const std::optional<QString> failure = ExportOpmlFile(path, tree_->Entries())) {
+    Tell(QMessageBox::Warning, *failure);
+  }
+}
+
+// Our own dialog, not the desktop's, so that it stands above this dialog, which stays on top.
+QFileDialog* FeedEditor::OpmlDialog(const char* name, const QString& title) {
+  auto* dialog = new QFileDialog(this, title, QString(),
+                                 QString::fromUtf8("Listy kanałów OPML (*.opml *.xml)"));
+  dialog->setObjectName(name);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  return dialog;
+}
+
+void FeedEditor::TellSkipped(const std::vector<std::string>& addresses) {
+  QStringList listed;
+  for (const std::string& address : addresses) listed.append(FromWin1250(address));
+  Tell(QMessageBox::Information, QString::fromUtf8("Pominięto adresy, które już są na liście: %1.")
+                                     .arg(listed.join(QStringLiteral(", "))));
+}
+
+// A message that does not hold up the dialog.
+void FeedEditor::Tell(QMessageBox::Icon icon, const QString& text) {
+  auto* box = new QMessageBox(icon, QStringLiteral("Tekvino"), text, QMessageBox::Ok, this);
+  box->setObjectName("feedListMessage");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void FeedEditor::showEvent(QShowEvent* event) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
 #include <string>
 #include <vector>
 
+class QFileDialog;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -20,7 +22,8 @@ struct DiscoveredAddress;
 //
 // Each opening shows [adres] as config.ini holds it. "Potwierdź wprowadzone adresy RSS"
 // writes the memo's addresses to [adres] and shows them in the tree, every level ticked but
-// those whose digits were typed in front of an address. Closing the dialog, however it is
+// those whose digits were typed in front of an address; an address already among them is
+// skipped, and a message names it. Closing the dialog, however it is
 // closed, writes the tree's choice to [adres] and announces it.
 class FeedEditor : public QDialog {
   Q_OBJECT
@@ -33,9 +36,17 @@ class FeedEditor : public QDialog {
   // What "Potwierdź wprowadzone adresy RSS" does. A memo without an address long enough to
   // be read back changes nothing. Then, in the background, every web address is looked at:
   // a web page is replaced by the first feed it advertises (the memo's tool tip names all it
-  // advertises), or, advertising none, kept and marked in the tree. Closing the dialog stops
+  // advertises), or dropped when the list holds that feed already, or, advertising none, kept
+  // and marked in the tree. Closing the dialog stops
   // the search.
   void ConfirmAddresses();
+  // "Importuj z OPML…" and "Eksportuj do OPML…": each opens a file dialog that does not hold
+  // up this one. An import adds the file's feeds that the list lacks and says what it did; an
+  // export writes the tree's feeds, atomically.
+  void ChooseImportFile();
+  void ChooseExportFile();
+  void ImportOpml(const QString& path);
+  void ExportOpml(const QString& path);
 
   FeedTree& Tree() { return *tree_; }
   FeedDiscovery& Discovery() { return *discovery_; }
@@ -54,6 +65,9 @@ class FeedEditor : public QDialog {
   void ApplyTree();
   void ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses);
   void Store(const std::vector<std::string>& entries);
+  QFileDialog* OpmlDialog(const char* name, const QString& title);
+  void TellSkipped(const std::vector<std::string>& addresses);
+  void Tell(QMessageBox::Icon icon, const QString& text);
 
   const QString configFile_;
   FeedTree* tree_;

@@ -50,7 +50,7 @@ Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::strin
       published = ToLocalTime(*published, *item.utcOffset);
     } else if (!published) {
       published = now;
-      admission.unrecognisedDate = dateText;
+      admission.unrecognisedDate = item.writtenDate;
     }
   }
 

@@ -24,4 +24,13 @@ std::string FeedUrl(std::string_view entry);
 // anywhere in the prefix.
 bool FeedSuppressesLevel(std::string_view entry, int level);
 
+// Whether the text begins with "http://" or "https://", in any case: an address the program
+// can fetch.
+bool IsHttpAddress(std::string_view text);
+
+// Whether two addresses name one feed: the scheme and host compare without regard to ASCII
+// case, the rest exactly, and a trailing slash counts for nothing. Every way a feed enters the
+// list asks this, so that no feed is fetched twice.
+bool SameFeedAddress(std::string_view a, std::string_view b);
+
 }  // namespace tekvino

@@ -15,6 +15,8 @@ struct FeedItem {
   // when the item has none.
   std::string pubDateText;
   std::optional<std::chrono::minutes> utcOffset;  // the zone the whole date text names
+  // The whole date text as the feed wrote it: what is told when the date cannot be read.
+  std::string writtenDate;
 
   bool operator==(const FeedItem&) const = default;
 };

@@ -13,6 +13,21 @@ constexpr int kNotModified = 304;
 constexpr int kTooManyRequests = 429;
 constexpr int kServiceUnavailable = 503;
 
+// "application/xml; charset=UTF-16" names UTF-16; quotes around the name go.
+QByteArray ContentTypeCharset(const QByteArray& contentType) {
+  for (const QByteArray& parameter : contentType.split(';')) {
+    const QByteArray trimmed = parameter.trimmed();
+    if (trimmed.toLower().startsWith("charset=")) {
+      QByteArray name = trimmed.mid(8).trimmed();
+      if (name.size() >= 2 && name.startsWith('"') && name.endsWith('"')) {
+        name = name.mid(1, name.size() - 2);
+      }
+      return name;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, const Clock& clock,
@@ -124,6 +139,8 @@ FetchResult FeedRequest::ReplyResult() {
   result.body = std::move(body_);
   result.etag = reply_->rawHeader("ETag");
   result.lastModified = reply_->rawHeader("Last-Modified");
+  if (reply_->url() != reply_->request().url()) result.redirectedTo = reply_->url();
+  result.charset = ContentTypeCharset(reply_->rawHeader("Content-Type"));
   return result;
 }
 

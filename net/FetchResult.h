@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QUrl>
 
 namespace tekvino {
 
@@ -16,6 +17,11 @@ struct FetchResult {
   // The validators of a whole answer, for asking next time only whether it changed.
   QByteArray etag;
   QByteArray lastModified;
+  // Where a redirect took the request; empty when the body came from the address asked for.
+  // Links the document gives relative to its own address resolve against this one.
+  QUrl redirectedTo;
+  // The charset the Content-Type named, as written; empty when it named none.
+  QByteArray charset;
   // Valid when the server asked not to be asked again before then (429 or 503 with
   // Retry-After).
   QDateTime askAgainAt;

@@ -38,6 +38,7 @@ void AtomEntryReader::ChildStarted(const XmlElement& element) {
   const bool alternate = rel.empty() || rel == "alternate";
   if (Trim(href).empty() || (!alternate && !current_.link.empty())) return;
   current_.link = href;
+  current_.linkBase = Base();
   alternateFound_ = alternate;
 }
 

@@ -20,7 +20,7 @@ constexpr std::string_view kItemElements[] = {"item", "entry"};
 
 template <typename Reader>
 FeedReading ReadItems(const std::string& document, std::string_view address) {
-  Reader reader(document);
+  Reader reader(document, address);
   const XmlFault fault = WalkXml(document, reader, kItemElements);
   FeedReading reading;
   const bool isIso = DeclaresIsoEncoding(document);
@@ -38,8 +38,8 @@ FeedReading ReadItems(const std::string& document, std::string_view address) {
 
 }  // namespace
 
-FeedReading ReadFeed(std::string_view body, std::string_view address) {
-  const std::optional<std::string> document = FeedDocumentFromBody(body);
+FeedReading ReadFeed(std::string_view body, std::string_view address, std::string_view charset) {
+  const std::optional<std::string> document = FeedDocumentFromBody(body, charset);
   FeedReading reading;
   if (!document) {
     reading.failure = "not a feed";

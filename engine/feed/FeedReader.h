@@ -21,11 +21,14 @@ struct FeedReading {
   bool webPage = false;
 };
 
-// How a feed becomes items, whatever its format. The body is taken as UTF-8 when it is valid
-// UTF-8, else as the Windows-1250 or ISO-8859-2 bytes it came as; the root element tells RSS
-// (0.9x, 1.0, 2.0) from Atom (1.0, 0.3). Each item is read from its own element, in any order
-// of its children; a document that is not well-formed is read as far as it goes. Links that
-// name only a path are made absolute against the feed's address.
-FeedReading ReadFeed(std::string_view body, std::string_view address);
+// How a feed becomes items, whatever its format. The body is taken as UTF-16 or UTF-32 when
+// its byte-order mark, its first character or the server's `charset` says so, as UTF-8 when
+// it is valid UTF-8, else as the Windows-1250 or ISO-8859-2 bytes it came as; the root element
+// tells RSS (0.9x, 1.0, 2.0) from Atom (1.0, 0.3). Each item is read from its own element, in
+// any order of its children; a document that is not well-formed is read as far as it goes.
+// Relative links are resolved against the xml:base in scope, else against `address`, the
+// feed's own address after any redirect.
+FeedReading ReadFeed(std::string_view body, std::string_view address,
+                     std::string_view charset = {});
 
 }  // namespace tekvino

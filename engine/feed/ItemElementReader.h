@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +14,12 @@ namespace tekvino {
 
 // Gathers the written fields of a feed's items, each from its own element: a format says
 // which elements are items and which of an item's child elements hold its fields. Elements
-// outside the items are passed over; after the 40th item the walk stops.
+// outside the items are passed over; after the 40th item the walk stops. The base that
+// relative links resolve against is the feed's address, or the xml:base in scope.
 class ItemElementReader : public XmlReader {
  public:
-  explicit ItemElementReader(std::string_view document) : document_(document) {}
+  ItemElementReader(std::string_view document, std::string_view feedAddress)
+      : document_(document), feedAddress_(feedAddress) {}
 
   void Start(const XmlElement& element) final;
   void End(const XmlElement& element, std::size_t contentEnd) final;
@@ -34,8 +38,21 @@ class ItemElementReader : public XmlReader {
   // The current item has ended: its fields are complete.
   virtual WrittenItem Finish() = 0;
 
+  // The base in scope at the element just started or ended, its own xml:base included.
+  std::string_view Base();
+
  private:
+  // An xml:base as written, resolved only once a link asks for it: a document may give
+  // every element one, and resolving costs as much as the base is long.
+  struct ScopedBase {
+    std::size_t depth;
+    std::string written;
+    std::optional<std::string> resolved;
+  };
+
   std::string_view document_;
+  std::string_view feedAddress_;
+  std::vector<ScopedBase> bases_;
   std::vector<WrittenItem> items_;
   std::size_t depth_ = 0;
   std::size_t itemDepth_ = 0;  // 0 outside an item

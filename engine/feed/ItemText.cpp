@@ -6,6 +6,7 @@
 
 #include "engine/TextOps.h"
 #include "engine/ZoneOffset.h"
+#include "engine/feed/UriReference.h"
 #include "engine/feed/XmlText.h"
 
 namespace tekvino {
@@ -38,23 +39,14 @@ std::string CleanTitle(std::string title, bool isIso) {
   return title;
 }
 
-// "//host/path" takes the feed's scheme, "/path" its scheme and host; anything else stands.
-std::string AbsoluteLink(std::string link, std::string_view feedAddress) {
-  const std::size_t schemeEnd = feedAddress.find("://");
-  if (!link.starts_with('/') || schemeEnd == std::string_view::npos) return link;
-  if (link.starts_with("//")) return std::string(feedAddress.substr(0, schemeEnd + 1)) + link;
-  const std::size_t pathStart = feedAddress.find('/', schemeEnd + 3);
-  return std::string(feedAddress.substr(0, pathStart)) + link;
-}
-
-std::optional<std::string> CleanLink(std::string_view written, std::string_view feedAddress) {
+std::optional<std::string> CleanLink(std::string_view written, std::string_view base) {
   if (written.size() > kLongestItemLink) return std::nullopt;
   std::string link(written);
   if (Find(link, "CDATA").has_value()) {
     link = ReplaceAll(link, "<![CDATA[", "", CaseSensitivity::kIgnoreAscii);
     link = ReplaceAll(link, "]]>", "", CaseSensitivity::kIgnoreAscii);
   }
-  link = AbsoluteLink(std::string(Trim(link)), feedAddress);
+  link = ResolveUri(base, Trim(link));
   if (link.size() < kShortestItemLink) return std::nullopt;
   link = ReplaceAll(link, "&amp;", "&", CaseSensitivity::kIgnoreAscii);
   return DecodeReferences(link, NamedReferences::kHtmlButAmpAndQuot);
@@ -72,6 +64,14 @@ std::string CollapsedBlanks(std::string_view text) {
   return collapsed;
 }
 
+// "2003-12-31": a day without its time, as RSS 1.0's dc:date may be written.
+bool IsDateAlone(std::string_view text) {
+  constexpr std::string_view kShape = "dddd-dd-dd";
+  return text.size() == kShape.size() && std::ranges::equal(text, kShape, [](char c, char shape) {
+           return shape == 'd' ? c >= '0' && c <= '9' : c == shape;
+         });
+}
+
 }  // namespace
 
 bool DeclaresIsoEncoding(std::string_view document) {
@@ -87,7 +87,8 @@ std::optional<FeedItem> ItemFromWritten(const WrittenItem& written, bool isIso,
                         return StraightenCdataQuotes(std::move(cdata));
                       }).substr(0, kLongestItemTitle);
   if (title.size() < kShortestItemTitle) return std::nullopt;
-  std::optional<std::string> link = CleanLink(written.link, feedAddress);
+  std::optional<std::string> link =
+      CleanLink(written.link, written.linkBase.empty() ? feedAddress : written.linkBase);
   if (!link) return std::nullopt;
 
   const std::string date = TextContent(std::string_view(written.date).substr(0, kLongestItemDate));
@@ -95,11 +96,12 @@ std::optional<FeedItem> ItemFromWritten(const WrittenItem& written, bool isIso,
   std::string dateText = DateToMinutes(date).value_or(std::string());
   if (dateText.empty()) dateText = date;
   return FeedItem{CleanTitle(std::move(title), isIso), std::move(*link), std::move(dateText),
-                  ReadZoneOffset(date)};
+                  ReadZoneOffset(date), date};
 }
 
 std::optional<std::string> DateToMinutes(std::string_view date) {
   const std::string collapsed = CollapsedBlanks(date);
+  if (IsDateAlone(collapsed)) return collapsed;
   const std::optional<std::size_t> comma = Find(collapsed, ",");
   const std::optional<std::size_t> colon = Find(collapsed, ":");
   std::size_t from = 0;

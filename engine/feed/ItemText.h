@@ -34,18 +34,19 @@ bool DeclaresIsoEncoding(std::string_view document);
 struct WrittenItem {
   std::string title;
   std::string link;
-  std::string date;  // empty when the item has none
+  std::string linkBase;  // what a relative link resolves against; empty: the feed's address
+  std::string date;      // empty when the item has none
 };
 
 // The item that the written fields give, or none when its title or link is too short to be
-// one. A link is made absolute against the feed's address when it names only a path.
+// one. A relative link is made absolute against its base.
 std::optional<FeedItem> ItemFromWritten(const WrittenItem& written, bool isIso,
                                         std::string_view feedAddress);
 
 // A publication date cut down to its minutes, runs of blanks taken as one: from after the
 // weekday's comma and the blanks behind it (or from the start) to the minutes after the first
 // colon; a missing colon counts as one just before the date, so the first two characters are
-// taken. Empty when that cut does not fit the text.
+// taken. A day alone ("2003-12-31") stays whole. Empty when that cut does not fit the text.
 std::optional<std::string> DateToMinutes(std::string_view date);
 
 }  // namespace tekvino

@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/FeedAddress.h"
+#include "engine/TextOps.h"
+#include "engine/Win1250.h"
 #include "engine/feed/FeedNamespaces.h"
+#include "engine/feed/XmlText.h"
 
 namespace tekvino {
 namespace {
@@ -30,11 +34,20 @@ void TakeFirst(bool& taken, std::string& field, std::string_view written) {
 
 bool RssItemReader::IsItem(const XmlElement& element) const { return IsRss(element, "item"); }
 
+void RssItemReader::ChildStarted(const XmlElement& element) {
+  if (hasGuid_ || !IsRss(element, "guid")) return;
+  const std::string permalink = LowerAscii(AttributeValue(element.attributes, "isPermaLink"));
+  guidIsPermalink_ = permalink.empty() || permalink == "true";
+}
+
 void RssItemReader::ChildEnded(const XmlElement& element, std::string_view written) {
   if (IsRss(element, "title")) {
     TakeFirst(hasTitle_, current_.title, written);
   } else if (IsRss(element, "link")) {
+    if (!hasLink_) current_.linkBase = Base();
     TakeFirst(hasLink_, current_.link, written);
+  } else if (IsRss(element, "guid")) {
+    TakeFirst(hasGuid_, guid_, written);
   } else if (element.local == "pubDate" && element.space.empty()) {
     TakeFirst(hasPubDate_, current_.date, written);
   } else if (element.local == "date" && element.space == kDublinCoreNamespace) {
@@ -44,8 +57,13 @@ void RssItemReader::ChildEnded(const XmlElement& element, std::string_view writt
 
 WrittenItem RssItemReader::Finish() {
   if (!hasPubDate_) current_.date = std::move(dcDate_);
-  hasTitle_ = hasLink_ = hasPubDate_ = hasDcDate_ = false;
+  if (Trim(current_.link).empty() && hasGuid_ && guidIsPermalink_ &&
+      IsHttpAddress(TextContent(std::string_view(guid_).substr(0, kLongestItemDate)))) {
+    current_.link = std::move(guid_);
+  }
+  hasTitle_ = hasLink_ = hasPubDate_ = hasDcDate_ = hasGuid_ = guidIsPermalink_ = false;
   dcDate_.clear();
+  guid_.clear();
   return std::exchange(current_, {});
 }
 

@@ -8,13 +8,17 @@
 namespace tekvino {
 
 // The items of RSS 0.9x, 1.0 and 2.0: each <item>'s first <title>, <link> and <pubDate>, in
-// whatever order they stand, or its <dc:date> when it has no <pubDate>.
+// whatever order they stand, or its <dc:date> when it has no <pubDate>. An item without a link
+// (or with a blank one)
+// takes its first <guid> when that is a permalink (no isPermaLink, or isPermaLink="true") to
+// an http or https address.
 class RssItemReader final : public ItemElementReader {
  public:
   using ItemElementReader::ItemElementReader;
 
  private:
   bool IsItem(const XmlElement& element) const override;
+  void ChildStarted(const XmlElement& element) override;
   void ChildEnded(const XmlElement& element, std::string_view written) override;
   WrittenItem Finish() override;
 
@@ -23,7 +27,10 @@ class RssItemReader final : public ItemElementReader {
   bool hasLink_ = false;
   bool hasPubDate_ = false;
   bool hasDcDate_ = false;
+  bool hasGuid_ = false;
+  bool guidIsPermalink_ = false;
   std::string dcDate_;
+  std::string guid_;
 };
 
 }  // namespace tekvino

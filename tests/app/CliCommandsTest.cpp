@@ -35,6 +35,7 @@ const CommandCase kCommandCases[] = {
      {"1899-12-30 00:00"},
      {}},
     {"DateUnrecognised", {"date", "Mar 15 2011"}, 3, {}, {"error: Mar 15 2011"}},
+    {"DateUnrecognisedIsToldAsWritten", {"date", "Today 10:00"}, 3, {}, {"error: Today 10:00"}},
     {"DateWithoutText", {"date"}, 1, {}, {}},
     {"DateFormat",
      {"date-format", "DD-MM-YYYY HH:NN", "15-03-2011 10:00"},
@@ -61,6 +62,9 @@ const CommandCase kCommandCases[] = {
     {"LabelOfHttps", {"label", "https://news.example.org/feed"}, 0, {"example: "}, {}},
     {"LabelWithoutDot", {"label", "http://localhost:8080/rss"}, 0, {"localhost:8080: "}, {}},
     {"LabelOfNothing", {"label", ""}, 0, {": "}, {}},
+    {"FeedsWithoutWhatToDo", {"feeds"}, 1, {}, {}},
+    {"FeedsImportWithoutFile", {"feeds", "import"}, 1, {}, {}},
+    {"FeedsExportTakesNoFile", {"feeds", "export", "lista.opml"}, 1, {}, {}},
     {"UnknownCommand", {"weather"}, 1, {}, {}},
     {"NoCommand", {}, 1, {}, {}},
     {"UnknownOption", {"date", "--two-hours", "10 Jun 2003 04:00"}, 1, {}, {}},
@@ -84,7 +88,7 @@ TEST_P(CliCommandsTest, AnswersItsContract) {
 INSTANTIATE_TEST_SUITE_P(Cli, CliCommandsTest, testing::ValuesIn(kCommandCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class CliClassifyTest : public testing::Test {
+class CliConfigTest : public testing::Test {
  protected:
   QString WriteConfig(const QByteArray& text) {
     const QString path = folder_.filePath("config.ini");
@@ -97,7 +101,7 @@ class CliClassifyTest : public testing::Test {
   QTemporaryDir folder_;
 };
 
-TEST_F(CliClassifyTest, GivesEachTitleItsLevel) {
+TEST_F(CliConfigTest, GivesEachTitleItsLevel) {
   const QString config = WriteConfig(
       "[config]\nPokazPomijane=1\n[wyjatki]\n0=ćwiczenia\n[alert1]\n0=wybory\n"
       "[alert3]\n0=pozar\n[alert4]\n0=pożar\n");
@@ -114,7 +118,7 @@ TEST_F(CliClassifyTest, GivesEachTitleItsLevel) {
   EXPECT_EQ(RunCli(arguments).out[4], "9\tPozar: ćwiczenia straży");
 }
 
-TEST_F(CliClassifyTest, ReportsAPatternThatCannotBeUsed) {
+TEST_F(CliConfigTest, ReportsAPatternThatCannotBeUsed) {
   const QString config = WriteConfig("[alert2]\n0=(unclosed\n");
   const CliResult result = RunCli({"classify", "--config", config, "Cokolwiek o czymkolwiek"});
   EXPECT_EQ(result.exitCode, 2);
@@ -122,7 +126,7 @@ TEST_F(CliClassifyTest, ReportsAPatternThatCannotBeUsed) {
             Lines{"Pattern \"(unclosed\" at [alert2] 0, offset 9: missing closing parenthesis"});
 }
 
-TEST_F(CliClassifyTest, TellsARunawayPatternOnceAndTriesItNoMore) {
+TEST_F(CliConfigTest, TellsARunawayPatternOnceAndTriesItNoMore) {
   const QString config = WriteConfig("[alert2]\n0=(a+)+$\n1=pożar\n");
   const std::string run(60, 'a');
   const CliResult result =
@@ -138,7 +142,7 @@ TEST_F(CliClassifyTest, TellsARunawayPatternOnceAndTriesItNoMore) {
 }
 
 // An editor put the mark before text it kept in Windows-1250.
-TEST_F(CliClassifyTest, ByteOrderMarkBeforeWindows1250IsDropped) {
+TEST_F(CliConfigTest, ByteOrderMarkBeforeWindows1250IsDropped) {
   const QString config = WriteConfig(
       "\xEF\xBB\xBF[alert1]\n0=po\xBF"
       "ar\n");
@@ -147,7 +151,7 @@ TEST_F(CliClassifyTest, ByteOrderMarkBeforeWindows1250IsDropped) {
   EXPECT_EQ(result.out, Lines{"1\tPożar w porcie"});
 }
 
-TEST_F(CliClassifyTest, MissingConfigurationIsReported) {
+TEST_F(CliConfigTest, MissingConfigurationIsReported) {
   const QString missing = folder_.filePath("missing.ini");
   const CliResult result = RunCli({"classify", "--config", missing, "Tytuł"});
   EXPECT_EQ(result.exitCode, 2);
@@ -156,7 +160,7 @@ TEST_F(CliClassifyTest, MissingConfigurationIsReported) {
                               missing.toStdString() + " (No such file or directory)"});
 }
 
-TEST_F(CliClassifyTest, ConfigurationThatIsAFolderIsReported) {
+TEST_F(CliConfigTest, ConfigurationThatIsAFolderIsReported) {
   ASSERT_TRUE(QDir(folder_.path()).mkdir("config.ini"));
   const QString config = folder_.filePath("config.ini");
   for (const QStringList& arguments :
@@ -167,6 +171,92 @@ TEST_F(CliClassifyTest, ConfigurationThatIsAFolderIsReported) {
     EXPECT_EQ(result.err, Lines{"tekvino-cli: cannot read the configuration " +
                                 config.toStdString() + " (Is a directory)"});
   }
+}
+
+const QString kNestedCategories =
+    QStringLiteral(TEKVINO_CYCLE_DATA_DIR "/../opml/nested_categories.opml");
+
+TEST_F(CliConfigTest, FeedsExportPrintsTheListAsOpml) {
+  const QString config = WriteConfig(
+      "[adres]\n0=31http://www.wiadomosci.example.pl/rss?a=1&b=2\n3=https://blog.example.org/\n");
+  const CliResult result = RunCli({"feeds", "export", "--config", config});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, (Lines{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                               "<opml version=\"2.0\" xmlns:tekvino=\"urn:x-tekvino:opml\">",
+                               "  <head>", "    <title>Tekvino</title>", "  </head>", "  <body>",
+                               "    <outline type=\"rss\" text=\"example\" title=\"example\" "
+                               "xmlUrl=\"http://www.wiadomosci.example.pl/rss?a=1&amp;b=2\" "
+                               "tekvino:unwantedLevels=\"13\"/>",
+                               "    <outline type=\"rss\" text=\"example\" title=\"example\" "
+                               "xmlUrl=\"https://blog.example.org/\"/>",
+                               "  </body>", "</opml>"}));
+}
+
+TEST_F(CliConfigTest, FeedsImportAddsWhatTheListLacksAndNamesEveryFeed) {
+  const QString config = WriteConfig(
+      "[config]\nCzas=10\n; moje kanały\n[adres]\n2=http://kawiarnia.example.pl/rss.xml/\n");
+  const CliResult result = RunCli({"feeds", "import", kNestedCategories, "--config", config});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(
+      result.out,
+      (Lines{"added: https://wiadomosci.example.pl/rss?kat=1&lim=20",
+             "added: https://blog.example.pl/feed.atom", "added: http://tylko-tytul.example.pl/rss",
+             "skipped: http://kawiarnia.example.pl/rss.xml (already in the list)",
+             "skipped: https://Blog.Example.PL/feed.atom (already in the list)",
+             "skipped: feed://podcast.example.pl/rss (not an http or https address)"}));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()),
+            QString::fromUtf8("[config]\nCzas=10\n; moje kanały\n[adres]\n"
+                              "0=http://kawiarnia.example.pl/rss.xml/\n"
+                              "1=https://wiadomosci.example.pl/rss?kat=1&lim=20\n"
+                              "2=https://blog.example.pl/feed.atom\n"
+                              "3=http://tylko-tytul.example.pl/rss\n"));
+}
+
+TEST_F(CliConfigTest, FeedsExportedAndImportedIntoAnotherListComeBackTheSame) {
+  const QString config = WriteConfig(
+      "[adres]\n0=4http://a.example.pl/rss\n1=http://b.example.pl/rss\n2=0123https://c.example.pl/"
+      "\n");
+  const CliResult exported = RunCli({"feeds", "export", "--config", config});
+  const QString opml = folder_.filePath("lista.opml");
+  QFile file(opml);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (const std::string& line : exported.out) file.write(QByteArray::fromStdString(line + "\n"));
+  file.close();
+  const QString other = folder_.filePath("other.ini");
+  QFile empty(other);
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+
+  EXPECT_EQ(RunCli({"feeds", "import", "--config", other, "--", opml}).exitCode, 0);
+  EXPECT_EQ(RunCli({"feeds", "export", "--config", other}).out, exported.out);
+}
+
+TEST_F(CliConfigTest, FeedsImportOfAFileThatIsNoFeedListChangesNothing) {
+  const QByteArray written = "[adres]\n0=http://a.example.pl/rss\n";
+  const QString config = WriteConfig(written);
+  const QString opml = folder_.filePath("bomba.opml");
+  QFile file(opml);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "<!DOCTYPE opml [<!ENTITY a \"aa\"><!ENTITY b \"&a;&a;&a;\">]>"
+      "<opml><body><outline text=\"&b;\" xmlUrl=\"http://b.example.pl/rss\"/></body></opml>");
+  file.close();
+
+  const CliResult result = RunCli({"feeds", "import", opml, "--config", config});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_TRUE(result.out.empty());
+  EXPECT_EQ(result.err, Lines{"tekvino-cli: cannot import " + opml.toStdString() +
+                              " (it declares entities, which are never expanded)"});
+  const QString missing = folder_.filePath("brak.opml");
+  const CliResult unread = RunCli({"feeds", "import", missing, "--config", config});
+  EXPECT_EQ(unread.exitCode, 2);
+  EXPECT_EQ(unread.err, Lines{"tekvino-cli: cannot read " + missing.toStdString() +
+                              " (No such file or directory)"});
+  QFile after(config);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), written);
 }
 
 }  // namespace

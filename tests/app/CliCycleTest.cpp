@@ -206,7 +206,7 @@ const CliCase kCliCases[] = {
      {"0\t01.03 12:00\t0: Wiadomość z nieczytelną datą   (minutę temu)\t"
       "http://example.pl/odd/1",
       "0\t01.03 11:55\t0: Wiadomość z poprawną datą   (5 minut temu)\thttp://example.pl/odd/2"},
-     {"error: kiedys: d"},
+     {"error: kiedys: dawno temu"},
      0},
     {"LevelPrefixAndExcludedShown",
      {{"/levels", FeedResponse("levels.xml")}},

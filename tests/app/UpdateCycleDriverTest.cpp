@@ -350,7 +350,7 @@ TEST_F(DateMessageTest, LaterFeedWaitsForTheMessageToClose) {
   EXPECT_FALSE(arrivedBefore);
   EXPECT_TRUE(arrivedInside) << "the later feed arrived while the message was open";
   EXPECT_EQ(queuedAfter, queuedBefore) << "nothing was processed inside the message";
-  EXPECT_EQ(unrecognisedDates_, std::vector<std::string>{"kiedys: d"});
+  EXPECT_EQ(unrecognisedDates_, std::vector<std::string>{"kiedys: dawno temu"});
   EXPECT_EQ(TakeShownDescribed(),
             (std::vector<std::string>{
                 "01.03 12:00 | 0: Wiadomość z nieczytelną datą | http://example.pl/odd/1",

@@ -104,7 +104,7 @@ TEST_F(CycleTest, UnrecognisedDatesAreGatheredOncePerCycle) {
   ASSERT_EQ(gathered.size(), 1U);
   EXPECT_EQ(reportsBeforeGathering, 12U);
   QStringList distinct;
-  for (int i = 0; i < 11; ++i) distinct.append(QStringLiteral("kiedys %1 o 12:00").arg(i));
+  for (int i = 0; i < 11; ++i) distinct.append(QStringLiteral("kiedys %1 o 12:00:00").arg(i));
   EXPECT_EQ(gathered[0], distinct);
 }
 

@@ -110,6 +110,21 @@ TEST_P(FeedTest, AlertsArriveFromOneRequest) {
 INSTANTIATE_TEST_SUITE_P(Cycle, FeedTest, testing::ValuesIn(kFeedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A UTF-16 feed without a byte-order mark, moved by a redirect: its relative link resolves
+// against where the feed now stands, not where it was asked for.
+TEST_F(CycleTest, RelativeLinksResolveAgainstTheAddressTheRedirectGave) {
+  feeds_.Serve({"/stary/kanal", TestResponse::Redirect("{http}/nowy/feed")});
+  feeds_.Serve({"/nowy/feed", FeedResponse("utf16_relative.xml", "text/xml; charset=UTF-16")});
+  AddFeed("{http}/stary/kanal");
+
+  ASSERT_TRUE(RunCycle());
+
+  EXPECT_EQ(TakeShownLinks(),
+            (std::vector<std::string>{feeds_.Expand("{http}/nowy/wpis/1").toStdString(),
+                                      "http://example.pl/odcinek/2"}));
+  EXPECT_EQ(failedFeeds_, std::vector<std::string>{});
+}
+
 TEST_F(CycleTest, ReadsOnlyTheFirstFortyOfSixtyItems) {
   feeds_.Serve({"/feed", FeedResponse("sixty_items.xml")});
   AddFeed("{http}/feed");

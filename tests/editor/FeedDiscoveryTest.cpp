@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -104,6 +105,25 @@ TEST_F(FeedDiscoveryTest, PagesAreAskedThroughTheProxyTheEnvironmentNames) {
 
   EXPECT_EQ(FeedsInConfig(), std::vector<std::string>{"http://news.invalid/blog/rss.xml"});
   EXPECT_EQ(proxy.RequestLines(), QList<QByteArray>{"GET http://news.invalid/blog/ HTTP/1.1"});
+}
+
+// A page and the feed it advertises, both confirmed: the page goes, and the editor says so.
+TEST_F(FeedDiscoveryTest, APageWhoseFeedIsListedAlreadyGoesSoNoFeedIsFetchedTwice) {
+  server_.Route("/strona",
+                HtmlPage("<link rel=\"alternate\" type=\"application/rss+xml\" href=\"/rss\">"));
+  server_.Route("/rss", TestResponse::Ok(kRss));
+  Confirm({Url("/strona"), Url("/rss") + "/"});
+  ASSERT_TRUE(WaitForDiscovery());
+
+  EXPECT_EQ(FeedsInConfig(), std::vector<std::string>{Url("/rss") + "/"});
+  QMessageBox* message = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    message = editor_->findChild<QMessageBox*>("feedListMessage");
+    return message != nullptr && message->isVisible();
+  }));
+  EXPECT_TRUE(message->text().contains(QString::fromStdString(Url("/rss"))))
+      << message->text().toStdString();
+  message->accept();
 }
 
 TEST_F(FeedDiscoveryTest, PageWithSeveralFeedsGivesTheFirstAndTheMemoNamesThemAll) {

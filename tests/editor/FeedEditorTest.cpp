@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +100,37 @@ class FeedEditorTest : public testing::Test {
     QHeaderView* header = Tree().header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+  }
+  // Clicks the button, then types the path into the file dialog it opens and presses Enter.
+  void ChooseFile(const char* button, const char* dialogName, const QString& path) {
+    Click(button);
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      dialog = editor_->findChild<QFileDialog*>(dialogName);
+      return dialog != nullptr && dialog->isVisible();
+    }));
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor_->findChild<QFileDialog*>() == nullptr; }));
+  }
+  // The text of the message the editor shows, which is then answered.
+  QString TakeMessage() {
+    QMessageBox* box = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      box = editor_->findChild<QMessageBox*>("feedListMessage");
+      return box != nullptr && box->isVisible();
+    }));
+    if (box == nullptr) return {};
+    const QString text = box->text();
+    box->accept();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return editor_->findChild<QMessageBox*>("feedListMessage") == nullptr; }));
+    return text;
+  }
+  QString Fixture(const char* name) const {
+    return QString::fromUtf8(TEKVINO_TEST_DATA "/opml/") + QString::fromUtf8(name);
   }
   std::vector<int> LevelRowOrder() {
     std::vector<int> levels;
@@ -327,6 +360,98 @@ TEST_F(FeedEditorTest, TheFirstSaveMakesTheConfigFolder) {
   QFile file(config);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("[adres]\n0=") + kA.c_str() + "\n");
+}
+
+TEST_F(FeedEditorTest, AnAddressTypedTwiceIsConfirmedOnceAndTheSecondIsNamed) {
+  OpenEditor();
+  TypeAddresses(QString::fromStdString(kA + "\nHTTP://A.example.pl/rss/\n" + kB + "\n4" + kB));
+  EXPECT_EQ(FeedsInConfig(), (Entries{kA, kB}));
+  const QString message = TakeMessage();
+  EXPECT_TRUE(message.contains("HTTP://A.example.pl/rss/")) << message.toStdString();
+  EXPECT_TRUE(message.contains(QString::fromStdString(kB))) << message.toStdString();
+  EXPECT_EQ(editor_->Memo().toPlainText(), QString::fromStdString(kA + "\n" + kB));
+}
+
+TEST_F(FeedEditorTest, ImportAddsTheFeedsTheListLacksAndSaysWhatItSkipped) {
+  WriteConfig(QByteArray("[adres]\n0=") + kA.c_str() +
+              "\n1=2http://kawiarnia.example.pl/rss.xml\n");
+  OpenEditor();
+  ChooseFile("importButton", "opmlImportDialog", Fixture("nested_categories.opml"));
+  EXPECT_EQ(TakeMessage(),
+            QString::fromUtf8("Zaimportowano 3 kanały, pominięto 2 (już na liście).\n"
+                              "Pominięto adresy inne niż http i https: "
+                              "feed://podcast.example.pl/rss."));
+  const Entries expected = {
+      kA, "2http://kawiarnia.example.pl/rss.xml", "https://wiadomosci.example.pl/rss?kat=1&lim=20",
+      "https://blog.example.pl/feed.atom", "http://tylko-tytul.example.pl/rss"};
+  EXPECT_EQ(FeedsInConfig(), expected);
+  EXPECT_EQ(Tree().LevelRow(0)->childCount(), 5);
+  EXPECT_TRUE(Ticked(4, "https://blog.example.pl/feed.atom"));
+  EXPECT_EQ(CloseEditor(), expected);
+}
+
+TEST_F(FeedEditorTest, AnExportImportedIntoAnEmptyListGivesItBackLevelsIncluded) {
+  const Entries written = {"31" + kA, kB, "0" + kC};
+  WriteConfig(QByteArray("[adres]\n0=") + written[0].c_str() + "\n1=" + written[1].c_str() +
+              "\n2=" + written[2].c_str() + "\n");
+  OpenEditor();
+  const QString exported = folder_.filePath("lista.opml");
+  ChooseFile("exportButton", "opmlExportDialog", exported);
+  QFile file(exported);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<opml"));
+  EXPECT_EQ(CloseEditor(), written);
+
+  WriteConfig("[config]\nCzas=10\n");
+  OpenEditor();
+  ChooseFile("importButton", "opmlImportDialog", exported);
+  EXPECT_EQ(TakeMessage(),
+            QString::fromUtf8("Zaimportowano 3 kanały, pominięto 0 (już na liście)."));
+  EXPECT_EQ(FeedsInConfig(), written);
+  EXPECT_EQ(Config().Value("config", "Czas"), "10");
+}
+
+TEST_F(FeedEditorTest, AHostileFeedListIsRefusedWithItsReasonAndTheListStays) {
+  const QByteArray config = QByteArray("[adres]\n0=") + kA.c_str() + "\n";
+  QString bomb = "<?xml version=\"1.0\"?><!DOCTYPE opml [<!ENTITY a \"aaaaaaaaaa\">";
+  for (int i = 1; i < 10; ++i) {
+    bomb += QString("<!ENTITY a%1 \"%2\">").arg(i).arg(QString("&a%1;").arg(i - 1).repeated(10));
+  }
+  bomb += "]><opml><body><outline text=\"&a9;\" xmlUrl=\"http://example.org/b\"/></body></opml>";
+  const QByteArray deep = "<opml><body>" + QByteArray("<outline>").repeated(100'000) +
+                          "<outline xmlUrl=\"http://example.org/d\"/></body></opml>";
+  const struct {
+    const char* file;
+    QByteArray bytes;
+    qint64 size;  // made up to this with zeros, which take no room on disk
+    const char* reason;
+  } hostile[] = {
+      {"bomba.opml", bomb.toUtf8(), 0, "deklaruje encje XML"},
+      {"gleboki.opml", deep, 0, "błąd w wierszu 1, w kolumnie"},
+      {"ogromny.opml", "<opml><body>", 64 * 1024 * 1024, "większy niż 8 MiB"},
+      {"kanal.xml", "<rss><channel></channel></rss>", 0, "nie jest listą kanałów OPML"},
+  };
+  WriteConfig(config);
+  OpenEditor();
+  for (const auto& file : hostile) {
+    const QString path = folder_.filePath(file.file);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(file.bytes);
+    if (file.size != 0) {
+      ASSERT_TRUE(written.resize(file.size));
+    }
+    written.close();
+    ChooseFile("importButton", "opmlImportDialog", path);
+    const QString message = TakeMessage();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(file.reason))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QString::fromUtf8("Lista kanałów się nie zmieniła.")))
+        << message.toStdString();
+    EXPECT_EQ(Tree().LevelRow(0)->childCount(), 1) << file.file;
+  }
+  QFile file(ConfigFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), config);
 }
 
 TEST_F(FeedEditorTest, ScreenshotWithAFewFeeds) {

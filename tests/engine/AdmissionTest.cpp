@@ -27,7 +27,8 @@ constexpr std::chrono::minutes kGmt{0};
 
 FeedItem Item(std::string title, std::string link, std::string date = "2012-03-05 11:30",
               std::optional<std::chrono::minutes> utcOffset = std::nullopt) {
-  return {std::move(title), std::move(link), std::move(date), utcOffset};
+  std::string written = date;
+  return {std::move(title), std::move(link), std::move(date), utcOffset, std::move(written)};
 }
 
 // Keywords "pozar" (level 2) and "zamach" (level 4); "cwiczenia" excludes.
@@ -273,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"a lower-case t stays and the date is not recognised",
                  Item("Pozar hali w Lodzi", "http://www.example.pl/1", "2012-03-05t11:30"), kNow,
                  "2012-03-05t11:30"},
-        DateCase{"an unrecognised date takes the clock's time and is reported after the T is gone",
+        DateCase{"an unrecognised date takes the clock's time and is reported as written",
                  Item("Pozar hali w Lodzi", "http://www.example.pl/1", "Today 11:30"), kNow,
-                 " oday 11:30"},
+                 "Today 11:30"},
         DateCase{"an item without a date takes the clock's time, with nothing to tell",
                  Item("Pozar hali w Lodzi", "http://www.example.pl/1", ""), kNow, std::nullopt}));
 
@@ -292,6 +293,19 @@ TEST(AdmissionTest, TheAgeLimitCountsFromTheMomentTheZoneGives) {
       cycle.Admit(Item("Pozar hali w Lodzi", "http://www.example.pl/2", "04 Mar 2012 18:00", est))
           .outcome,
       Outcome::kTooOld);
+}
+
+// RSS 1.0's dc:date may be a day alone.
+TEST(AdmissionTest, ADayAloneIsThatDayAtMidnightWithNothingToTell) {
+  Cycle cycle;
+  cycle.settings().maxAgeHours = 24;
+  const Admission admission =
+      cycle.Admit(Item("Pozar hali w Lodzi", "http://www.example.pl/1", "2012-03-05"));
+  EXPECT_EQ(admission.outcome, Outcome::kQueued);
+  EXPECT_EQ(admission.unrecognisedDate, std::nullopt);
+  const auto alert = cycle.queue().TakeNext();
+  ASSERT_TRUE(alert.has_value());
+  EXPECT_EQ(FormatDateMinute(alert->published), FormatDateMinute(At(2012, 3, 5, 0, 0)));
 }
 
 TEST(AdmissionTest, AGmtDateIsTwoHoursLaterInPolishSummer) {

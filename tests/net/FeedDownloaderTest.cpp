@@ -346,6 +346,27 @@ TEST_F(DownloaderTest, SendsTheHeadersFeedServersExpect) {
   EXPECT_EQ(requests[0].headers.value("user-agent"), "Tekvino/" TEKVINO_VERSION);
 }
 
+// What the reader needs besides the body: where the feed now stands, and what its server
+// says it is written in.
+TEST_F(DownloaderTest, TellsTheAddressARedirectGaveAndTheCharsetTheServerNamed) {
+  server_.Route("/stary", TestResponse::Redirect(server_.Url(port_, "/nowy/feed").toEncoded()));
+  server_.Route("/nowy/feed",
+                TestResponse::Ok(kUtf8Feed, "application/rss+xml; charset=\"UTF-16LE\""));
+  server_.Route("/plain", TestResponse::Ok(kUtf8Feed, "text/xml"));
+
+  const std::optional<FetchResult> moved =
+      finished_.WaitFor(downloader_.Fetch(server_.Url(port_, "/stary")));
+  ASSERT_TRUE(moved && moved->ok);
+  EXPECT_EQ(moved->redirectedTo, server_.Url(port_, "/nowy/feed"));
+  EXPECT_EQ(moved->charset, "UTF-16LE");
+
+  const std::optional<FetchResult> plain =
+      finished_.WaitFor(downloader_.Fetch(server_.Url(port_, "/plain")));
+  ASSERT_TRUE(plain && plain->ok);
+  EXPECT_TRUE(plain->redirectedTo.isEmpty());
+  EXPECT_TRUE(plain->charset.isEmpty());
+}
+
 TEST_F(DownloaderTest, SendsCookiesBackOnLaterRequests) {
   server_.Route("/first", TestResponse::Ok(kUtf8Feed).WithHeader("Set-Cookie", "visit=1; Path=/"));
   server_.Route("/second", TestResponse::Ok(kUtf8Feed));

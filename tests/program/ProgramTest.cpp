@@ -151,9 +151,9 @@ TEST(ProgramTest, UnrecognisedDatesAreToldOncePerCycle) {
       },
       10000));
   const QStringList lines = message->text().split('\n');
-  EXPECT_TRUE(lines.contains("kiedys 0 o 12:00"));
-  EXPECT_TRUE(lines.contains("kiedys 9 o 12:00"));
-  EXPECT_FALSE(lines.contains("kiedys 10 o 12:00"));
+  EXPECT_TRUE(lines.contains("kiedys 0 o 12:00:00"));
+  EXPECT_TRUE(lines.contains("kiedys 9 o 12:00:00"));
+  EXPECT_FALSE(lines.contains("kiedys 10 o 12:00:00"));
   EXPECT_EQ(lines.last(), QString::fromUtf8("… i 1 innych"));
 }
 

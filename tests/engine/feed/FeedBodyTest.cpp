@@ -54,5 +54,36 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"UTF-8 of four characters is too short in any form",
                  "\xC4\x85\xC4\x85\xC4\x85\xC4\x85", std::nullopt}));
 
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    WideEncodings, FeedBodyTest,
+    ::testing::Values(
+        BodyCase{"UTF-16LE by its byte-order mark",
+                 "\xFF\xFE<\0r\0s\0s\0>\0\x05\x01\x7C\x01<\0/\0r\0"s, "<rss>\xB9\xBF</r"},
+        BodyCase{"UTF-16BE by its first character", "\0<\0r\0s\0s\0>\x01\x05\x01\x7C\0<\0/\0r"s,
+                 "<rss>\xB9\xBF</r"},
+        BodyCase{"UTF-32LE by its first character",
+                 "<\0\0\0a\0\0\0b\0\0\0c\0\0\0d\0\0\0e\0\0\0f\0\0\0g\0\0\0h\0\0\0i\0\0\0"s,
+                 "<abcdefghi"},
+        BodyCase{"a pair of surrogates is one character the code page lacks",
+                 "\xFE\xFF\0<\0a\xD8\x3D\xDE\x00\0b\0c\0d\0e\0f\0g\0>"s, "<a?bcdefg>"},
+        BodyCase{"half a surrogate pair is no character",
+                 "\xFE\xFF\0<\0a\xDE\x00\0b\0c\0d\0e\0f\0g\0>\0"s, "<a?bcdefg>"},
+        BodyCase{"a last byte cut short is dropped", "\xFF\xFE<\0a\0b\0c\0d\0e\0f\0g\0h\0>\0\x00"s,
+                 "<abcdefgh>"},
+        BodyCase{"UTF-16 of nine characters is too short", "\xFF\xFE<\0a\0b\0c\0d\0e\0f\0g\0>\0"s,
+                 std::nullopt}));
+
+// Only the server can tell the encoding of a body whose first character is not ASCII.
+TEST(FeedBodyCharsetTest, TakesTheEncodingTheServerNamed) {
+  const std::string body = "\x05\x01<\0r\0s\0s\0>\0x\0y\0z\0<\0/\0"s;
+  EXPECT_EQ(FeedDocumentFromBody(body, "UTF-16LE"), "\xB9<rss>xyz</");
+  EXPECT_EQ(FeedDocumentFromBody(body, "utf-16le "), "\xB9<rss>xyz</");
+  EXPECT_EQ(FeedDocumentFromBody(body), body);
+  // A server can be wrong about a body whose markup begins in single bytes.
+  EXPECT_EQ(FeedDocumentFromBody("\n<rss>\xC4\x85</rss>", "UTF-16"), "\n<rss>\xB9</rss>");
+}
+
 }  // namespace
 }  // namespace tekvino

@@ -46,6 +46,13 @@ std::vector<std::string> NumberedItems(int count) {
   return items;
 }
 
+// The two items of each wide-encoding fixture, which names its encoding in the first title.
+std::vector<std::string> Utf16Items(const std::string& encoding) {
+  return {
+      "Zażółć gęślą jaźń — " + encoding + " | http://www.example.pl/w/1 | 10 Jun 2003 04:00 | 0",
+      "Drugi wpis: „cytat” i € | http://www.example.pl/w/2 | 10 Jun 2003 05:00 | 60"};
+}
+
 struct FixtureCase {
   const char* file;  // under tests/data
   std::vector<std::string> items;
@@ -164,6 +171,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "01 Mar 2024 10:00 | 0",
                      "Druga po brakujacym zamknieciu | http://www.example.pl/b/2 | "
                      "01 Mar 2024 10:05 | 0"}},
+        // Every encoding an XML reader must accept: by byte-order mark or by the first "<".
+        FixtureCase{"feeds/utf16le_bom.xml", Utf16Items("UTF-16LE")},
+        FixtureCase{"feeds/utf16be_declared.xml", Utf16Items("UTF-16BE")},
+        FixtureCase{"feeds/utf32be_bom.xml", Utf16Items("UTF-32BE")},
+        FixtureCase{"feeds/utf32le_declared.xml", Utf16Items("UTF-32LE")},
+        // Relative links resolve against the feed's address.
+        FixtureCase{"feeds/rss_relative_links.xml",
+                    {"Względny adres wpisu | http://www.example.pl/wpis/42.html | "
+                     "01 Mar 2024 10:00 | 0",
+                     "W górę o jeden katalog | http://www.example.pl/inne/43.html | "
+                     "01 Mar 2024 10:05 | 0"}},
+        // An item without a link takes its guid when that is a permalink to a web address.
+        FixtureCase{"feeds/permalink_guids.xml",
+                    {"Odcinek pierwszy: początki | https://podcast.example.org/odcinki/1 | "
+                     "01 Mar 2024 10:00 | 0",
+                     "Odcinek drugi: permalink wprost | http://podcast.example.org/odcinki/2 | "
+                     "01 Mar 2024 11:00 | 0",
+                     "Odcinek piąty: łącze przed guidem | https://podcast.example.org/odcinki/5 | "
+                     "01 Mar 2024 14:00 | 0"}},
+        // A day alone stays whole; a year and month, or a year, are cut as ever.
+        FixtureCase{"feeds/dc_date_alone.xml",
+                    {"Wpis z samym dniem | http://www.example.pl/d/1 | 2003-12-31 | -",
+                     "Wpis z rokiem i miesiącem | http://www.example.pl/d/2 | 20 | -",
+                     "Wpis z samym rokiem | http://www.example.pl/d/3 | 20 | -"}},
         FixtureCase{"cycle/rdf_news.xml",
                     {"Most na Odrze otwarty po remoncie | "
                      "https://wiadomosci.example.pl/art/101?zrodlo=rss&kanal=1 | "
@@ -207,6 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "2024-03-01T10:00 | 0",
                      "Drugi wpis przed urwaniem | https://urwany.example.pl/2 | 2024-03-01T10:30 | "
                      "0"}},
+        // xml:base on the feed, on an entry and on a link; a query alone.
+        FixtureCase{"feeds/relative_links.xml",
+                    {"Wpis pod adresem względnym | http://blog.example.org/wpisy/news/1 | "
+                     "2024-03-01T10:00 | 0",
+                     "Wpis z własną podstawą | "
+                     "http://inny.example.org/archiwum/2023/stary?id=3&s=2 | 2024-03-01T09:00 | 0",
+                     "Łącze z podstawą na sobie | https://cdn.example.org/media/plik.mp3 | "
+                     "2024-03-01T08:00 | 0",
+                     "Tylko zapytanie i kotwica | http://blog.example.org/wpisy/?id=7#komentarze | "
+                     "2024-03-01T07:00 | 0"}},
         // The second entry's title is never closed: its link falls inside the title.
         FixtureCase{"cycle/malformed_atom.xml",
                     {"Pierwszy wpis przed usterką | https://broken.example.pl/1 | "
@@ -383,10 +424,73 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"Fri,24 Nov 2023 18:28:36 -0000", "24 Nov 2023 18:28", 0},
                     DateCase{"\n  Fri, 24 Nov 2023\t 18:28:36\n  GMT\n", "24 Nov 2023 18:28", 0},
                     DateCase{"<![CDATA[Fri, 24 Nov 2023 18:28:36 GMT]]>", "24 Nov 2023 18:28", 0},
-                    DateCase{"2012-03-05", "20", std::nullopt},
+                    DateCase{"2012-03-05", "2012-03-05", std::nullopt},
+                    DateCase{"2012-03", "20", std::nullopt},
                     DateCase{"10 Jun 2003 04:00:00, GMT", "10 Jun 2003 04:00:00, GMT",
                              std::nullopt},
                     DateCase{"Fri, 01 Mar 2024 10:00", "01 Mar 2024 10:00", std::nullopt}));
+
+// Whatever part of it is kept to be read, a date is told as the feed wrote it.
+TEST(FeedReaderTest, KeepsTheWholeDateAsWritten) {
+  const FeedReading reading = ReadFeed(
+      OneItem(kTitle + kLink + "<pubDate>\n Tue, 10 Juni 2003 04:00:00 GMT </pubDate>"), kAddress);
+  ASSERT_EQ(reading.items.size(), 1U);
+  EXPECT_EQ(reading.items[0].pubDateText, "10 Juni 2003 04:00");
+  EXPECT_EQ(reading.items[0].writtenDate, "Tue, 10 Juni 2003 04:00:00 GMT");
+}
+
+struct AddressCase {
+  const char* behaviour;
+  const char* feedAddress;  // after any redirect
+  std::string children;
+  const char* link;  // nullptr: no item
+};
+
+void PrintTo(const AddressCase& test, std::ostream* out) { *out << test.behaviour; }
+
+class ItemAddressTest : public testing::TestWithParam<AddressCase> {};
+
+TEST_P(ItemAddressTest, ResolvesTheLinkAsABrowserWould) {
+  const FeedReading reading = ReadFeed(OneItem(GetParam().children), GetParam().feedAddress);
+  if (GetParam().link == nullptr) {
+    EXPECT_TRUE(reading.items.empty()) << reading.items.front().link;
+  } else {
+    ASSERT_EQ(reading.items.size(), 1U);
+    EXPECT_EQ(reading.items[0].link, GetParam().link);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ItemAddressTest,
+    testing::Values(
+        AddressCase{"a relative path against the address the feed came from",
+                    "https://nowy.example.org/kanal/rss.xml", kTitle + "<link>news/1</link>",
+                    "https://nowy.example.org/kanal/news/1"},
+        AddressCase{"dot segments go", "http://example.org/a/b/c/rss",
+                    kTitle + "<link>./../../x/./y/../z</link>", "http://example.org/a/x/z"},
+        AddressCase{"more parents than there are stop at the root", "http://example.org/a/rss",
+                    kTitle + "<link>../../../news/1</link>", "http://example.org/news/1"},
+        AddressCase{"a query alone keeps the path", "http://example.org/list?page=2",
+                    kTitle + "<link>?id=3</link>", "http://example.org/list?id=3"},
+        AddressCase{"a full address stands as written", "http://example.org/rss",
+                    kTitle + "<link>HTTP://Example.org/a/../b</link>", "HTTP://Example.org/a/../b"},
+        AddressCase{"xml:base on the link", "http://example.org/rss",
+                    kTitle + "<link xml:base=\"https://cdn.example.org/m/\">plik.mp3</link>",
+                    "https://cdn.example.org/m/plik.mp3"},
+        AddressCase{"a relative xml:base resolves against the feed", "http://example.org/k/rss",
+                    kTitle + "<link xml:base=\"archiwum/\">1.html</link>",
+                    "http://example.org/k/archiwum/1.html"},
+        AddressCase{"an empty link is still no link", "http://example.org/rss",
+                    kTitle + "<link></link>", nullptr},
+        AddressCase{"a blank link gives way to a permalink guid", "http://example.org/rss",
+                    kTitle + "<link> </link><guid>http://example.org/guid/1</guid>",
+                    "http://example.org/guid/1"},
+        AddressCase{"a relative guid is no permalink", "http://example.org/rss",
+                    kTitle + "<guid>news/1/long/enough</guid>", nullptr},
+        AddressCase{"only the first guid counts", "http://example.org/rss",
+                    kTitle + "<guid isPermaLink=\"false\">x</guid>"
+                             "<guid>http://example.org/guid/2</guid>",
+                    nullptr}));
 
 // Each title written into an RSS 2.0 title, an RSS 1.0 title and an Atom text title.
 class TitleInEveryFormatTest : public testing::TestWithParam<const char*> {};

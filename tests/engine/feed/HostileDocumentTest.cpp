@@ -56,6 +56,14 @@ TEST_P(HostileDocumentTest, NestingAHundredThousandLevelsDeep) {
   ExpectOnlyTheGoodItem(std::string(nested.substr(0, nested.size() / 2)));
 }
 
+// A base on every element, under a long one: nothing is resolved that no link asks for.
+TEST_P(HostileDocumentTest, ABaseOnEveryElement) {
+  std::string hostile = "<x xml:base=\"http://example.pl/" + std::string(4000, 'a') + "/\">";
+  const std::size_t size = kLargestBody - GetParam().head.size() - GetParam().tail.size() - 10;
+  while (hostile.size() < size) hostile += "<y xml:base=\"b/\"><z xml:base=\"c\"/></y>";
+  ExpectOnlyTheGoodItem(hostile + "</x>");
+}
+
 TEST_P(HostileDocumentTest, ABodyAtTheSizeLimit) {
   const std::size_t size = kLargestBody - GetParam().head.size() - GetParam().tail.size();
   std::string hostile = "<x>";

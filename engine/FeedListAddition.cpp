@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/FeedListAddition.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/FeedAddress.h"
+
+namespace tekvino {
+
+FeedListAddition AddFeedEntries(std::vector<std::string> entries,
+                                const std::vector<std::string>& incoming) {
+  FeedListAddition addition;
+  addition.entries = std::move(entries);
+  for (const std::string& entry : incoming) {
+    const std::string address = FeedUrl(entry);
+    const bool known = std::ranges::any_of(addition.entries, [&address](const std::string& kept) {
+      return SameFeedAddress(FeedUrl(kept), address);
+    });
+    if (known) {
+      addition.skipped.push_back(address);
+    } else if (addition.entries.size() >= kMostFeeds) {
+      addition.overLimit.push_back(address);
+    } else {
+      addition.entries.push_back(entry);
+      addition.added.push_back(entry);
+    }
+  }
+  return addition;
+}
+
+}  // namespace tekvino

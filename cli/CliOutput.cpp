@@ -30,6 +30,7 @@ constexpr std::string_view kUsageText =
     "  tekvino-cli label [--] URL\n"
     "  tekvino-cli classify [--config FILE] [--show-excluded] [--] TITLE...\n"
     "  tekvino-cli cycle [--config FILE] [--now \"YYYY-MM-DD HH:MM\"] [--width PIXELS]\n"
+    "  tekvino-cli check [--config FILE]\n"
     "  tekvino-cli --help | --version\n";
 
 }  // namespace

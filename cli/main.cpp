@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CheckCommand.h"
 #include "cli/CliOutput.h"
 #include "cli/CycleCommand.h"
 #include "cli/EngineCommands.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
       {"date", tekvino::cli::RunDate},         {"date-format", tekvino::cli::RunDateFormat},
       {"age", tekvino::cli::RunAge},           {"label", tekvino::cli::RunLabel},
       {"classify", tekvino::cli::RunClassify}, {"cycle", tekvino::cli::RunCycle},
+      {"check", tekvino::cli::RunCheck},
   };
   if (argc < 2) return tekvino::cli::UsageError("no command given");
   const std::string first = argv[1];

@@ -61,6 +61,19 @@ void UpdateCycle::OnUpdateTimer() {
   StartUpdate();
 }
 
+void UpdateCycle::UseNewLists() { newLists_ = running_; }
+
+std::vector<PreviewTitle> UpdateCycle::LastTitles() const {
+  std::vector<PreviewTitle> titles;
+  for (const std::string& entry : state_.feeds.feedAddresses) {
+    const auto found = titlesByFeed_.find(entry);
+    if (found != titlesByFeed_.end()) {
+      titles.insert(titles.end(), found->second.begin(), found->second.end());
+    }
+  }
+  return titles;
+}
+
 void UpdateCycle::BeginCycle() {
   running_ = true;
   anyQueued_ = false;
@@ -123,10 +136,19 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
   if (!items) return;
   const std::string& entry = cycleFeeds_[index];
   const std::string downloadUrl = FeedUrl(entry);
-  AdmissionContext context{
-      *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
-      services_.clock, state_.locale.names, barWidth_(),          state_.locale.timeSeparator};
+  std::vector<PreviewTitle>& titles = titlesByFeed_[entry];
+  titles.clear();
+  for (const FeedItem& item : *items) titles.push_back({item.title, entry});
+  const int barWidth = barWidth_();
   for (const FeedItem& item : *items) {
+    // Patterns the old lists gave up on are still told at the end of the cycle.
+    if (std::exchange(newLists_, false)) {
+      for (const PatternGiveUp& giveUp : classifier_->GiveUps()) earlierGiveUps_.push_back(giveUp);
+      classifier_ = std::make_unique<Classifier>(state_.feeds);
+    }
+    AdmissionContext context{
+        *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
+        services_.clock, state_.locale.names, barWidth,             state_.locale.timeSeparator};
     const Admission admission = AdmitItem(item, entry, downloadUrl, context);
     if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
     if (admission.unrecognisedDate) {
@@ -169,10 +191,11 @@ void UpdateCycle::EndCycle(bool completed) {
   cutShort_ = !completed;
   // Told once, however many titles met them; like a pattern error, while the cycle still
   // counts as running, and with no download left that could start processing meanwhile.
-  if (const std::vector<PatternGiveUp> giveUps = classifier_->GiveUps(); !giveUps.empty()) {
-    emit patternFailed(FromWin1250(DescribeGiveUps(giveUps)));
-  }
+  std::vector<PatternGiveUp> giveUps = std::exchange(earlierGiveUps_, {});
+  for (const PatternGiveUp& giveUp : classifier_->GiveUps()) giveUps.push_back(giveUp);
+  if (!giveUps.empty()) emit patternFailed(FromWin1250(DescribeGiveUps(giveUps)));
   classifier_.reset();
+  newLists_ = false;
   running_ = false;
   if (completed) {
     if (report_.status == CycleReport::Status::kFetched) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/Classifier.h"
+#include "engine/KeywordPins.h"
+#include "engine/LiteralPattern.h"
 #include "tests/support/TestPatterns.h"
 #include "tests/support/Win1250Text.h"
 
@@ -216,6 +218,38 @@ TEST(KeywordPreviewTest, AfterRandomEditsEqualsAPreviewBuiltFromScratch) {
     }
   }
   EXPECT_GT(compared, 300);  // most steps leave lists the classifier can take
+}
+
+// Text chosen in a title becomes a pattern that matches just that text.
+TEST(KeywordPreviewTest, ChosenTextBecomesAPatternForItselfAlone) {
+  const std::vector<std::string> texts = {"C++ (nowy) [test] 3.5$?", "a|b ^x* {2} #1 \\d",
+                                          Win1250("Żółć…")};
+  for (const std::string& text : texts) {
+    KeywordPreview preview(Lists({{{}, {}, {}, {LiteralPattern(text)}, {}}}),
+                           Titles({"Tytuł: " + text + " i dalej", "C+ nowy test 345"}), false);
+    EXPECT_TRUE(preview.Savable()) << text;
+    EXPECT_EQ(preview.Verdict(0).level, 4) << text;
+    EXPECT_EQ(preview.Verdict(0).matchEnd - preview.Verdict(0).matchStart, text.size()) << text;
+    EXPECT_EQ(preview.Verdict(1).level, 0) << text;
+  }
+}
+
+TEST(KeywordPreviewTest, PinsReadBackAsWrittenAndTellWhenAnEditBreaksThem) {
+  const std::vector<KeywordPin> pins = {{Win1250("Zamach w Łodzi"), 4}, {"Mecz, sport", 0},
+                                        {"Tab\tin title", 2}};
+  const std::string text = WriteKeywordPins(pins);
+  EXPECT_EQ(text, "4\tZamach w Łodzi\n0\tMecz, sport\n2\tTab in title\n");
+  EXPECT_EQ(ReadKeywordPins(text + "7\tno such level\nnot a pin\r\n3\t\n1\tCRLF\r\n"),
+            (std::vector<KeywordPin>{{Win1250("Zamach w Łodzi"), 4},
+                                     {"Mecz, sport", 0},
+                                     {"Tab in title", 2},
+                                     {"CRLF", 1}}));
+
+  KeywordPreview preview(Lists({{{}, {}, {}, {"zamach"}, {"sport"}}}), {}, false);
+  EXPECT_EQ(preview.Judge(pins[0].title).level, pins[0].level);
+  EXPECT_EQ(preview.Judge(pins[1].title).level, pins[1].level);
+  preview.SetPattern({kLevel4, 0}, "zamachy");
+  EXPECT_NE(preview.Judge(pins[0].title).level, pins[0].level);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/AlertLists.h"
 #include "engine/Clock.h"
 #include "engine/ConfigFile.h"
+#include "engine/KeywordLists.h"
 #include "net/FeedDownloader.h"
 #include "platform/ProgramLayout.h"
 #include "platform/SdlAudioOutput.h"
@@ -30,6 +31,7 @@ class QMessageBox;
 namespace tekvino {
 
 class FeedEditor;
+class KeywordEditor;
 class InstanceLock;
 class MenuCommands;
 class TickerBar;
@@ -59,6 +61,9 @@ class Program : public QObject {
   // The feed editor, read afresh from config.ini; when it closes with feeds they are polled
   // from then on, beginning with a cycle at once.
   void EditFeeds();
+  // The keyword editor over the titles of the last cycle; what it saves is what the cycle uses
+  // from its next item.
+  void EditKeywords();
   // The menu where the pointer is, its right edge at the pointer: what a second start of the
   // program asks for.
   void PopUpMenuAtPointer();
@@ -73,6 +78,7 @@ class Program : public QObject {
   const QTimer& UpdateTimer() const { return updateTimer_; }
   // Null until the editor is first opened.
   FeedEditor* Editor() { return editor_.get(); }
+  KeywordEditor* Keywords() { return keywordEditor_.get(); }
   QString ConfigFile() const;
 
  signals:
@@ -88,6 +94,7 @@ class Program : public QObject {
   void ShowUnrecognisedDates(const QStringList& texts);
   void ShowPatternError(const QString& message);
   void UseFeeds(const std::vector<std::string>& entries);
+  void UseKeywords(const KeywordLists& keywords);
 
   const ProgramLayout layout_;
   InstanceLock& lock_;
@@ -116,6 +123,7 @@ class Program : public QObject {
   std::unique_ptr<QMessageBox> stateWriteMessage_;
   std::unique_ptr<QMessageBox> datesMessage_;
   std::unique_ptr<FeedEditor> editor_;
+  std::unique_ptr<KeywordEditor> keywordEditor_;
   QTimer updateTimer_;
 };
 

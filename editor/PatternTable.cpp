@@ -3,7 +3,10 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QStringList>
+#include <utility>
 
 #include "engine/KeywordPreview.h"
 
@@ -41,6 +44,35 @@ QString NoteOf(const PatternReport& report, const QString& pattern) {
   return notes.join(QStringLiteral("; "));
 }
 
+// An editor that reports every keystroke, so the preview follows the typing.
+class LiveEditDelegate : public QStyledItemDelegate {
+ public:
+  explicit LiveEditDelegate(PatternTable* table) : QStyledItemDelegate(table), table_(table) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    auto* editor = new QLineEdit(parent);
+    editor->setObjectName("patternEditor");
+    editor->setAccessibleName(QStringLiteral("Wzorzec"));
+    editor->setFrame(false);
+    editor->setGeometry(option.rect);
+    const int row = index.row();
+    QObject::connect(editor, &QLineEdit::textEdited, table_,
+                     [table = table_, row](const QString& text) { table->patternTyped(row, text); });
+    return editor;
+  }
+
+  // The row's colour changes as the user types; the text being typed stays as it is.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (editor->property("filled").toBool()) return;
+    editor->setProperty("filled", true);
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+
+ private:
+  PatternTable* table_;
+};
+
 }  // namespace
 
 PatternTable::PatternTable(QWidget* parent) : QTableWidget(0, 3, parent) {
@@ -54,6 +86,22 @@ PatternTable::PatternTable(QWidget* parent) : QTableWidget(0, 3, parent) {
   horizontalHeader()->resizeSection(kPatternColumn, 220);
   horizontalHeader()->setSectionResizeMode(kCatchesColumn, QHeaderView::ResizeToContents);
   horizontalHeader()->setStretchLastSection(true);
+  auto* delegate = new LiveEditDelegate(this);
+  setItemDelegateForColumn(kPatternColumn, delegate);
+  connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
+    if (changed->column() != kPatternColumn) return;
+    const QString before = std::exchange(editStart_, changed->text());
+    emit patternEdited(changed->row(), before, changed->text());
+  });
+  // An edit given up with Escape leaves the row as it was; the preview follows it back.
+  connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
+    if (const QTableWidgetItem* pattern = item(currentRow(), kPatternColumn)) {
+      emit patternTyped(currentRow(), pattern->text());
+    }
+  });
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (const QTableWidgetItem* pattern = item(row, kPatternColumn)) editStart_ = pattern->text();
+  });
 }
 
 void PatternTable::ShowPattern(int row, const QString& text) {
@@ -70,12 +118,13 @@ void PatternTable::ShowPattern(int row, const QString& text) {
     }
   }
   if (pattern->text() != text) pattern->setText(text);
+  if (row == currentRow()) editStart_ = text;
 }
 
-void PatternTable::ShowReport(int row, const PatternReport& report) {
+void PatternTable::ShowReport(int row, const PatternReport& report, const QString& pattern) {
   const QSignalBlocker quiet(this);
   const QString catches = report.error ? QString() : QString::number(report.catches);
-  const QString note = NoteOf(report, item(row, kPatternColumn)->text());
+  const QString note = NoteOf(report, pattern);
   const QColor colour = report.error || report.runaway ? kErrorColour : kWarningColour;
   QTableWidgetItem* count = item(row, kCatchesColumn);
   QTableWidgetItem* noteItem = item(row, kNoteColumn);
@@ -84,9 +133,10 @@ void PatternTable::ShowReport(int row, const PatternReport& report) {
     noteItem->setText(note);
     noteItem->setToolTip(note);
   }
-  noteItem->setForeground(colour);
-  item(row, kPatternColumn)->setForeground(report.error || report.runaway ? kErrorColour
-                                                                          : QColor(Qt::black));
+  if (noteItem->foreground().color() != colour) noteItem->setForeground(colour);
+  QTableWidgetItem* patternItem = item(row, kPatternColumn);
+  const QColor patternColour = report.error || report.runaway ? kErrorColour : QColor(Qt::black);
+  if (patternItem->foreground().color() != patternColour) patternItem->setForeground(patternColour);
 }
 
 void PatternTable::keyPressEvent(QKeyEvent* event) {

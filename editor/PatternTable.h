@@ -22,15 +22,22 @@ class PatternTable : public QTableWidget {
 
   // The row's pattern text as shown; signals are not sent for it.
   void ShowPattern(int row, const QString& text);
-  // The count and the note; an error or a runaway pattern marks the row red, a warning grey.
-  void ShowReport(int row, const PatternReport& report);
+  // The count and the note on the pattern as it stands, typed so far or not; an error or a
+  // runaway pattern marks the row red, a warning grey.
+  void ShowReport(int row, const PatternReport& report, const QString& pattern);
 
  signals:
   void addRequested(int row);  // the new row's index
   void removeRequested(int row);
+  // Every keystroke in a row being edited, and the edit once it ends.
+  void patternTyped(int row, const QString& text);
+  void patternEdited(int row, const QString& before, const QString& after);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString editStart_;  // the row's text when its edit began
 };
 
 }  // namespace tekvino

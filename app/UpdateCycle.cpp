@@ -146,9 +146,14 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
       for (const PatternGiveUp& giveUp : classifier_->GiveUps()) earlierGiveUps_.push_back(giveUp);
       classifier_ = std::make_unique<Classifier>(state_.feeds);
     }
-    AdmissionContext context{
-        *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
-        services_.clock, state_.locale.names, barWidth,             state_.locale.timeSeparator};
+    AdmissionContext context{*classifier_,
+                             state_.lists.seen,
+                             state_.lists.waiting,
+                             state_.settings,
+                             services_.clock,
+                             state_.locale.names,
+                             barWidth,
+                             state_.locale.timeSeparator};
     const Admission admission = AdmitItem(item, entry, downloadUrl, context);
     if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
     if (admission.unrecognisedDate) {

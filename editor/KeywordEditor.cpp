@@ -35,9 +35,8 @@ namespace {
 
 // The tabs, most important first, and the list each stands for.
 constexpr std::array<std::size_t, kKeywordListCount> kTabLists = {3, 2, 1, 0, kExclusionList};
-const char* const kTableNames[kKeywordListCount] = {"alert1Patterns", "alert2Patterns",
-                                                    "alert3Patterns", "alert4Patterns",
-                                                    "exclusionPatterns"};
+const char* const kTableNames[kKeywordListCount] = {
+    "alert1Patterns", "alert2Patterns", "alert3Patterns", "alert4Patterns", "exclusionPatterns"};
 const QColor kExclusionColour(0x69, 0x69, 0x69);
 const QColor kProblemColour(0xC0, 0x00, 0x00);
 
@@ -85,8 +84,8 @@ KeywordEditor::KeywordEditor(QString configFile) : configFile_(std::move(configF
   QAction* undo = edits_.createUndoAction(this, QString::fromUtf8("Cofnij"));
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   QAction* redo = edits_.createRedoAction(this, QString::fromUtf8("Ponów"));
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                      QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   addActions({undo, redo});
   auto* saveShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
   connect(saveShortcut, &QShortcut::activated, this, &KeywordEditor::Save);
@@ -153,7 +152,8 @@ QWidget* KeywordEditor::BuildListSide() {
   auto* moveMenu = new QMenu(move);
   for (std::size_t tab = 0; tab < kKeywordListCount; ++tab) {
     const std::size_t list = kTabLists[tab];
-    QAction* action = moveMenu->addAction(ListCaption(list), this, [this, list] { AskToMove(list); });
+    QAction* action =
+        moveMenu->addAction(ListCaption(list), this, [this, list] { AskToMove(list); });
     action->setShortcut(QKeySequence(Qt::ALT | (Qt::Key_1 + static_cast<int>(tab))));
     addAction(action);  // the shortcut works while the menu is closed
   }
@@ -194,8 +194,8 @@ QWidget* KeywordEditor::BuildPreviewSide() {
       ShowReports();
       ShowPreview();
     };
-    edits_.push(new PatternEdit(polishLetters_->text(), [apply, on] { apply(on); },
-                                [apply, on] { apply(!on); }));
+    edits_.push(new PatternEdit(
+        polishLetters_->text(), [apply, on] { apply(on); }, [apply, on] { apply(!on); }));
   });
 
   previewTable_ = new PreviewTable(this);
@@ -338,9 +338,9 @@ void KeywordEditor::AskToAdd(std::size_t list, int row, const QString& text) {
     ShowStatus();
     return;
   }
-  edits_.push(new PatternEdit(QString::fromUtf8("Dodaj wzorzec"),
-                              [this, list, row, text] { InsertRow(list, row, text); },
-                              [this, list, row] { RemoveRow(list, row); }));
+  edits_.push(new PatternEdit(
+      QString::fromUtf8("Dodaj wzorzec"), [this, list, row, text] { InsertRow(list, row, text); },
+      [this, list, row] { RemoveRow(list, row); }));
   tabs_->setCurrentWidget(tables_[list]);
   tables_[list]->setCurrentCell(row, PatternTable::kPatternColumn);
   if (text.isEmpty()) tables_[list]->editItem(tables_[list]->item(row, 0));
@@ -349,9 +349,9 @@ void KeywordEditor::AskToAdd(std::size_t list, int row, const QString& text) {
 void KeywordEditor::AskToRemove(std::size_t list, int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= preview_->Keywords().lists[list].size()) return;
   const QString text = FromWin1250(preview_->Pattern({list, static_cast<std::size_t>(row)}));
-  edits_.push(new PatternEdit(QString::fromUtf8("Usuń wzorzec"),
-                              [this, list, row] { RemoveRow(list, row); },
-                              [this, list, row, text] { InsertRow(list, row, text); }));
+  edits_.push(new PatternEdit(
+      QString::fromUtf8("Usuń wzorzec"), [this, list, row] { RemoveRow(list, row); },
+      [this, list, row, text] { InsertRow(list, row, text); }));
 }
 
 void KeywordEditor::AskToMove(std::size_t to) {
@@ -366,8 +366,9 @@ void KeywordEditor::AskToMove(std::size_t to) {
   const int at = static_cast<int>(preview_->Keywords().lists[to].size());
   edits_.beginMacro(QString::fromUtf8("Przenieś wzorzec"));
   AskToRemove(from, row);
-  edits_.push(new PatternEdit(QString(), [this, to, at, text] { InsertRow(to, at, text); },
-                              [this, to, at] { RemoveRow(to, at); }));
+  edits_.push(new PatternEdit(
+      QString(), [this, to, at, text] { InsertRow(to, at, text); },
+      [this, to, at] { RemoveRow(to, at); }));
   edits_.endMacro();
   tabs_->setCurrentWidget(tables_[to]);
   tables_[to]->setCurrentCell(at, PatternTable::kPatternColumn);
@@ -379,9 +380,9 @@ void KeywordEditor::AskToSet(std::size_t list, int row, const QString& before,
     Typed(list, row, after);
     return;
   }
-  edits_.push(new PatternEdit(QString::fromUtf8("Zmień wzorzec"),
-                              [this, list, row, after] { SetRow(list, row, after); },
-                              [this, list, row, before] { SetRow(list, row, before); }));
+  edits_.push(new PatternEdit(
+      QString::fromUtf8("Zmień wzorzec"), [this, list, row, after] { SetRow(list, row, after); },
+      [this, list, row, before] { SetRow(list, row, before); }));
 }
 
 void KeywordEditor::Typed(std::size_t list, int row, const QString& text) {
@@ -538,8 +539,8 @@ bool KeywordEditor::Save() {
     return false;
   }
   const KeywordLists edited = preview_->Keywords();
-  if (const std::optional<QString> failure = UpdateIniFile(
-          configFile_, [&edited](IniFile& ini) { WriteKeywordLists(ini, edited); })) {
+  if (const std::optional<QString> failure =
+          UpdateIniFile(configFile_, [&edited](IniFile& ini) { WriteKeywordLists(ini, edited); })) {
     status_->setText(*failure);
     QMessageBox::warning(this, QStringLiteral("Tekvino"), *failure);
     return false;

@@ -4,8 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <utility>
 
 #include "engine/KeywordPreview.h"
@@ -57,8 +57,9 @@ class LiveEditDelegate : public QStyledItemDelegate {
     editor->setFrame(false);
     editor->setGeometry(option.rect);
     const int row = index.row();
-    QObject::connect(editor, &QLineEdit::textEdited, table_,
-                     [table = table_, row](const QString& text) { table->patternTyped(row, text); });
+    QObject::connect(
+        editor, &QLineEdit::textEdited, table_,
+        [table = table_, row](const QString& text) { table->patternTyped(row, text); });
     return editor;
   }
 

@@ -25,12 +25,24 @@ const char* const kListNames[kKeywordListCount] = {"średnie", "wysokie", "bardz
 QString LevelText(const TitleVerdict& verdict) {
   QString text;
   switch (verdict.level) {
-    case 0: text = QStringLiteral("informacyjny"); break;
-    case 1: text = QString::fromUtf8("średni"); break;
-    case 2: text = QStringLiteral("wysoki"); break;
-    case 3: text = QStringLiteral("bardzo wysoki"); break;
-    case 4: text = QStringLiteral("krytyczny"); break;
-    default: text = QString::fromUtf8("pominięty przez wykluczenie"); break;
+    case 0:
+      text = QStringLiteral("informacyjny");
+      break;
+    case 1:
+      text = QString::fromUtf8("średni");
+      break;
+    case 2:
+      text = QStringLiteral("wysoki");
+      break;
+    case 3:
+      text = QStringLiteral("bardzo wysoki");
+      break;
+    case 4:
+      text = QStringLiteral("krytyczny");
+      break;
+    default:
+      text = QString::fromUtf8("pominięty przez wykluczenie");
+      break;
   }
   if (verdict.unwanted) text += QString::fromUtf8(" – kanał go nie chce");
   return text;
@@ -124,8 +136,8 @@ void PreviewTable::ShowTitles(const KeywordPreview& preview) {
 }
 
 void PreviewTable::ShowVerdicts(const KeywordPreview& preview,
-                                const std::optional<TitleVerdict>& typed,
-                                const QString& typedTitle, bool changedOnly) {
+                                const std::optional<TitleVerdict>& typed, const QString& typedTitle,
+                                bool changedOnly) {
   const QSignalBlocker quiet(this);
   setUpdatesEnabled(false);
   setRowHidden(kTypedRow, !typed);

@@ -75,7 +75,8 @@ CharacterTables BuildCharacterTables(bool polishLetters) {
     tables[kCaseFlip + index] = static_cast<std::uint8_t>(kind.isLower ? kind.upper : kind.lower);
 
     const auto setBit = [&tables, index](std::size_t bitmap, bool on) {
-      if (on) tables[kClassBits + bitmap + index / 8] |= static_cast<std::uint8_t>(1U << (index % 8));
+      if (on)
+        tables[kClassBits + bitmap + index / 8] |= static_cast<std::uint8_t>(1U << (index % 8));
     };
     setBit(kDigitBits, kind.isDigit);
     setBit(kUpperBits, kind.isUpper);

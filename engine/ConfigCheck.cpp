@@ -35,9 +35,9 @@ void CheckFlags(const IniFile& ini, std::vector<ConfigProblem>& problems) {
   for (const auto& [key, value] : flags) {
     const std::optional<std::string> text = ini.Value(kConfig, key);
     if (!text || ParseInteger(*text)) continue;
-    problems.push_back({std::string(kConfig), key,
-                        Quoted(*text) + " is not a number; " + (value ? "1" : "0") +
-                            " is used instead"});
+    problems.push_back(
+        {std::string(kConfig), key,
+         Quoted(*text) + " is not a number; " + (value ? "1" : "0") + " is used instead"});
   }
 }
 
@@ -46,10 +46,10 @@ void CheckNumbers(const IniFile& ini, const Settings& used, char decimalSeparato
   if (const std::optional<std::string> text = ini.Value(kConfig, "Czas")) {
     const std::optional<float> minutes = ParseDecimal(*text, decimalSeparator);
     if (!minutes || *minutes != used.intervalMinutes) {
-      problems.push_back(
-          {std::string(kConfig), "Czas",
-           Quoted(*text) + (minutes ? " minutes is too short" : " is not a number") + "; " +
-               FormatDecimal(used.intervalMinutes, decimalSeparator) + " is used instead"});
+      problems.push_back({std::string(kConfig), "Czas",
+                          Quoted(*text) + (minutes ? " minutes is too short" : " is not a number") +
+                              "; " + FormatDecimal(used.intervalMinutes, decimalSeparator) +
+                              " is used instead"});
     }
   }
   if (const std::optional<std::string> text = ini.Value(kConfig, "Starsze")) {

@@ -142,7 +142,8 @@ KeywordPreview::PatternState KeywordPreview::Prepared(PatternPlace place) {
     const PatternMatch match = state.compiled->Match(titles_[title].title);
     if (match.kind == PatternMatch::Kind::kGaveUp) state.report.runaway = true;
     if (match.kind != PatternMatch::Kind::kFound) continue;
-    state.hits.push_back({static_cast<std::uint32_t>(title), static_cast<std::uint32_t>(match.start),
+    state.hits.push_back({static_cast<std::uint32_t>(title),
+                          static_cast<std::uint32_t>(match.start),
                           static_cast<std::uint32_t>(match.end)});
   }
   return state;
@@ -154,7 +155,8 @@ std::vector<std::size_t> KeywordPreview::RanksOf(std::size_t list) const {
   const std::vector<PatternEntry>& patterns = keywords_.lists[list];
   std::vector<std::size_t> order(patterns.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  SortPolish(order, [&patterns](std::size_t row) -> std::string_view { return patterns[row].text; });
+  SortPolish(order,
+             [&patterns](std::size_t row) -> std::string_view { return patterns[row].text; });
   std::vector<std::size_t> ranks(order.size());
   for (std::size_t rank = 0; rank < order.size(); ++rank) ranks[order[rank]] = rank;
   return ranks;
@@ -177,10 +179,11 @@ TitleVerdict KeywordPreview::VerdictOf(const std::vector<TitleMatch>& matches,
   }
   const TitleMatch* exclusion = first[kExclusionList];
   TitleVerdict verdict;
-  verdict.level = LevelAfterExclusion(keywordLevel, exclusion ? &Pattern(exclusion->place) : nullptr,
-                                      title, showExcluded_);
+  verdict.level = LevelAfterExclusion(
+      keywordLevel, exclusion ? &Pattern(exclusion->place) : nullptr, title, showExcluded_);
   const TitleMatch* deciding = nullptr;
-  if (keywordLevel != 0) deciding = verdict.level == keywordLevel ? first[keywordLevel - 1] : exclusion;
+  if (keywordLevel != 0)
+    deciding = verdict.level == keywordLevel ? first[keywordLevel - 1] : exclusion;
   if (deciding) {
     verdict.deciding = deciding->place;
     verdict.matchStart = deciding->start;
@@ -219,14 +222,13 @@ void KeywordPreview::Report() {
     const TitleMatch* exclusion = nullptr;
     for (const TitleMatch& match : titleMatches_[title]) {
       if (match.place.list != kExclusionList) continue;
-      if (!exclusion || ranks_[kExclusionList][match.place.row] <
-                            ranks_[kExclusionList][exclusion->place.row]) {
+      if (!exclusion ||
+          ranks_[kExclusionList][match.place.row] < ranks_[kExclusionList][exclusion->place.row]) {
         exclusion = &match;
       }
     }
-    excludedAnyway[title] =
-        exclusion && LevelAfterExclusion(1, &Pattern(exclusion->place), titles_[title].title,
-                                         false) == 0;
+    excludedAnyway[title] = exclusion && LevelAfterExclusion(1, &Pattern(exclusion->place),
+                                                             titles_[title].title, false) == 0;
   }
   std::unordered_map<std::string, std::size_t> texts;
   for (const std::vector<PatternEntry>& patterns : keywords_.lists) {
@@ -241,11 +243,10 @@ void KeywordPreview::Report() {
       report.catchesNothing = usable && !titles_.empty() && state.hits.empty();
       report.catchesTooMany = state.hits.size() * 3 > titles_.size();
       report.repeats = usable && texts[Pattern({list, row})] > 1;
-      report.allExcluded =
-          list != kExclusionList && !state.hits.empty() &&
-          std::ranges::all_of(state.hits, [&excludedAnyway](const Hit& hit) {
-            return excludedAnyway[hit.title];
-          });
+      report.allExcluded = list != kExclusionList && !state.hits.empty() &&
+                           std::ranges::all_of(state.hits, [&excludedAnyway](const Hit& hit) {
+                             return excludedAnyway[hit.title];
+                           });
     }
   }
 }

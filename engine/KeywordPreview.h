@@ -123,7 +123,8 @@ class KeywordPreview {
   std::vector<PreviewTitle> titles_;
   bool showExcluded_;
   std::array<std::vector<PatternState>, kKeywordListCount> states_;
-  std::array<std::vector<std::size_t>, kKeywordListCount> ranks_;  // each row's place in the try order
+  std::array<std::vector<std::size_t>, kKeywordListCount>
+      ranks_;  // each row's place in the try order
   std::vector<TitleVerdict> verdicts_;
   std::vector<std::uint8_t> savedLevels_;
   std::vector<std::vector<TitleMatch>> titleMatches_;

@@ -6,15 +6,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QMenu>
-#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -204,7 +204,8 @@ TEST_F(KeywordEditorTest, MovesAPatternToAnotherList) {
 
 TEST_F(KeywordEditorTest, AFullListSaysSoAndTakesNoMore) {
   QByteArray config = "[alert1]\n";
-  for (int key = 0; key <= 200; ++key) config += QByteArray::number(key) + "=w" + QByteArray::number(key) + "\n";
+  for (int key = 0; key <= 200; ++key)
+    config += QByteArray::number(key) + "=w" + QByteArray::number(key) + "\n";
   WriteConfig(config);
   KeywordEditor& editor = Open();
   auto* table = Find<PatternTable>("alert1Patterns");

@@ -50,15 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
     Letters, PolishFoldingTest,
     ::testing::Values(FoldingCase{"pożar", "POŻAR HALI", 0, 3},
                       FoldingCase{"POŻAR", "wielki pożar", 0, 3},
-                      FoldingCase{"pożar", "Pożar hali", 3, 3},
-                      FoldingCase{"pozar", "POZAR", 3, 3},
+                      FoldingCase{"pożar", "Pożar hali", 3, 3}, FoldingCase{"pozar", "POZAR", 3, 3},
                       FoldingCase{"źdźbło", "ŹDŹBŁO", 0, 3},
                       FoldingCase{"ąćęłńóśźż", "ĄĆĘŁŃÓŚŹŻ", 0, 3},
                       // Polish letters are word characters only with the option.
-                      FoldingCase{"\\bżuk\\b", "Żuk", 0, 3},
-                      FoldingCase{"^\\w+$", "łódź", 0, 3},
-                      FoldingCase{"^\\W+$", "żółć", 3, 0},
-                      FoldingCase{"most\\b", "mostów", 3, 0},
+                      FoldingCase{"\\bżuk\\b", "Żuk", 0, 3}, FoldingCase{"^\\w+$", "łódź", 0, 3},
+                      FoldingCase{"^\\W+$", "żółć", 3, 0}, FoldingCase{"most\\b", "mostów", 3, 0},
                       // The ellipsis stays no letter and no line end either way.
                       FoldingCase{"a.b", "a…b", 3, 3}, FoldingCase{"[[:alpha:]]", "…", 0, 0}));
 

@@ -26,8 +26,10 @@ struct CheckCase {
 
 TEST(ConfigCheckTest, NamesEachProblemBySectionAndKey) {
   const std::vector<CheckCase> rows = {
-      {"a good file", "[config]\nCzas=2,5\nStarsze=99\nPolskieLitery=1\n[adres]\n0=2https://a.pl/rss\n"
-                      "[alert4]\n0=po\xBF" "ar\n[wyjatki]\n0=\"\n",
+      {"a good file",
+       "[config]\nCzas=2,5\nStarsze=99\nPolskieLitery=1\n[adres]\n0=2https://a.pl/rss\n"
+       "[alert4]\n0=po\xBF"
+       "ar\n[wyjatki]\n0=\"\n",
        {}},
       {"no file at all", "", {}},
       {"broken and empty patterns",
@@ -45,7 +47,8 @@ TEST(ConfigCheckTest, NamesEachProblemBySectionAndKey) {
         {"config", "PolskieLitery", "\"yes\" is not a number; 0 is used instead"},
         {"config", "Czas", "\"0,1\" minutes is too short; 5 is used instead"},
         {"config", "Starsze", "\"300\" is outside 0 to 255; 44 is used instead"}}},
-      {"numbers that are no numbers", "[config]\nCzas=0.5\nStarsze=pol\n",
+      {"numbers that are no numbers",
+       "[config]\nCzas=0.5\nStarsze=pol\n",
        {{"config", "Czas", "\"0.5\" is not a number; 5 is used instead"},
         {"config", "Starsze", "\"pol\" is not a number; 12 is used instead"}}},
   };

@@ -23,9 +23,9 @@ std::vector<std::string> Texts(const std::vector<PatternEntry>& patterns) {
 TEST(KeywordListsTest, ReadsEachSectionInKeyOrderWithGapsAndEmptyValues) {
   const KeywordLists keywords = ReadKeywordLists(
       IniFile::Parse("[alert2]\n5=zebra\n0=Beta\n3=\n201=past the last key\n[wyjatki]\n0=w\n"));
-  EXPECT_EQ(keywords.lists[1], (std::vector<PatternEntry>{{"Beta", "alert2", "0"},
-                                                          {"", "alert2", "3"},
-                                                          {"zebra", "alert2", "5"}}));
+  EXPECT_EQ(keywords.lists[1],
+            (std::vector<PatternEntry>{
+                {"Beta", "alert2", "0"}, {"", "alert2", "3"}, {"zebra", "alert2", "5"}}));
   EXPECT_EQ(Texts(keywords.lists[kExclusionList]), std::vector<std::string>{"w"});
   EXPECT_TRUE(keywords.lists[0].empty());
   EXPECT_FALSE(keywords.polishLetters);
@@ -48,7 +48,8 @@ TEST(KeywordListsTest, PolishLettersAreOnOnlyWhenTheFileSaysSo) {
 
 TEST(KeywordListsTest, TheClassifierGetsEachListInPolishOrder) {
   KeywordLists keywords;
-  keywords.lists[3] = PatternsIn("alert4", {Win1250("żuk"), "Beta", "alfa", Win1250("ćma"), "cyrk"});
+  keywords.lists[3] =
+      PatternsIn("alert4", {Win1250("żuk"), "Beta", "alfa", Win1250("ćma"), "cyrk"});
   FeedConfig feeds;
   UseKeywordLists(feeds, keywords);
   EXPECT_EQ(Texts(feeds.alertPatterns[3]),
@@ -79,16 +80,17 @@ TEST(KeywordListsTest, WritingKeepsEveryOtherLineEncodingAndLineEnd) {
       {"LF, UTF-8",
        "; lists\n[config]\nCzas=5\n[alert4]\n; the worst\n7=pożar\n2=zamach\n[wyjatki]\n0=sport\n"
        "[adres]\n0=http://example.pl/rss\n",
-       "; lists\n[config]\nCzas=5\nPolskieLitery=1\n[alert4]\n0=zamach\n1=pożar\n2=\" spacja \"\n3=\"\n"
+       "; lists\n[config]\nCzas=5\nPolskieLitery=1\n[alert4]\n0=zamach\n1=pożar\n2=\" spacja "
+       "\"\n3=\"\n"
        "; the worst\n[wyjatki]\n[adres]\n0=http://example.pl/rss\n\n[alert1]\n0=nowy\n"},
-      {"CRLF, UTF-8",
-       "[alert4]\r\n0=zamach\r\n[config]\r\nPolskieLitery=0\r\n",
-       "[alert4]\r\n0=zamach\r\n1=pożar\r\n2=\" spacja \"\r\n3=\"\r\n[config]\r\nPolskieLitery=1\r\n"
+      {"CRLF, UTF-8", "[alert4]\r\n0=zamach\r\n[config]\r\nPolskieLitery=0\r\n",
+       "[alert4]\r\n0=zamach\r\n1=pożar\r\n2=\" spacja "
+       "\"\r\n3=\"\r\n[config]\r\nPolskieLitery=1\r\n"
        "\r\n[alert1]\r\n0=nowy\r\n"},
-      {"CR, Windows-1250",
-       "[alert4]\r0=" + pozarWin1250 + "\r",
-       "[alert4]\r0=zamach\r1=" + pozarWin1250 + "\r2=\" spacja \"\r3=\"\r\r[alert1]\r0=nowy\r"
-       "\r[config]\rPolskieLitery=1\r"},
+      {"CR, Windows-1250", "[alert4]\r0=" + pozarWin1250 + "\r",
+       "[alert4]\r0=zamach\r1=" + pozarWin1250 +
+           "\r2=\" spacja \"\r3=\"\r\r[alert1]\r0=nowy\r"
+           "\r[config]\rPolskieLitery=1\r"},
   };
   for (const RoundTripCase& row : rows) {
     IniFile ini = IniFile::Parse(row.before);

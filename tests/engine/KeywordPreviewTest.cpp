@@ -36,11 +36,10 @@ std::vector<PreviewTitle> Titles(const std::vector<std::string>& titles) {
 }
 
 TEST(KeywordPreviewTest, GivesEachTitleItsLevelDecidingPatternAndMatch) {
-  KeywordPreview preview(
-      Lists({{{"hala"}, {}, {"Pozar", "hal."}, {"zamach"}, {"sport", "\""}}}),
-      Titles({"Pozar hali w Lodzi", "Zamach i pozar", "Pozar na meczu, sport", "Nic ciekawego",
-              "Zamach na \"Adama Nowaka\"", "Zamach \"Ali\""}),
-      false);
+  KeywordPreview preview(Lists({{{"hala"}, {}, {"Pozar", "hal."}, {"zamach"}, {"sport", "\""}}}),
+                         Titles({"Pozar hali w Lodzi", "Zamach i pozar", "Pozar na meczu, sport",
+                                 "Nic ciekawego", "Zamach na \"Adama Nowaka\"", "Zamach \"Ali\""}),
+                         false);
   struct Row {
     std::uint8_t level;
     std::optional<PatternPlace> deciding;
@@ -72,8 +71,8 @@ TEST(KeywordPreviewTest, GivesEachTitleItsLevelDecidingPatternAndMatch) {
 }
 
 TEST(KeywordPreviewTest, ShowsExcludedTitlesAsLevelNineWhenAskedTo) {
-  KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {}, {"sport"}}}),
-                         Titles({"Pozar, sport"}), true);
+  KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {}, {"sport"}}}), Titles({"Pozar, sport"}),
+                         true);
   EXPECT_EQ(preview.Verdict(0).level, 9);
 }
 
@@ -132,8 +131,8 @@ TEST(KeywordPreviewTest, CountsAndWarnsAboutEachPattern) {
 }
 
 TEST(KeywordPreviewTest, TellsWhichTitlesTheEditMovesAgainstTheSavedLists) {
-  KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {}, {}}}),
-                         Titles({"Pozar hali", "Zamach"}), false);
+  KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {}, {}}}), Titles({"Pozar hali", "Zamach"}),
+                         false);
   preview.InsertPattern({kLevel4, 0}, "zamach");
   EXPECT_FALSE(preview.LevelChanged(0));
   EXPECT_TRUE(preview.LevelChanged(1));
@@ -154,9 +153,9 @@ TEST(KeywordPreviewTest, JudgesTitlesOutsideThePreview) {
 // Random edits, each compared with a preview built afresh from the lists it leaves, and with
 // the classifier the cycle uses.
 TEST(KeywordPreviewTest, AfterRandomEditsEqualsAPreviewBuiltFromScratch) {
-  const std::vector<std::string> words = {"pozar", "hal", "zamach", "sport", "mecz", "[pz]o",
-                                          "a.a", "^Z", "\"", "\\bna\\b", "i", "ik$", "o{2}",
-                                          Win1250("żó"), "(?:x|y)z", "(", ""};
+  const std::vector<std::string> words = {
+      "pozar",    "hal", "zamach", "sport", "mecz",        "[pz]o",    "a.a", "^Z", "\"",
+      "\\bna\\b", "i",   "ik$",    "o{2}",  Win1250("żó"), "(?:x|y)z", "(",   ""};
   std::vector<std::string> titleTexts;
   std::mt19937 random(26);
   const std::string letters = "apozrhlsmcie \"Z" + Win1250("żółĄ");
@@ -235,15 +234,14 @@ TEST(KeywordPreviewTest, ChosenTextBecomesAPatternForItselfAlone) {
 }
 
 TEST(KeywordPreviewTest, PinsReadBackAsWrittenAndTellWhenAnEditBreaksThem) {
-  const std::vector<KeywordPin> pins = {{Win1250("Zamach w Łodzi"), 4}, {"Mecz, sport", 0},
-                                        {"Tab\tin title", 2}};
+  const std::vector<KeywordPin> pins = {
+      {Win1250("Zamach w Łodzi"), 4}, {"Mecz, sport", 0}, {"Tab\tin title", 2}};
   const std::string text = WriteKeywordPins(pins);
   EXPECT_EQ(text, "4\tZamach w Łodzi\n0\tMecz, sport\n2\tTab in title\n");
-  EXPECT_EQ(ReadKeywordPins(text + "7\tno such level\nnot a pin\r\n3\t\n1\tCRLF\r\n"),
-            (std::vector<KeywordPin>{{Win1250("Zamach w Łodzi"), 4},
-                                     {"Mecz, sport", 0},
-                                     {"Tab in title", 2},
-                                     {"CRLF", 1}}));
+  EXPECT_EQ(
+      ReadKeywordPins(text + "7\tno such level\nnot a pin\r\n3\t\n1\tCRLF\r\n"),
+      (std::vector<KeywordPin>{
+          {Win1250("Zamach w Łodzi"), 4}, {"Mecz, sport", 0}, {"Tab in title", 2}, {"CRLF", 1}}));
 
   KeywordPreview preview(Lists({{{}, {}, {}, {"zamach"}, {"sport"}}}), {}, false);
   EXPECT_EQ(preview.Judge(pins[0].title).level, pins[0].level);

@@ -30,9 +30,10 @@ TEST(KeywordEditorProgramTest, ASavedPatternIsWhatTheNextCycleUses) {
   HttpTestServer server;
   const quint16 port = server.Listen();
   const QString address = server.Url(port, "/news.xml").toString();
-  server.Route("/news.xml",
-               TestResponse::Ok(Feed({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
-                                      {"Pogoda: ulewy na południu kraju", "http://example.org/2"}})));
+  server.Route(
+      "/news.xml",
+      TestResponse::Ok(Feed({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
+                             {"Pogoda: ulewy na południu kraju", "http://example.org/2"}})));
   ProgramFolder folder;
   folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" + address.toUtf8() +
                      "\n[alert3]\n0=pożar\n");

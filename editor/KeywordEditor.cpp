@@ -52,6 +52,24 @@ QColor ListColour(std::size_t list) {
   return list == kExclusionList ? kExclusionColour : LevelCaptions()[list + 1].colour;
 }
 
+QPushButton* Button(const char* name, const QString& caption, const QString& accessibleName) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setAccessibleName(accessibleName);
+  return button;
+}
+
+// A button that opens its menu, which the caller fills.
+QToolButton* MenuButton(const char* name, const QString& caption, const QString& accessibleName) {
+  auto* button = new QToolButton;
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setAccessibleName(accessibleName);
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setMenu(new QMenu(button));
+  return button;
+}
+
 // One undoable edit: what it does, and what takes it back.
 class PatternEdit : public QUndoCommand {
  public:
@@ -128,36 +146,29 @@ QWidget* KeywordEditor::BuildListSide() {
             });
   }
 
-  auto* add = new QPushButton(QString::fromUtf8("Dodaj wzorzec"));
-  add->setObjectName("addButton");
-  add->setAccessibleName(add->text());
+  auto* add =
+      Button("addButton", QString::fromUtf8("Dodaj wzorzec"), QString::fromUtf8("Dodaj wzorzec"));
   add->setToolTip(QString::fromUtf8("Enter na liście"));
   connect(add, &QPushButton::clicked, this, [this] {
     const std::size_t list = CurrentList();
     AskToAdd(list, tables_[list]->currentRow() + 1, QString());
   });
-  auto* remove = new QPushButton(QString::fromUtf8("Usuń"));
-  remove->setObjectName("removeButton");
-  remove->setAccessibleName(QString::fromUtf8("Usuń wzorzec"));
+  auto* remove =
+      Button("removeButton", QString::fromUtf8("Usuń"), QString::fromUtf8("Usuń wzorzec"));
   remove->setToolTip(QString::fromUtf8("Delete na liście"));
   connect(remove, &QPushButton::clicked, this, [this] {
     const std::size_t list = CurrentList();
     AskToRemove(list, tables_[list]->currentRow());
   });
-  auto* move = new QToolButton;
-  move->setObjectName("moveButton");
-  move->setText(QString::fromUtf8("Przenieś do…"));
-  move->setAccessibleName(QString::fromUtf8("Przenieś wzorzec do innej listy"));
-  move->setPopupMode(QToolButton::InstantPopup);
-  auto* moveMenu = new QMenu(move);
+  QToolButton* move = MenuButton("moveButton", QString::fromUtf8("Przenieś do…"),
+                                 QString::fromUtf8("Przenieś wzorzec do innej listy"));
   for (std::size_t tab = 0; tab < kKeywordListCount; ++tab) {
     const std::size_t list = kTabLists[tab];
     QAction* action =
-        moveMenu->addAction(ListCaption(list), this, [this, list] { AskToMove(list); });
+        move->menu()->addAction(ListCaption(list), this, [this, list] { AskToMove(list); });
     action->setShortcut(QKeySequence(Qt::ALT | (Qt::Key_1 + static_cast<int>(tab))));
     addAction(action);  // the shortcut works while the menu is closed
   }
-  move->setMenu(moveMenu);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
@@ -206,29 +217,20 @@ QWidget* KeywordEditor::BuildPreviewSide() {
   chosenTitle_->setAccessibleName(QString::fromUtf8("Wybrany tytuł"));
   chosenTitle_->setReadOnly(true);
   chosenTitle_->setPlaceholderText(QString::fromUtf8("Wybierz tytuł w podglądzie i zaznacz tekst"));
-  auto* addChosen = new QToolButton;
-  addChosen->setObjectName("addChosenButton");
-  addChosen->setText(QString::fromUtf8("Zaznaczenie jako wzorzec do…"));
-  addChosen->setAccessibleName(addChosen->text());
-  addChosen->setPopupMode(QToolButton::InstantPopup);
-  auto* addMenu = new QMenu(addChosen);
+  QToolButton* addChosen =
+      MenuButton("addChosenButton", QString::fromUtf8("Zaznaczenie jako wzorzec do…"),
+                 QString::fromUtf8("Dodaj zaznaczony tekst jako wzorzec do listy"));
   for (const std::size_t list : kTabLists) {
-    addMenu->addAction(ListCaption(list), this, [this, list] { AddChosenText(list); });
+    addChosen->menu()->addAction(ListCaption(list), this, [this, list] { AddChosenText(list); });
   }
-  addChosen->setMenu(addMenu);
-  auto* pin = new QToolButton;
-  pin->setObjectName("pinButton");
-  pin->setText(QString::fromUtf8("Przypnij poziom…"));
-  pin->setAccessibleName(QString::fromUtf8("Przypnij tytułowi poziom"));
-  pin->setPopupMode(QToolButton::InstantPopup);
-  auto* pinMenu = new QMenu(pin);
+  QToolButton* pin = MenuButton("pinButton", QString::fromUtf8("Przypnij poziom…"),
+                                QString::fromUtf8("Przypnij tytułowi poziom"));
   const std::pair<std::uint8_t, const char*> pinLevels[] = {
       {4, "ten tytuł: krytyczny"}, {3, "ten tytuł: bardzo wysoki"}, {2, "ten tytuł: wysoki"},
       {1, "ten tytuł: średni"},    {0, "ten tytuł: nigdy"},         {255, "odepnij"}};
   for (const auto& [level, caption] : pinLevels) {
-    pinMenu->addAction(QString::fromUtf8(caption), this, [this, level = level] { Pin(level); });
+    pin->menu()->addAction(QString::fromUtf8(caption), this, [this, level = level] { Pin(level); });
   }
-  pin->setMenu(pinMenu);
 
   auto* chosenRow = new QHBoxLayout;
   chosenRow->addWidget(chosenTitle_, 1);
@@ -249,9 +251,7 @@ QWidget* KeywordEditor::BuildPreviewSide() {
 }
 
 QWidget* KeywordEditor::BuildBottom() {
-  save_ = new QPushButton(QStringLiteral("Zapisz"));
-  save_->setObjectName("saveButton");
-  save_->setAccessibleName(QString::fromUtf8("Zapisz listy"));
+  save_ = Button("saveButton", QStringLiteral("Zapisz"), QString::fromUtf8("Zapisz listy"));
   connect(save_, &QPushButton::clicked, this, &KeywordEditor::Save);
   status_ = new QLabel;
   status_->setObjectName("statusLine");
@@ -262,9 +262,8 @@ QWidget* KeywordEditor::BuildBottom() {
   diskNotice_->setObjectName("diskNotice");
   auto* noticeText =
       new QLabel(QString::fromUtf8("Plik config.ini zmienił się na dysku, odkąd go wczytano."));
-  auto* readAgain = new QPushButton(QString::fromUtf8("Wczytaj ponownie"));
-  readAgain->setObjectName("readAgainButton");
-  readAgain->setAccessibleName(QString::fromUtf8("Wczytaj listy ponownie z pliku"));
+  auto* readAgain = Button("readAgainButton", QString::fromUtf8("Wczytaj ponownie"),
+                           QString::fromUtf8("Wczytaj listy ponownie z pliku"));
   connect(readAgain, &QPushButton::clicked, this, &KeywordEditor::ReadAgain);
   auto* noticeRow = new QHBoxLayout(diskNotice_);
   noticeRow->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,8 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/LocaleInfo.h"
@@ -66,10 +68,8 @@ void UpdateCycle::UseNewLists() { newLists_ = running_; }
 std::vector<PreviewTitle> UpdateCycle::LastTitles() const {
   std::vector<PreviewTitle> titles;
   for (const std::string& entry : state_.feeds.feedAddresses) {
-    const auto found = titlesByFeed_.find(entry);
-    if (found != titlesByFeed_.end()) {
-      titles.insert(titles.end(), found->second.begin(), found->second.end());
-    }
+    std::ranges::copy_if(state_.lists.lastTitles, std::back_inserter(titles),
+                         [&entry](const PreviewTitle& title) { return title.feedEntry == entry; });
   }
   return titles;
 }
@@ -136,8 +136,9 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
   if (!items) return;
   const std::string& entry = cycleFeeds_[index];
   const std::string downloadUrl = FeedUrl(entry);
-  std::vector<PreviewTitle>& titles = titlesByFeed_[entry];
-  titles.clear();
+  // A feed that did not change keeps the titles it had.
+  std::vector<PreviewTitle>& titles = state_.lists.lastTitles;
+  std::erase_if(titles, [&entry](const PreviewTitle& title) { return title.feedEntry == entry; });
   for (const FeedItem& item : *items) titles.push_back({item.title, entry});
   const int barWidth = barWidth_();
   for (const FeedItem& item : *items) {

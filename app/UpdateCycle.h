@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,7 +13,7 @@
 #include "common/CycleReport.h"
 #include "engine/Clock.h"
 #include "engine/FeedItem.h"
-#include "engine/KeywordPreview.h"
+#include "engine/PreviewTitle.h"
 #include "engine/PatternGiveUp.h"
 #include "engine/Settings.h"
 #include "net/FeedDownloader.h"
@@ -120,7 +119,6 @@ class UpdateCycle : public QObject {
   std::unique_ptr<Classifier> classifier_;
   bool newLists_ = false;
   std::vector<PatternGiveUp> earlierGiveUps_;  // of lists replaced during the cycle
-  std::map<std::string, std::vector<PreviewTitle>> titlesByFeed_;  // by feed entry
 };
 
 }  // namespace tekvino

@@ -11,17 +11,9 @@
 
 #include "engine/CompiledPattern.h"
 #include "engine/KeywordLists.h"
+#include "engine/PreviewTitle.h"
 
 namespace tekvino {
-
-// A title the preview shows, with the entry of the feed it came from (its level digits
-// included); a title the user typed has no feed.
-struct PreviewTitle {
-  std::string title;
-  std::string feedEntry = {};
-
-  bool operator==(const PreviewTitle&) const = default;
-};
 
 // A pattern by its list (0 to 3 the keywords of levels 1 to 4, 4 the exclusions) and its row.
 struct PatternPlace {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -80,6 +81,31 @@ TEST(KeywordEditorProgramTest, ASavedPatternIsWhatTheNextCycleUses) {
                (shown && shown->link == "http://example.org/3" && shown->level == 4);
       },
       10000));
+  editor->close();
+}
+
+// Right after a start, before any cycle, the editor previews the titles the last run read.
+TEST(KeywordEditorProgramTest, TheTitlesOfTheLastRunAreThereRightAfterAStart) {
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nOpoznij=1\nDzwiek=0\n[adres]\n0=3http://example.org/rss\n"
+                     "[alert3]\n0=pożar\n");
+  QFile state(folder.StateFile());
+  ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+  state.write("Tekvino state 2\n[feeds]\n[waiting]\n[read later]\n[seen]\n[titles]\n"
+              "3http://example.org/rss\tPożar hali\nhttp://gone.example.org/rss\tUsunięty\n"
+              "[end]\n");
+  state.close();
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+  program.Start();
+  program.Menu().findChild<QAction*>("keywordEditor")->trigger();
+  KeywordEditor* editor = program.Keywords();
+  ASSERT_NE(editor, nullptr);
+  // Only feeds still listed.
+  ASSERT_EQ(editor->Preview().Titles().size(), 1U);
+  EXPECT_EQ(editor->Preview().Titles()[0].title, Win1250("Pożar hali"));
+  EXPECT_EQ(editor->Preview().Verdict(0).level, 3);
+  EXPECT_TRUE(editor->Preview().Verdict(0).unwanted);
   editor->close();
 }
 

@@ -513,8 +513,10 @@ std::vector<KeywordPin> KeywordEditor::BrokenPins() {
   return broken;
 }
 
+// A file that cannot be read is not taken for a change: saving names it and why.
 bool KeywordEditor::ListsChangedOnDisk() const {
-  return ReadKeywordLists(IniFile::Load(configFile_.toStdString()).ini) != onDisk_;
+  const LoadedIni loaded = IniFile::Load(configFile_.toStdString());
+  return !loaded.error && ReadKeywordLists(loaded.ini) != onDisk_;
 }
 
 void KeywordEditor::CheckDisk() {

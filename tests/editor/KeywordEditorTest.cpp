@@ -23,6 +23,7 @@
 #include "editor/PreviewTable.h"
 #include "engine/IniFile.h"
 #include "engine/KeywordLists.h"
+#include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/Win1250Text.h"
 
 namespace tekvino {
@@ -282,6 +283,36 @@ TEST_F(KeywordEditorTest, ChosenTextBecomesAnEscapedPatternAndPinsAreChecked) {
   EXPECT_TRUE(QFile::exists(folder_.filePath("przypiete-tytuly.txt")));
   QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(Find<QLabel>("statusLine")->text().contains("Zamach w centrum"));
+}
+
+TEST_F(KeywordEditorTest, ARefusedWriteNamesTheFileAndKeepsItWhole) {
+  KeywordEditor& editor = Open();
+  TypeNewPattern("alert4Patterns", "zamach");
+  // The test acts as nobody: it may read the folder and the file, and write neither.
+  const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(folder_.path(), readable | QFileDevice::ExeOwner |
+                                                        QFileDevice::ExeGroup |
+                                                        QFileDevice::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(ConfigFile(), readable));
+  QString told;
+  QTimer::singleShot(50, [&told] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  {
+    const AsOrdinaryUser user;
+    EXPECT_FALSE(editor.Save());
+  }
+  const std::string expected =
+      "Nie można zapisać pliku " + ConfigFile().toStdString() + " (Permission denied)";
+  EXPECT_EQ(told.toStdString(), expected);
+  EXPECT_EQ(Find<QLabel>("statusLine")->text().toStdString(), expected);
+  ASSERT_TRUE(
+      QFile::setPermissions(ConfigFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  EXPECT_EQ(ReadConfig(), kConfig);
 }
 
 }  // namespace

@@ -120,7 +120,12 @@ KeywordEditor::KeywordEditor(QString configFile) : configFile_(std::move(configF
   splitter_->setSizes({left, std::max(0, width() - left)});
 }
 
-KeywordEditor::~KeywordEditor() = default;
+// A row still being edited is committed as the window goes, after the lists it would reach
+// are gone: nothing the window holds hears of it any more.
+KeywordEditor::~KeywordEditor() {
+  for (QObject* child : findChildren<QObject*>())
+    QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 QWidget* KeywordEditor::BuildListSide() {
   tabs_ = new QTabWidget;
@@ -301,7 +306,9 @@ void KeywordEditor::Load() {
   std::string pins;
   if (!ReadWholeFile(PinsFile().toStdString(), pins)) pins_ = ReadKeywordPins(pins);
   Start(onDisk_);
-  watcher_.removePaths(watcher_.files() + watcher_.directories());
+  if (const QStringList watched = watcher_.files() + watcher_.directories(); !watched.isEmpty()) {
+    watcher_.removePaths(watched);
+  }
   watcher_.addPath(QFileInfo(configFile_).absolutePath());
   if (QFileInfo::exists(configFile_)) watcher_.addPath(configFile_);
 }

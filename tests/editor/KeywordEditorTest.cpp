@@ -315,5 +315,14 @@ TEST_F(KeywordEditorTest, ARefusedWriteNamesTheFileAndKeepsItWhole) {
   EXPECT_EQ(ReadConfig(), kConfig);
 }
 
+// The program's end takes the window down whatever it is doing.
+TEST_F(KeywordEditorTest, GoesDownInTheMiddleOfAnEdit) {
+  Open();
+  TypeNewPattern("alert4Patterns", "zama", false);
+  editor_->Edits().setClean();
+  editor_.reset();
+  QApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace tekvino

@@ -87,13 +87,15 @@ TEST(KeywordEditorProgramTest, ASavedPatternIsWhatTheNextCycleUses) {
 // Right after a start, before any cycle, the editor previews the titles the last run read.
 TEST(KeywordEditorProgramTest, TheTitlesOfTheLastRunAreThereRightAfterAStart) {
   ProgramFolder folder;
-  folder.WriteConfig("[config]\nOpoznij=1\nDzwiek=0\n[adres]\n0=3http://example.org/rss\n"
-                     "[alert3]\n0=pożar\n");
+  folder.WriteConfig(
+      "[config]\nOpoznij=1\nDzwiek=0\n[adres]\n0=3http://example.org/rss\n"
+      "[alert3]\n0=pożar\n");
   QFile state(folder.StateFile());
   ASSERT_TRUE(state.open(QIODevice::WriteOnly));
-  state.write("Tekvino state 2\n[feeds]\n[waiting]\n[read later]\n[seen]\n[titles]\n"
-              "3http://example.org/rss\tPożar hali\nhttp://gone.example.org/rss\tUsunięty\n"
-              "[end]\n");
+  state.write(
+      "Tekvino state 2\n[feeds]\n[waiting]\n[read later]\n[seen]\n[titles]\n"
+      "3http://example.org/rss\tPożar hali\nhttp://gone.example.org/rss\tUsunięty\n"
+      "[end]\n");
   state.close();
   ProgramInFolder running(folder);
   Program& program = running.program;

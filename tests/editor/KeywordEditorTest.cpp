@@ -139,6 +139,21 @@ TEST_F(KeywordEditorTest, TypingAPatternRecoloursThePreviewAtEveryKeystroke) {
                   .startsWith("informacyjny"));
 }
 
+TEST_F(KeywordEditorTest, TheFilterShowsOnlyTitlesTheEditMoves) {
+  Open();
+  TypeNewPattern("alert4Patterns", "zamach");
+  auto* preview = Find<PreviewTable>("previewTable");
+  Find<QCheckBox>("changedOnly")->click();
+  EXPECT_TRUE(preview->isRowHidden(1));
+  EXPECT_FALSE(preview->isRowHidden(2));
+  EXPECT_TRUE(preview->isRowHidden(3));
+  EXPECT_TRUE(preview->isRowHidden(0)) << "no title typed";
+  Find<QLineEdit>("testTitle")->setText(QString::fromUtf8("Zamach stanu"));
+  EXPECT_FALSE(preview->isRowHidden(0));
+  EXPECT_EQ(preview->item(0, PreviewTable::kStripeColumn)->background().color(),
+            StyleForLevel(4)->end);
+}
+
 TEST_F(KeywordEditorTest, AnInvalidPatternCannotBeSavedAndTheWindowSaysWhy) {
   KeywordEditor& editor = Open();
   TypeNewPattern("alert4Patterns", "(zamach");

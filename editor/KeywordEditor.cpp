@@ -24,11 +24,9 @@
 #include "editor/LevelCaptions.h"
 #include "editor/PatternTable.h"
 #include "editor/PreviewTable.h"
-#include "engine/AtomicWrite.h"
 #include "engine/IniFile.h"
 #include "engine/LiteralPattern.h"
 #include "engine/NumberText.h"
-#include "engine/WholeFileRead.h"
 
 namespace tekvino {
 namespace {
@@ -86,7 +84,8 @@ class PatternEdit : public QUndoCommand {
 
 }  // namespace
 
-KeywordEditor::KeywordEditor(QString configFile) : configFile_(std::move(configFile)) {
+KeywordEditor::KeywordEditor(QString configFile)
+    : configFile_(std::move(configFile)), pins_(configFile_) {
   setObjectName("keywordEditor");
   setWindowTitle(QString::fromUtf8("Słowa kluczowe i wykluczenia"));
   setAccessibleName(windowTitle());
@@ -230,9 +229,9 @@ QWidget* KeywordEditor::BuildPreviewSide() {
   }
   QToolButton* pin = MenuButton("pinButton", QString::fromUtf8("Przypnij poziom…"),
                                 QString::fromUtf8("Przypnij tytułowi poziom"));
-  const std::pair<std::uint8_t, const char*> pinLevels[] = {
+  const std::pair<std::optional<std::uint8_t>, const char*> pinLevels[] = {
       {4, "ten tytuł: krytyczny"}, {3, "ten tytuł: bardzo wysoki"}, {2, "ten tytuł: wysoki"},
-      {1, "ten tytuł: średni"},    {0, "ten tytuł: nigdy"},         {255, "odepnij"}};
+      {1, "ten tytuł: średni"},    {0, "ten tytuł: nigdy"},         {std::nullopt, "odepnij"}};
   for (const auto& [level, caption] : pinLevels) {
     pin->menu()->addAction(QString::fromUtf8(caption), this, [this, level = level] { Pin(level); });
   }
@@ -303,8 +302,7 @@ void KeywordEditor::ReadAgain() { Load(); }
 
 void KeywordEditor::Load() {
   onDisk_ = ReadKeywordLists(IniFile::Load(configFile_.toStdString()).ini);
-  std::string pins;
-  if (!ReadWholeFile(PinsFile().toStdString(), pins)) pins_ = ReadKeywordPins(pins);
+  pins_.Read();
   Start(onDisk_);
   if (const QStringList watched = watcher_.files() + watcher_.directories(); !watched.isEmpty()) {
     watcher_.removePaths(watched);
@@ -330,10 +328,6 @@ void KeywordEditor::Start(KeywordLists keywords) {
 
 std::size_t KeywordEditor::CurrentList() const {
   return kTabLists[static_cast<std::size_t>(std::max(0, tabs_->currentIndex()))];
-}
-
-QString KeywordEditor::PinsFile() const {
-  return QFileInfo(configFile_).dir().filePath(QStringLiteral("przypiete-tytuly.txt"));
 }
 
 void KeywordEditor::AskToAdd(std::size_t list, int row, const QString& text) {
@@ -467,7 +461,7 @@ void KeywordEditor::ShowStatus() {
                  .arg(QString::fromStdString(*report.error));
   }
   if (!limitNote_.isEmpty()) lines << limitNote_;
-  const std::vector<KeywordPin> broken = BrokenPins();
+  const std::vector<KeywordPin> broken = pins_.Broken(*preview_);
   if (!broken.empty()) {
     QStringList titles;
     for (const KeywordPin& pin : broken) titles << FromWin1250(pin.title);
@@ -497,27 +491,14 @@ void KeywordEditor::AddChosenText(std::size_t list) {
            FromWin1250(LiteralPattern(ToWin1250(chosen))));
 }
 
-// 255 unpins the title.
-void KeywordEditor::Pin(std::uint8_t level) {
+// Without a level the title is unpinned.
+void KeywordEditor::Pin(std::optional<std::uint8_t> level) {
   const std::string title = ToWin1250(chosenTitle_->text());
   if (title.empty()) return;
-  std::erase_if(pins_, [&title](const KeywordPin& pin) { return pin.title == title; });
-  if (level != 255) pins_.push_back({title, level});
-  if (const std::error_code failure =
-          WriteFileAtomically(PinsFile().toStdString(), WriteKeywordPins(pins_))) {
-    QMessageBox::warning(this, QStringLiteral("Tekvino"),
-                         QString::fromUtf8("Nie można zapisać pliku %1 (%2)")
-                             .arg(PinsFile(), QString::fromStdString(failure.message())));
+  if (const std::optional<QString> failure = pins_.Pin(title, level)) {
+    QMessageBox::warning(this, QStringLiteral("Tekvino"), *failure);
   }
   ShowStatus();
-}
-
-std::vector<KeywordPin> KeywordEditor::BrokenPins() {
-  std::vector<KeywordPin> broken;
-  for (const KeywordPin& pin : pins_) {
-    if (preview_->Judge(pin.title).level != pin.level) broken.push_back(pin);
-  }
-  return broken;
 }
 
 // A file that cannot be read is not taken for a change: saving names it and why.
@@ -540,7 +521,7 @@ bool KeywordEditor::Save() {
     diskNotice_->show();
     return false;
   }
-  if (!BrokenPins().empty() &&
+  if (!pins_.Broken(*preview_).empty() &&
       QMessageBox::question(this, QStringLiteral("Tekvino"),
                             QString::fromUtf8("Zmiany zmieniają poziom przypiętych tytułów. "
                                               "Zapisać mimo to?")) != QMessageBox::Yes) {

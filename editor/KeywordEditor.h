@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/KeywordPins.h"
+#include "editor/PinnedTitles.h"
 #include "engine/KeywordPreview.h"
 
 class QCheckBox;
@@ -83,20 +83,18 @@ class KeywordEditor : public QWidget {
   void ShowStatus();
   void ShowChosenTitle();
   void AddChosenText(std::size_t list);
-  void Pin(std::uint8_t level);
-  std::vector<KeywordPin> BrokenPins();
+  void Pin(std::optional<std::uint8_t> level);
   void CheckDisk();
   bool ListsChangedOnDisk() const;
   void RememberGeometry();
   std::size_t CurrentList() const;
-  QString PinsFile() const;
 
   const QString configFile_;
   std::unique_ptr<KeywordPreview> preview_;
   std::vector<PreviewTitle> titles_;
   bool showExcluded_ = false;
   KeywordLists onDisk_;  // as config.ini held them when last read or written
-  std::vector<KeywordPin> pins_;
+  PinnedTitles pins_;
   QUndoStack edits_;
   QFileSystemWatcher watcher_;
   QString limitNote_;

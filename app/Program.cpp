@@ -10,6 +10,7 @@
 #include "bar/TickerBar.h"
 #include "common/FileMessages.h"
 #include "editor/FeedEditor.h"
+#include "editor/KeywordEditor.h"
 #include "engine/IniFile.h"
 #include "platform/FreedMemory.h"
 #include "tray/TrayIcon.h"
@@ -36,6 +37,7 @@ Program::~Program() {
   downloader_.AbortAll();
   channel_.Close();
   editor_.reset();
+  keywordEditor_.reset();
   trayIcon_.reset();
   menu_.reset();
   commands_.reset();
@@ -96,6 +98,19 @@ void Program::EditFeeds() {
   editor_->Open();
 }
 
+void Program::EditKeywords() {
+  if (!keywordEditor_) {
+    keywordEditor_ = std::make_unique<KeywordEditor>(ConfigFile());
+    connect(keywordEditor_.get(), &KeywordEditor::listsSaved, this, &Program::UseKeywords);
+  }
+  keywordEditor_->Open(cycle_->LastTitles(), config_.settings.showExcluded);
+}
+
+void Program::UseKeywords(const KeywordLists& keywords) {
+  UseKeywordLists(config_.feeds, keywords);
+  cycle_->UseNewLists();
+}
+
 // A cycle running now keeps the list it started with; the new one runs right after it. A
 // program that started without feeds polls them from now on, not only once.
 void Program::UseFeeds(const std::vector<std::string>& entries) {
@@ -120,6 +135,7 @@ void Program::BuildTray(bool autostartOn) {
   connect(menu_.get(), &TrayMenu::autostartToggled, commands,
           [this](bool on) { menu_->ShowAutostart(commands_->SetAutostart(on)); });
   connect(menu_.get(), &TrayMenu::feedEditorRequested, this, &Program::EditFeeds);
+  connect(menu_.get(), &TrayMenu::keywordEditorRequested, this, &Program::EditKeywords);
   connect(menu_.get(), &TrayMenu::configFileRequested, commands, &MenuCommands::EditConfigFile);
   connect(menu_.get(), &TrayMenu::reloadRequested, commands, &MenuCommands::Reload);
   connect(menu_.get(), &TrayMenu::quitRequested, commands, &MenuCommands::Quit);

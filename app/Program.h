@@ -15,6 +15,7 @@
 #include "engine/AlertLists.h"
 #include "engine/Clock.h"
 #include "engine/ConfigFile.h"
+#include "engine/KeywordLists.h"
 #include "net/FeedDownloader.h"
 #include "platform/ProgramLayout.h"
 #include "platform/SdlAudioOutput.h"
@@ -29,6 +30,7 @@
 namespace tekvino {
 
 class FeedEditor;
+class KeywordEditor;
 class InstanceLock;
 class MenuCommands;
 class TickerBar;
@@ -58,6 +60,9 @@ class Program : public QObject {
   // The feed editor, read afresh from config.ini; when it closes with feeds they are polled
   // from then on, beginning with a cycle at once.
   void EditFeeds();
+  // The keyword editor over the titles of the last cycle; what it saves is what the cycle uses
+  // from its next item.
+  void EditKeywords();
   // The menu where the pointer is, its right edge at the pointer: what a second start of the
   // program asks for.
   void PopUpMenuAtPointer();
@@ -72,6 +77,7 @@ class Program : public QObject {
   const QTimer& UpdateTimer() const { return updateTimer_; }
   // Null until the editor is first opened.
   FeedEditor* Editor() { return editor_.get(); }
+  KeywordEditor* Keywords() { return keywordEditor_.get(); }
   QString ConfigFile() const;
 
  signals:
@@ -88,6 +94,7 @@ class Program : public QObject {
   void ShowPatternError(const QString& message);
   void TellLinkNotOpened(const QString& link, bool notWebAddress);
   void UseFeeds(const std::vector<std::string>& entries);
+  void UseKeywords(const KeywordLists& keywords);
 
   const ProgramLayout layout_;
   InstanceLock& lock_;
@@ -113,6 +120,7 @@ class Program : public QObject {
   std::unique_ptr<FeedEditor> editor_;
   Notices notices_;
   QStringList linksNotOpened_;  // those the open message names
+  std::unique_ptr<KeywordEditor> keywordEditor_;
   QTimer updateTimer_;
 };
 

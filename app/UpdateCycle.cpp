@@ -3,6 +3,8 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/LocaleInfo.h"
@@ -59,6 +61,17 @@ void UpdateCycle::OnUpdateTimer() {
   if (state_.settings.pauseBehindFullScreen && services_.fullScreen.IsForegroundFullScreen())
     return;
   StartUpdate();
+}
+
+void UpdateCycle::UseNewLists() { newLists_ = running_; }
+
+std::vector<PreviewTitle> UpdateCycle::LastTitles() const {
+  std::vector<PreviewTitle> titles;
+  for (const std::string& entry : state_.feeds.feedAddresses) {
+    std::ranges::copy_if(state_.lists.lastTitles, std::back_inserter(titles),
+                         [&entry](const PreviewTitle& title) { return title.feedEntry == entry; });
+  }
+  return titles;
 }
 
 void UpdateCycle::BeginCycle() {
@@ -123,10 +136,25 @@ void UpdateCycle::ProcessFeed(std::size_t index) {
   if (!items) return;
   const std::string& entry = cycleFeeds_[index];
   const std::string downloadUrl = FeedUrl(entry);
-  AdmissionContext context{
-      *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
-      services_.clock, state_.locale.names, barWidth_(),          state_.locale.timeSeparator};
+  // A feed that did not change keeps the titles it had.
+  std::vector<PreviewTitle>& titles = state_.lists.lastTitles;
+  std::erase_if(titles, [&entry](const PreviewTitle& title) { return title.feedEntry == entry; });
+  for (const FeedItem& item : *items) titles.push_back({item.title, entry});
+  const int barWidth = barWidth_();
   for (const FeedItem& item : *items) {
+    // Patterns the old lists gave up on are still told at the end of the cycle.
+    if (std::exchange(newLists_, false)) {
+      for (const PatternGiveUp& giveUp : classifier_->GiveUps()) earlierGiveUps_.push_back(giveUp);
+      classifier_ = std::make_unique<Classifier>(state_.feeds);
+    }
+    AdmissionContext context{*classifier_,
+                             state_.lists.seen,
+                             state_.lists.waiting,
+                             state_.settings,
+                             services_.clock,
+                             state_.locale.names,
+                             barWidth,
+                             state_.locale.timeSeparator};
     const Admission admission = AdmitItem(item, entry, downloadUrl, context);
     if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
     if (admission.unrecognisedDate) {
@@ -172,10 +200,11 @@ void UpdateCycle::EndCycle(bool completed) {
   cutShort_ = !completed;
   // Told once, however many titles met them; like a pattern error, while the cycle still
   // counts as running, and with no download left that could start processing meanwhile.
-  if (const std::vector<PatternGiveUp> giveUps = classifier_->GiveUps(); !giveUps.empty()) {
-    emit patternFailed(FromWin1250(DescribeGiveUps(giveUps)));
-  }
+  std::vector<PatternGiveUp> giveUps = std::exchange(earlierGiveUps_, {});
+  for (const PatternGiveUp& giveUp : classifier_->GiveUps()) giveUps.push_back(giveUp);
+  if (!giveUps.empty()) emit patternFailed(FromWin1250(DescribeGiveUps(giveUps)));
   classifier_.reset();
+  newLists_ = false;
   running_ = false;
   if (completed) {
     if (report_.status == CycleReport::Status::kFetched) {

@@ -13,6 +13,8 @@
 #include "common/CycleReport.h"
 #include "engine/Clock.h"
 #include "engine/FeedItem.h"
+#include "engine/PatternGiveUp.h"
+#include "engine/PreviewTitle.h"
 #include "engine/Settings.h"
 #include "net/FeedDownloader.h"
 #include "net/FetchResult.h"
@@ -61,6 +63,12 @@ class UpdateCycle : public QObject {
   bool IsRunning() const { return running_; }
   // Whether the last cycle ended early, at a pattern that could not be used.
   bool CutShort() const { return cutShort_; }
+  // The keyword and exclusion lists changed: a cycle running now classifies its next item
+  // with them.
+  void UseNewLists();
+  // Every item's title of each listed feed as it was last read, admitted or not, feed by feed
+  // in list order: what the keyword editor previews its lists on.
+  std::vector<PreviewTitle> LastTitles() const;
 
  signals:
   // How the updates stand: downloading when a cycle starts, no connection when one cannot,
@@ -109,6 +117,8 @@ class UpdateCycle : public QObject {
   QHash<FeedDownloader::FetchId, std::size_t> fetches_;
   std::size_t nextToProcess_ = 0;
   std::unique_ptr<Classifier> classifier_;
+  bool newLists_ = false;
+  std::vector<PatternGiveUp> earlierGiveUps_;  // of lists replaced during the cycle
 };
 
 }  // namespace tekvino

@@ -32,6 +32,7 @@ constexpr std::string_view kUsageText =
     "  tekvino-cli cycle [--config FILE] [--now \"YYYY-MM-DD HH:MM\"] [--width PIXELS]\n"
     "  tekvino-cli feeds export [--config FILE]\n"
     "  tekvino-cli feeds import [--config FILE] [--] FILE\n"
+    "  tekvino-cli check [--config FILE]\n"
     "  tekvino-cli --help | --version\n";
 
 }  // namespace

@@ -10,8 +10,7 @@
 
 namespace tekvino::cli {
 
-std::optional<LoadedConfig> LoadConfigFrom(const std::optional<std::string>& path,
-                                           char decimalSeparator) {
+std::optional<IniFile> ReadConfigFrom(const std::optional<std::string>& path) {
   const std::string file =
       path
           ? *path
@@ -23,7 +22,14 @@ std::optional<LoadedConfig> LoadConfigFrom(const std::optional<std::string>& pat
               << ")\n";
     return std::nullopt;
   }
-  return LoadConfig(IniFile::Parse(bytes), decimalSeparator);
+  return IniFile::Parse(bytes);
+}
+
+std::optional<LoadedConfig> LoadConfigFrom(const std::optional<std::string>& path,
+                                           char decimalSeparator) {
+  const std::optional<IniFile> ini = ReadConfigFrom(path);
+  if (!ini) return std::nullopt;
+  return LoadConfig(*ini, decimalSeparator);
 }
 
 }  // namespace tekvino::cli

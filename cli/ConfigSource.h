@@ -5,8 +5,14 @@
 #include <string>
 
 #include "engine/ConfigFile.h"
+#include "engine/IniFile.h"
 
 namespace tekvino::cli {
+
+// The file named by --config, or the program's own config.ini where its layout keeps it
+// (beside the executable in a portable copy). Empty (with a message on stderr naming the file
+// and why) when the file is missing or cannot be read.
+std::optional<IniFile> ReadConfigFrom(const std::optional<std::string>& path);
 
 // The configuration named by --config, or the program's own config.ini where its layout
 // keeps it (beside the executable in a portable copy). Empty (with a message on stderr naming

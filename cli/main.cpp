@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CheckCommand.h"
 #include "cli/CliOutput.h"
 #include "cli/CycleCommand.h"
 #include "cli/EngineCommands.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
       {"age", tekvino::cli::RunAge},           {"label", tekvino::cli::RunLabel},
       {"classify", tekvino::cli::RunClassify}, {"cycle", tekvino::cli::RunCycle},
       {"feeds", tekvino::cli::RunFeeds},
+      {"check", tekvino::cli::RunCheck},
   };
   if (argc < 2) return tekvino::cli::UsageError("no command given");
   const std::string first = argv[1];

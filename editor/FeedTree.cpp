@@ -9,22 +9,12 @@
 #include "common/QtText.h"
 #include "common/WebUrl.h"
 #include "editor/CheckBoxStyle.h"
+#include "editor/LevelCaptions.h"
 
 namespace tekvino {
 namespace {
 
-struct LevelCaption {
-  const char* text;
-  QColor colour;
-};
-
-const std::array<LevelCaption, kEditorLevelCount> kLevelCaptions = {{
-    {"Alerty informacyjne", QColor(0x11, 0x86, 0xA8)},
-    {"Alerty wydarzeń - średnie", QColor(0xE6, 0xC4, 0x00)},
-    {"Alerty wydarzeń - wysokie", QColor(0xD2, 0x69, 0x00)},
-    {"Alerty wydarzeń - bardzo wysokie", QColor(0xC1, 0x00, 0x00)},
-    {"Alerty wydarzeń - krytyczne", QColor(0x57, 0x00, 0xAE)},
-}};
+const std::array<LevelCaption, kEditorLevelCount>& kLevelCaptions = LevelCaptions();
 
 const QColor kLineColour(0x69, 0x69, 0x69);
 constexpr int kRowHeight = 34;

@@ -4,19 +4,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/ExclusionRule.h"
+
 namespace tekvino {
 
-namespace {
-
-constexpr std::uint8_t kExcludedShown = 9;
-// Quote, word and quote at the end of a title shorter than this are a name, not a quotation.
-constexpr std::size_t kShortestQuotation = 10;
-
-}  // namespace
-
-Classifier::Classifier(const FeedConfig& feeds) : exclusions_(feeds.exclusions) {
+Classifier::Classifier(const FeedConfig& feeds)
+    : exclusions_(feeds.exclusions, feeds.polishLetters) {
   alertPatterns_.reserve(feeds.alertPatterns.size());
-  for (const auto& patterns : feeds.alertPatterns) alertPatterns_.emplace_back(patterns);
+  for (const auto& patterns : feeds.alertPatterns) {
+    alertPatterns_.emplace_back(patterns, feeds.polishLetters);
+  }
 }
 
 std::uint8_t Classifier::Classify(std::string_view title, bool showExcluded) {
@@ -29,8 +26,8 @@ std::uint8_t Classifier::Classify(std::string_view title, bool showExcluded) {
   }
   if (level == 0) return level;
   const auto exclusion = exclusions_.FirstMatch(title);
-  if (!exclusion || KeepsLevelDespiteQuote(*exclusion, title)) return level;
-  return showExcluded ? kExcludedShown : 0;
+  return LevelAfterExclusion(level, exclusion ? &exclusions_.Pattern(*exclusion) : nullptr, title,
+                             showExcluded);
 }
 
 std::vector<PatternGiveUp> Classifier::GiveUps() const {
@@ -40,14 +37,6 @@ std::vector<PatternGiveUp> Classifier::GiveUps() const {
   }
   std::ranges::move(exclusions_.GiveUps(), std::back_inserter(giveUps));
   return giveUps;
-}
-
-// The lone double quote as an exclusion is meant for quotations; a title that merely ends in
-// a short quoted name keeps its level, and no later exclusion is tried for it.
-bool Classifier::KeepsLevelDespiteQuote(std::size_t exclusion, std::string_view title) const {
-  if (exclusions_.Pattern(exclusion) != "\"") return false;
-  if (title.front() == '"' || title.back() != '"') return false;
-  return title.size() - title.find('"') < kShortestQuotation;
 }
 
 }  // namespace tekvino

@@ -12,7 +12,8 @@ namespace tekvino {
 
 // Gives a title its alert level: the highest keyword level with a matching pattern, pulled
 // back by the first matching exclusion. One classifier serves one update cycle, so every
-// pattern is compiled at most once per cycle and the patterns that gave up on some title are
+// pattern is compiled at most once per cycle, with Polish letters folding case when
+// the configuration asks for it, and the patterns that gave up on some title are
 // told once at its end.
 class Classifier {
  public:
@@ -26,8 +27,6 @@ class Classifier {
   std::vector<PatternGiveUp> GiveUps() const;
 
  private:
-  bool KeepsLevelDespiteQuote(std::size_t exclusion, std::string_view title) const;
-
   std::vector<PatternList> alertPatterns_;  // levels 1 to 4
   PatternList exclusions_;
 };

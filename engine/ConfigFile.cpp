@@ -9,19 +9,14 @@
 #include <string_view>
 
 #include "engine/FeedAddress.h"
+#include "engine/KeywordLists.h"
 #include "engine/NumberText.h"
-#include "engine/PolishCollation.h"
 
 namespace tekvino {
 namespace {
 
 constexpr std::string_view kConfig = "config";
 constexpr std::string_view kFeeds = "adres";
-constexpr std::string_view kExclusions = "wyjatki";
-constexpr std::string_view kAlertSections[] = {"alert1", "alert2", "alert3", "alert4"};
-
-constexpr std::size_t kLastPatternKey = 200;
-
 constexpr float kDefaultIntervalMinutes = 5.0F;
 constexpr float kShortestIntervalMinutes = 0.2F;
 constexpr int kDefaultMaxAgeHours = 12;
@@ -72,18 +67,6 @@ void ReadMaxAge(const IniFile& ini, Settings& settings) {
   settings.maxAgeChoice = ChoiceFor(settings.maxAgeHours, kMaxAgeChoices);
 }
 
-std::vector<PatternEntry> ReadPatterns(const IniFile& ini, std::string_view section) {
-  std::vector<PatternEntry> patterns;
-  std::vector<std::optional<std::string>> values = ini.NumberedValues(section, kLastPatternKey + 1);
-  for (std::size_t key = 0; key < values.size(); ++key) {
-    if (values[key]) {
-      patterns.push_back({std::move(*values[key]), std::string(section), std::to_string(key)});
-    }
-  }
-  SortPolish(patterns, &PatternEntry::text);
-  return patterns;
-}
-
 std::string Flag(bool on) { return on ? "1" : "0"; }
 
 }  // namespace
@@ -108,10 +91,7 @@ LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator) {
   FeedConfig& feeds = config.feeds;
   feeds.feedAddresses = ReadFeedEntries(ini);
   feeds.hasFeeds = !feeds.feedAddresses.empty();
-  feeds.exclusions = ReadPatterns(ini, kExclusions);
-  for (std::size_t level = 0; level < feeds.alertPatterns.size(); ++level) {
-    feeds.alertPatterns[level] = ReadPatterns(ini, kAlertSections[level]);
-  }
+  UseKeywordLists(feeds, ReadKeywordLists(ini));
   return config;
 }
 

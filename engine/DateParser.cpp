@@ -52,7 +52,7 @@ PatternList& Layouts() {
   static PatternList layouts = [] {
     std::vector<PatternEntry> patterns;
     for (const DateLayout& layout : kLayouts) patterns.push_back({.text = layout.pattern});
-    return PatternList(std::move(patterns));
+    return PatternList(std::move(patterns), false);
   }();
   return layouts;
 }

@@ -36,6 +36,9 @@ struct FeedConfig {
   bool hasFeeds = false;
   std::vector<PatternEntry> exclusions;                    // sorted by text
   std::array<std::vector<PatternEntry>, 4> alertPatterns;  // levels 1..4, each sorted by text
+  // PolskieLitery in [config]: Polish letters fold case in every pattern as A and a do. Off
+  // unless asked for, so a file written before it classifies as it always did.
+  bool polishLetters = false;
 };
 
 }  // namespace tekvino

@@ -19,6 +19,7 @@ constexpr std::string_view kFeeds = "[feeds]";
 constexpr std::string_view kWaiting = "[waiting]";
 constexpr std::string_view kReadLater = "[read later]";
 constexpr std::string_view kSeen = "[seen]";
+constexpr std::string_view kTitles = "[titles]";
 constexpr std::string_view kEnd = "[end]";
 constexpr char kEscape = '\\';
 constexpr std::size_t kTimeLength = 19;  // "YYYY-MM-DD HH:MM:SS"
@@ -141,7 +142,7 @@ std::optional<std::vector<std::string_view>> Split(std::string_view line, std::s
   return fields;
 }
 
-enum class Section { kFeeds, kWaiting, kReadLater, kSeen };
+enum class Section { kFeeds, kWaiting, kReadLater, kSeen, kTitles };
 
 // One line of the body after its section's heading.
 class BodyReader {
@@ -159,6 +160,8 @@ class BodyReader {
         return ReadLink(line);
       case Section::kSeen:
         return ReadSeen(line);
+      case Section::kTitles:
+        return ReadTitle(line);
     }
     return StateFault::kBadLine;
   }
@@ -242,6 +245,15 @@ class BodyReader {
     return std::nullopt;
   }
 
+  std::optional<StateFault> ReadTitle(std::string_view line) {
+    const auto fields = Split(line, 2);
+    if (!fields) return StateFault::kBadLine;
+    PreviewTitle title;
+    if (const auto fault = Fields(*fields, 0, {&title.feedEntry, &title.title})) return fault;
+    state_.lists.lastTitles.push_back(std::move(title));
+    return std::nullopt;
+  }
+
   const DateTime oldestKept_;
   KeptState state_;
   std::vector<Alert> waiting_;
@@ -302,6 +314,15 @@ std::string WriteStateFile(const AlertLists& lists, const Alert* onBar,
     out += '\n';
   }
 
+  out += kTitles;
+  out += '\n';
+  for (const PreviewTitle& title : lists.lastTitles) {
+    AppendField(out, title.feedEntry);
+    out += '\t';
+    AppendField(out, title.title);
+    out += '\n';
+  }
+
   out += kEnd;
   out += '\n';
   return out;
@@ -311,17 +332,20 @@ StateFileReading ReadStateFile(std::string_view text, DateTime now) {
   const std::size_t firstEnd = text.find('\n');
   const std::string_view firstLine = text.substr(0, firstEnd);
   if (!firstLine.starts_with(kFirstLinePrefix)) return Fault(StateFault::kNotStateFile, 1);
-  if (firstLine.substr(kFirstLinePrefix.size()) != std::to_string(kStateFileVersion)) {
-    return Fault(StateFault::kUnknownVersion, 1);
-  }
+  const std::string_view version = firstLine.substr(kFirstLinePrefix.size());
+  // Version 1 ends with the seen links.
+  const bool withTitles = version == std::to_string(kStateFileVersion);
+  if (!withTitles && version != "1") return Fault(StateFault::kUnknownVersion, 1);
   const std::string ending = "\n" + std::string(kEnd) + "\n";
   if (!text.ends_with(ending)) return Fault(StateFault::kCutShort);
 
-  constexpr std::array<std::pair<std::string_view, Section>, 4> kHeadings = {
+  constexpr std::array<std::pair<std::string_view, Section>, 5> kHeadings = {
       {{kFeeds, Section::kFeeds},
        {kWaiting, Section::kWaiting},
        {kReadLater, Section::kReadLater},
-       {kSeen, Section::kSeen}}};
+       {kSeen, Section::kSeen},
+       {kTitles, Section::kTitles}}};
+  const std::size_t headings = withTitles ? kHeadings.size() : kHeadings.size() - 1;
   BodyReader reader(now);
   // A rough count of the seen links spares the table most of its growing.
   reader.Seen().Reserve(static_cast<std::size_t>(std::ranges::count(text, '\n')), text.size());
@@ -336,7 +360,7 @@ StateFileReading ReadStateFile(std::string_view text, DateTime now) {
     ++lineNumber;
     const std::size_t end = body.find('\n');
     const std::string_view line = body.substr(0, end);
-    if (nextHeading < kHeadings.size() && line == kHeadings[nextHeading].first) {
+    if (nextHeading < headings && line == kHeadings[nextHeading].first) {
       section = kHeadings[nextHeading++].second;
     } else if (!section) {
       return Fault(StateFault::kBadLine, lineNumber);
@@ -346,7 +370,7 @@ StateFileReading ReadStateFile(std::string_view text, DateTime now) {
     if (end == std::string_view::npos) break;
     body.remove_prefix(end + 1);
   }
-  if (nextHeading != kHeadings.size()) return Fault(StateFault::kCutShort);
+  if (nextHeading != headings) return Fault(StateFault::kCutShort);
   return {reader.Finish(), std::nullopt, 0};
 }
 

@@ -30,7 +30,7 @@ struct KeptState {
 
 // The first line of the file names its version; a reader meets one it does not know as a
 // fault instead of guessing at it.
-inline constexpr int kStateFileVersion = 1;
+inline constexpr int kStateFileVersion = 2;
 
 // The state file's text, UTF-8 and line by line, for a person to read:
 //
@@ -39,12 +39,14 @@ inline constexpr int kStateFileVersion = 1;
 //   [waiting]      publication time, level, date text, label, title, age text, link
 //   [read later]   link
 //   [seen]         time last met, link
+//   [titles]       feed entry, title
 //   [end]
 //
 // Fields are separated by tabs; a byte below the blank or a backslash in a field is written as
 // a backslash and two hexadecimal digits. Times read "YYYY-MM-DD HH:MM:SS", local time. The
 // waiting alerts stand in the order the bar would show them, onBar (the alert on show that
 // the user has not acted on yet, when there is one) first. Seen links stand oldest met first.
+// A file of version 1, which had no titles, still reads.
 std::string WriteStateFile(const AlertLists& lists, const Alert* onBar,
                            const std::vector<FeedValidators>& validators);
 

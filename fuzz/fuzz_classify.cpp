@@ -33,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       feeds.alertPatterns[i % 5].push_back(std::move(pattern));
     }
   }
+  // Half the inputs fold Polish letters as well.
+  feeds.polishLetters = size % 2 == 1;
   Classifier classifier(feeds);
   for (const bool showExcluded : {false, true}) {
     try {

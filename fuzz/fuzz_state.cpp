@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const StateFileReading reading = ReadStateFile(AsText(data, size), kNow);
   if (reading.fault) {
     if (reading.state.lists.seen.Size() != 0 || !reading.state.lists.waiting.Empty() ||
-        !reading.state.lists.readLater.Empty() || !reading.state.validators.empty()) {
+        !reading.state.lists.readLater.Empty() || !reading.state.validators.empty() ||
+        !reading.state.lists.lastTitles.empty()) {
       std::abort();
     }
     return 0;
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (again.fault || !(again.state.lists.seen == state.lists.seen) ||
       again.state.lists.waiting.Entries() != state.lists.waiting.Entries() ||
       again.state.lists.readLater.Links() != state.lists.readLater.Links() ||
-      again.state.validators != state.validators) {
+      again.state.validators != state.validators ||
+      again.state.lists.lastTitles != state.lists.lastTitles) {
     std::abort();
   }
   return 0;

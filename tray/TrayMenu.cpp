@@ -78,6 +78,7 @@ TrayMenu::TrayMenu(Settings& settings, bool autostartOn) : settings_(settings) {
   addSeparator();
 
   AddCommand("feedEditor", "Edytuj adresy RSS i powiadomienia", &TrayMenu::feedEditorRequested);
+  AddCommand("keywordEditor", "Edytuj słowa kluczowe", &TrayMenu::keywordEditorRequested);
   AddCommand("configFile", "Edytuj plik konfiguracji", &TrayMenu::configFileRequested);
   addSeparator();
   AddCommand("reload", "Przeładuj program", &TrayMenu::reloadRequested);

@@ -41,6 +41,7 @@ class TrayMenu : public QMenu {
   void settingsChanged();
   void autostartToggled(bool on);
   void feedEditorRequested();
+  void keywordEditorRequested();
   void configFileRequested();
   void reloadRequested();
   void quitRequested();

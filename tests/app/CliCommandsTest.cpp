@@ -259,5 +259,47 @@ TEST_F(CliConfigTest, FeedsImportOfAFileThatIsNoFeedListChangesNothing) {
   EXPECT_EQ(after.readAll(), written);
 }
 
+TEST_F(CliConfigTest, FoldsPolishLettersWhenTheConfigurationAsks) {
+  const QString config = WriteConfig("[config]\nPolskieLitery=1\n[alert4]\n0=pożar\n");
+  EXPECT_EQ(RunCli({"classify", "--config", config, "POŻAR w centrum"}).out,
+            Lines{"4\tPOŻAR w centrum"});
+}
+
+using CliCheckTest = CliConfigTest;
+
+TEST_F(CliCheckTest, NamesEveryProblemAndExitsTwoWhenSomethingWouldFail) {
+  struct Row {
+    const char* name;
+    QByteArray file;
+    int exitCode;
+    Lines out;
+  };
+  const Row rows[] = {
+      {"good patterns",
+       "[config]\nCzas=2\n[adres]\n0=http://example.pl/rss\n[alert4]\n0=pożar\n1=[żŻ]uk\n"
+       "[wyjatki]\n0=\"\n",
+       0,
+       {}},
+      {"a broken pattern",
+       "[alert4]\n0=pożar\n1=(pożar\n",
+       2,
+       {"[alert4] 1: \"(pożar\": missing closing parenthesis at offset 6"}},
+      {"an empty pattern", "[wyjatki]\n3=\n", 2, {"[wyjatki] 3: empty pattern"}},
+      {"values the program replaces and goes on",
+       "[config]\nStarsze=256\n[adres]\n0=http://x\n",
+       0,
+       {"[config] Starsze: \"256\" is outside 0 to 255; 0 is used instead",
+        "[adres] 0: \"http://x\" is too short to be a feed address; it is not read"}},
+  };
+  for (const Row& row : rows) {
+    const CliResult result = RunCli({"check", "--config", WriteConfig(row.file)});
+    EXPECT_EQ(result.exitCode, row.exitCode) << row.name;
+    EXPECT_EQ(result.out, row.out) << row.name;
+    EXPECT_TRUE(result.err.empty()) << row.name;
+  }
+  EXPECT_EQ(RunCli({"check", "--config", folder_.filePath("missing.ini")}).exitCode, 2);
+  EXPECT_EQ(RunCli({"check", "extra"}).exitCode, 1);
+}
+
 }  // namespace
 }  // namespace tekvino

@@ -162,5 +162,41 @@ TEST_P(OrderTest, AgeLimitAndOrderDecideWhatIsShownWhen) {
 INSTANTIATE_TEST_SUITE_P(Cycle, OrderTest, testing::ValuesIn(kOrderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the keyword editor previews on: every item's title, admitted or turned away, with the
+// entry of its feed.
+TEST_F(AdmissionTest, KeepsEveryTitleItReadForThePreview) {
+  feeds_.Serve({"/levels", FeedResponse("levels.xml")});
+  AddFeed("0{http}/levels");
+  ASSERT_TRUE(RunCycle());
+  const std::vector<PreviewTitle> titles = cycle_.LastTitles();
+  ASSERT_EQ(titles.size(), 6U);
+  EXPECT_EQ(titles[0].title, Win1250("Spokojny dzień w parlamencie"));
+  EXPECT_EQ(titles[4].title, Win1250("Groźny pożar hali w Łodzi"));
+  EXPECT_EQ(titles[4].feedEntry, config_.feedAddresses[0]);
+  // A feed no longer listed has no titles there.
+  config_.feedAddresses.clear();
+  EXPECT_TRUE(cycle_.LastTitles().empty());
+}
+
+// Lists saved while a cycle runs classify its next item; what came before keeps its level.
+TEST_F(AdmissionTest, NewListsClassifyTheRunningCyclesNextItem) {
+  feeds_.Serve({"/bad", TestResponse::Status(404)});
+  feeds_.Serve({"/levels", FeedResponse("levels.xml")});
+  AddFeed("{http}/bad");
+  AddFeed("{http}/levels");
+  // The failed feed is told while the cycle runs, before the next feed's items.
+  QObject::connect(&cycle_, &UpdateCycle::feedFailed, [this] {
+    config_.alertPatterns = AlertPatterns({{{Win1250("pożar")}, {}, {}, {}}});
+    cycle_.UseNewLists();
+  });
+  ASSERT_TRUE(RunCycle());
+  EXPECT_EQ(TakeShownLevels(), (LinkLevels{{"http://example.pl/levels/0", 0},
+                                           {"http://example.pl/levels/1", 0},
+                                           {"http://example.pl/levels/2", 0},
+                                           {"http://example.pl/levels/3", 0},
+                                           {"http://example.pl/levels/4", 1},
+                                           {"http://example.pl/levels/excluded", 0}}));
+}
+
 }  // namespace
 }  // namespace tekvino

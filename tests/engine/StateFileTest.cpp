@@ -39,10 +39,11 @@ TEST(StateFileTest, WritesEachSectionLineByLineForAPersonToRead) {
       MakeAlert(Win1250("Pożar hali"), 3, "http://example.pl/pozar", At(2026, 12, 17, 9, 50)),
       QueueOrder::kArrival);
   lists.readLater.Add("http://example.pl/pozniej");
+  lists.lastTitles.push_back({Win1250("Pożar hali"), "31http://example.pl/rss"});
   const Alert onBar = MakeAlert("Zwykla wiadomosc", 0, "http://example.pl/nowy", kNow);
 
   EXPECT_EQ(WriteStateFile(lists, &onBar, {{"http://example.pl/rss", "\"v1\"", ""}}),
-            "Tekvino state 1\n"
+            "Tekvino state 2\n"
             "[feeds]\n"
             "http://example.pl/rss\t\"v1\"\t\n"
             "[waiting]\n"
@@ -55,6 +56,8 @@ TEST(StateFileTest, WritesEachSectionLineByLineForAPersonToRead) {
             "[seen]\n"
             "2026-12-16 08:00:00\thttp://example.pl/stary\n"
             "2026-12-17 09:55:30\thttp://example.pl/nowy\n"
+            "[titles]\n"
+            "31http://example.pl/rss\tPożar hali\n"
             "[end]\n");
 }
 
@@ -71,6 +74,8 @@ TEST(StateFileTest, ReadsBackEverythingItWrote) {
       QueueOrder::kArrival);
   lists.readLater.Add("http://example.pl/x");
   lists.readLater.Add(oddLink);
+  lists.lastTitles = {{Win1250("Tytuł\tz tabulatorem \\ i ukośnikiem"), "0http://example.pl/rss"},
+                      {"Drugi", "https://example.org/feed"}};
   const Alert onBar = MakeAlert("Na pasku", 2, "http://example.pl/bar", kInvalidDate);
   const std::vector<FeedValidators> validators = {
       {"http://example.pl/rss", "W/\"abc\\def\"", "Thu, 17 Dec 2026 09:00:00 GMT"},
@@ -86,6 +91,23 @@ TEST(StateFileTest, ReadsBackEverythingItWrote) {
   EXPECT_EQ(ShowOrder(read.waiting), expectedOrder);
   EXPECT_EQ(ReadLaterOf(read), ReadLaterOf(lists));
   EXPECT_EQ(reading.state.validators, validators);
+  EXPECT_EQ(read.lastTitles, lists.lastTitles);
+}
+
+// What the version before kept the titles reads as it always did, without titles.
+TEST(StateFileTest, AFileOfTheEarlierVersionStillReads) {
+  const StateFileReading reading = ReadStateFile(
+      "Tekvino state 1\n[feeds]\n[waiting]\n[read later]\nhttp://example.pl/x\n[seen]\n[end]\n",
+      kNow);
+  ASSERT_FALSE(reading.fault) << reading.faultLine;
+  EXPECT_EQ(ReadLaterOf(reading.state.lists), std::vector<std::string>{"http://example.pl/x"});
+  EXPECT_TRUE(reading.state.lists.lastTitles.empty());
+  // A titles section is no part of that version.
+  EXPECT_EQ(ReadStateFile("Tekvino state 1\n[feeds]\n[waiting]\n[read later]\n[seen]\n"
+                          "[titles]\n[end]\n",
+                          kNow)
+                .fault,
+            StateFault::kBadLine);
 }
 
 TEST(StateFileTest, AnEmptyStateReadsBackEmpty) {
@@ -197,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"an empty file", "", StateFault::kNotStateFile, 1},
         FaultCase{"another program's file", "[config]\nCzas=5\n", StateFault::kNotStateFile, 1},
-        FaultCase{"a later version", "Tekvino state 2\n[end]\n", StateFault::kUnknownVersion, 1},
+        FaultCase{"a later version", "Tekvino state 3\n[end]\n", StateFault::kUnknownVersion, 1},
         FaultCase{"a version that is no number", "Tekvino state x\n[end]\n",
                   StateFault::kUnknownVersion, 1},
         FaultCase{"the last line without its line break",

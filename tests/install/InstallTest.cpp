@@ -128,6 +128,8 @@ TEST_F(InstallTest, BashCompletesTheCliCommandsAndOptions) {
   EXPECT_EQ(Completions(script, u"tekvino-cli cl"_s), "classify\n");
   EXPECT_EQ(Completions(script, u"tekvino-cli d"_s), "date\ndate-format\n");
   EXPECT_EQ(Completions(script, u"tekvino-cli cycle --"_s), "--config\n--now\n--width\n");
+  EXPECT_EQ(Completions(script, u"tekvino-cli ch"_s), "check\n");
+  EXPECT_EQ(Completions(script, u"tekvino-cli check --"_s), "--config\n");
   EXPECT_EQ(Completions(script, u"tekvino-cli classify -- --"_s), "\n") << "titles from here";
   EXPECT_EQ(Completions(script, u"tekvino-cli feeds e"_s), "export\n");
   EXPECT_EQ(Completions(script, u"tekvino-cli feeds import --"_s), "--config\n--\n");

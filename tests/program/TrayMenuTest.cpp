@@ -83,6 +83,7 @@ TEST(TrayMenuTest, ListsEveryItemInOrderWithTheMarksOfConfigIni) {
       "[ ] Wstrzymaj, gdy aplikacje na pełnym ekranie",
       "---",
       "Edytuj adresy RSS i powiadomienia",
+      "Edytuj słowa kluczowe",
       "Edytuj plik konfiguracji",
       "---",
       "Przeładuj program",

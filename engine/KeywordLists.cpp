@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/KeywordLists.h"
+
+#include <string>
+
+#include "engine/NumberText.h"
+#include "engine/PolishCollation.h"
+
+namespace tekvino {
+namespace {
+
+constexpr std::string_view kConfig = "config";
+constexpr std::string_view kPolishLetters = "PolskieLitery";
+
+std::vector<PatternEntry> ReadSection(const IniFile& ini, std::string_view section) {
+  std::vector<PatternEntry> patterns;
+  std::vector<std::optional<std::string>> values = ini.NumberedValues(section, kMostPatterns);
+  for (std::size_t key = 0; key < values.size(); ++key) {
+    if (values[key]) {
+      patterns.push_back({std::move(*values[key]), std::string(section), std::to_string(key)});
+    }
+  }
+  return patterns;
+}
+
+std::vector<PatternEntry> Sorted(std::vector<PatternEntry> patterns) {
+  SortPolish(patterns, &PatternEntry::text);
+  return patterns;
+}
+
+}  // namespace
+
+KeywordLists ReadKeywordLists(const IniFile& ini) {
+  KeywordLists keywords;
+  for (std::size_t list = 0; list < kKeywordListCount; ++list) {
+    keywords.lists[list] = ReadSection(ini, kKeywordSections[list]);
+  }
+  keywords.polishLetters =
+      ParseInteger(ini.Value(kConfig, kPolishLetters).value_or("")).value_or(0) != 0;
+  return keywords;
+}
+
+void WriteKeywordLists(IniFile& ini, const KeywordLists& keywords) {
+  for (std::size_t list = 0; list < kKeywordListCount; ++list) {
+    const std::string_view section = kKeywordSections[list];
+    ini.EraseKeys(section);
+    const std::vector<PatternEntry>& patterns = keywords.lists[list];
+    for (std::size_t key = 0; key < patterns.size(); ++key) {
+      ini.SetValue(section, std::to_string(key), patterns[key].text);
+    }
+  }
+  ini.SetValue(kConfig, kPolishLetters, keywords.polishLetters ? "1" : "0");
+}
+
+void UseKeywordLists(FeedConfig& feeds, const KeywordLists& keywords) {
+  for (std::size_t level = 0; level < feeds.alertPatterns.size(); ++level) {
+    feeds.alertPatterns[level] = Sorted(keywords.lists[level]);
+  }
+  feeds.exclusions = Sorted(keywords.lists[kExclusionList]);
+  feeds.polishLetters = keywords.polishLetters;
+}
+
+}  // namespace tekvino

@@ -18,8 +18,7 @@ int main(int argc, char* argv[]) {
       {"date", tekvino::cli::RunDate},         {"date-format", tekvino::cli::RunDateFormat},
       {"age", tekvino::cli::RunAge},           {"label", tekvino::cli::RunLabel},
       {"classify", tekvino::cli::RunClassify}, {"cycle", tekvino::cli::RunCycle},
-      {"feeds", tekvino::cli::RunFeeds},
-      {"check", tekvino::cli::RunCheck},
+      {"feeds", tekvino::cli::RunFeeds},       {"check", tekvino::cli::RunCheck},
   };
   if (argc < 2) return tekvino::cli::UsageError("no command given");
   const std::string first = argv[1];

@@ -15,8 +15,7 @@ struct CycleReport {
   Status status = Status::kFetched;
   // kFetched: the time of day the cycle ended.
   QTime finishedAt{};
-  // kFeedFailed: the first feed that failed in the cycle, by its label ("example.org/rss: "),
-  // and why.
+  // kFeedFailed: the first feed that failed in the cycle, by its label ("example: "), and why.
   QString failedFeed{};
   QString failure{};
 

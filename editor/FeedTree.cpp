@@ -10,6 +10,7 @@
 #include "common/WebUrl.h"
 #include "editor/CheckBoxStyle.h"
 #include "editor/LevelCaptions.h"
+#include "engine/Win1250.h"
 
 namespace tekvino {
 namespace {

@@ -57,14 +57,20 @@ PatternList& Layouts() {
   return layouts;
 }
 
-std::string Win1250(std::string_view utf8) { return Utf8ToWin1250(utf8).text; }
-
 // Month names in the genitive, as Polish dates write them ("15 marca 2011").
 const std::array<std::string, 12>& PolishMonthNames() {
-  static const std::array<std::string, 12> names{
-      "STYCZNIA",  "LUTEGO", "MARCA",    "KWIETNIA",          "MAJA",
-      "CZERWCA",   "LIPCA",  "SIERPNIA", Win1250("WRZEŚNIA"), Win1250("PAŹDZIERNIKA"),
-      "LISTOPADA", "GRUDNIA"};
+  static const std::array<std::string, 12> names{"STYCZNIA",
+                                                 "LUTEGO",
+                                                 "MARCA",
+                                                 "KWIETNIA",
+                                                 "MAJA",
+                                                 "CZERWCA",
+                                                 "LIPCA",
+                                                 "SIERPNIA",
+                                                 Utf8ToWin1250("WRZEŚNIA").text,
+                                                 Utf8ToWin1250("PAŹDZIERNIKA").text,
+                                                 "LISTOPADA",
+                                                 "GRUDNIA"};
   return names;
 }
 
@@ -242,11 +248,12 @@ class FieldReader {
 
 LocaleNames PolishLocaleNames() {
   return LocaleNames{
-      .months = {Win1250("styczeń"), "luty", "marzec", Win1250("kwiecień"), "maj", "czerwiec",
-                 "lipiec", Win1250("sierpień"), Win1250("wrzesień"), Win1250("październik"),
-                 "listopad", Win1250("grudzień")},
-      .weekdays = {"niedziela", Win1250("poniedziałek"), "wtorek", Win1250("środa"), "czwartek",
-                   Win1250("piątek"), "sobota"},
+      .months = {Utf8ToWin1250("styczeń").text, "luty", "marzec", Utf8ToWin1250("kwiecień").text,
+                 "maj", "czerwiec", "lipiec", Utf8ToWin1250("sierpień").text,
+                 Utf8ToWin1250("wrzesień").text, Utf8ToWin1250("październik").text, "listopad",
+                 Utf8ToWin1250("grudzień").text},
+      .weekdays = {"niedziela", Utf8ToWin1250("poniedziałek").text, "wtorek",
+                   Utf8ToWin1250("środa").text, "czwartek", Utf8ToWin1250("piątek").text, "sobota"},
   };
 }
 

@@ -1,17 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FeedChoices.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "engine/TextOps.h"
 
 namespace tekvino {
-namespace {
-
-char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
 
 std::vector<std::string> ConfirmableLines(const std::vector<std::string>& lines) {
   std::vector<std::string> confirmed;
@@ -40,16 +32,6 @@ std::string EntryFromChoice(const FeedChoice& choice, const LevelOrder& rows) {
     }
   }
   return prefix + choice.address;
-}
-
-int CompareIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  const auto [left, right] =
-      std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
-  if (left == a.end()) return right == b.end() ? 0 : -1;
-  if (right == b.end()) return 1;
-  const auto byte = [](char c) { return static_cast<unsigned char>(FoldAscii(c)); };
-  return byte(*left) < byte(*right) ? -1 : 1;
 }
 
 }  // namespace tekvino

@@ -41,8 +41,4 @@ FeedChoice ChoiceFromEntry(std::string_view entry);
 // unwanted give "31".
 std::string EntryFromChoice(const FeedChoice& choice, const LevelOrder& rows = kLevelsInOrder);
 
-// The editor's order for texts: the letters a to z compare as A to Z, every other byte by
-// its value. Negative, zero or positive.
-int CompareIgnoringAsciiCase(std::string_view a, std::string_view b);
-
 }  // namespace tekvino

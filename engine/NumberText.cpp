@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/NumberText.h"
 
+#include "engine/TextOps.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace tekvino {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Removes a leading sign; true when it was a minus.
 bool TakeSign(std::string_view& text) {
@@ -64,12 +64,12 @@ std::optional<float> ParseDecimal(std::string_view text, char decimalSeparator) 
   std::string plain;
   std::size_t at = 0;
   std::size_t mantissaDigits = 0;
-  for (; at < text.size() && IsDigit(text[at]); ++at, ++mantissaDigits) {
+  for (; at < text.size() && IsAsciiDigit(text[at]); ++at, ++mantissaDigits) {
     plain += text[at];
   }
   if (at < text.size() && text[at] == decimalSeparator) {
     plain += '.';
-    for (++at; at < text.size() && IsDigit(text[at]); ++at, ++mantissaDigits) {
+    for (++at; at < text.size() && IsAsciiDigit(text[at]); ++at, ++mantissaDigits) {
       plain += text[at];
     }
   }

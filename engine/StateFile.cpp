@@ -174,7 +174,7 @@ class BodyReader {
   SeenItems& Seen() { return state_.lists.seen; }
 
  private:
-  // Reads each field of fields into the targets; false at the first that is no text.
+  // Reads each field of fields into the targets; kNotText at the first that is no text.
   std::optional<StateFault> Fields(const std::vector<std::string_view>& fields, std::size_t from,
                                    std::initializer_list<std::string*> targets) {
     std::size_t index = from;

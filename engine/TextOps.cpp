@@ -8,8 +8,6 @@
 namespace tekvino {
 namespace {
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Index of needle in text at or after from, npos when absent.
 std::size_t FindFrom(std::string_view text, std::string_view needle, std::size_t from,
                      CaseSensitivity sensitivity) {
@@ -18,12 +16,10 @@ std::size_t FindFrom(std::string_view text, std::string_view needle, std::size_t
   }
   // Without regard to case: one pass comparing folded bytes (find_first_of would call memchr
   // once per byte of text).
-  const char first = FoldAscii(needle[0]);
+  const char first = LowerAscii(needle[0]);
   for (std::size_t at = from; at < text.size() && text.size() - at >= needle.size(); ++at) {
-    if (FoldAscii(text[at]) == first &&
-        std::equal(needle.begin() + 1, needle.end(),
-                   text.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                   [](char a, char b) { return FoldAscii(a) == FoldAscii(b); })) {
+    if (LowerAscii(text[at]) == first &&
+        EqualIgnoringAsciiCase(needle.substr(1), text.substr(at + 1, needle.size() - 1))) {
       return at;
     }
   }

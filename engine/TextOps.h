@@ -10,6 +10,11 @@ namespace tekvino {
 
 enum class CaseSensitivity { kSensitive, kIgnoreAscii };
 
+// The blanks between XML's names, attributes and words: space, tab, CR and LF.
+inline constexpr std::string_view kXmlBlanks = " \t\r\n";
+
+constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Index of the first occurrence of needle in text; empty when it does not occur. An empty
 // needle occurs at 0, as with std::string_view::find.
 std::optional<std::size_t> Find(std::string_view text, std::string_view needle,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Win1250.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tekvino {
@@ -214,7 +215,22 @@ const std::array<char16_t, 128>& Win1250UpperHalf() { return kUpperHalf; }
 
 std::string UpperWin1250(std::string_view text) { return MapBytes(text, kLocaleUpper); }
 std::string LowerWin1250(std::string_view text) { return MapBytes(text, kLocaleLower); }
+char UpperAscii(char c) { return static_cast<char>(kAsciiUpper[static_cast<unsigned char>(c)]); }
+char LowerAscii(char c) { return static_cast<char>(kAsciiLower[static_cast<unsigned char>(c)]); }
 std::string UpperAscii(std::string_view text) { return MapBytes(text, kAsciiUpper); }
 std::string LowerAscii(std::string_view text) { return MapBytes(text, kAsciiLower); }
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return CompareIgnoringAsciiCase(a, b) == 0;
+}
+
+int CompareIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  const auto folded = [](char c) { return static_cast<unsigned char>(UpperAscii(c)); };
+  const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                                           [&](char x, char y) { return folded(x) == folded(y); });
+  if (left == a.end()) return right == b.end() ? 0 : -1;
+  if (right == b.end()) return 1;
+  return folded(*left) < folded(*right) ? -1 : 1;
+}
 
 }  // namespace tekvino

@@ -34,7 +34,13 @@ const std::array<char16_t, 128>& Win1250UpperHalf();
 std::string UpperWin1250(std::string_view text);
 std::string LowerWin1250(std::string_view text);
 // Only the letters a to z and A to Z.
+char UpperAscii(char c);
+char LowerAscii(char c);
 std::string UpperAscii(std::string_view text);
 std::string LowerAscii(std::string_view text);
+// Texts compared with only the letters a to z and A to Z folded. Compare orders them as
+// though a to z were A to Z, every other byte by its value: negative, zero or positive.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
+int CompareIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 }  // namespace tekvino

@@ -36,14 +36,12 @@ constexpr std::array<NamedZone, 14> kNamedZones = {{
     {"CEST", hours(2)},
 }};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The number the digits at text[from, from + count) spell; empty when they are not all digits.
 std::optional<int> Digits(std::string_view text, std::size_t from, std::size_t count) {
   if (from + count > text.size()) return std::nullopt;
   int value = 0;
   for (std::size_t i = from; i < from + count; ++i) {
-    if (!IsDigit(text[i])) return std::nullopt;
+    if (!IsAsciiDigit(text[i])) return std::nullopt;
     value = value * 10 + (text[i] - '0');
   }
   return value;
@@ -53,14 +51,14 @@ std::optional<int> Digits(std::string_view text, std::size_t from, std::size_t c
 std::optional<std::size_t> TimeOfDayEnd(std::string_view text) {
   for (std::size_t colon = text.find(':'); colon != std::string_view::npos;
        colon = text.find(':', colon + 1)) {
-    if (colon == 0 || !IsDigit(text[colon - 1]) || !Digits(text, colon + 1, 2)) continue;
+    if (colon == 0 || !IsAsciiDigit(text[colon - 1]) || !Digits(text, colon + 1, 2)) continue;
     std::size_t end = colon + 3;
     if (end < text.size() && text[end] == ':' && Digits(text, end + 1, 2)) {
       end += 3;
       if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') &&
-          IsDigit(text[end + 1])) {
+          IsAsciiDigit(text[end + 1])) {
         ++end;
-        while (end < text.size() && IsDigit(text[end])) ++end;
+        while (end < text.size() && IsAsciiDigit(text[end])) ++end;
       }
     }
     return end;

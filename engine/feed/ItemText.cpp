@@ -13,7 +13,6 @@ namespace tekvino {
 namespace {
 
 constexpr std::size_t kDeclarationLength = 45;
-constexpr std::string_view kDateBlanks = " \t\r\n";
 
 // The typographic quotation marks a CDATA title may spell as references become straight ones.
 std::string StraightenCdataQuotes(std::string title) {
@@ -55,11 +54,11 @@ std::optional<std::string> CleanLink(std::string_view written, std::string_view 
 // Runs of blanks become one blank, and none is left at either end.
 std::string CollapsedBlanks(std::string_view text) {
   std::string collapsed;
-  for (std::size_t at = text.find_first_not_of(kDateBlanks); at != std::string_view::npos;) {
-    const std::size_t end = std::min(text.find_first_of(kDateBlanks, at), text.size());
+  for (std::size_t at = text.find_first_not_of(kXmlBlanks); at != std::string_view::npos;) {
+    const std::size_t end = std::min(text.find_first_of(kXmlBlanks, at), text.size());
     if (!collapsed.empty()) collapsed += ' ';
     collapsed += text.substr(at, end - at);
-    at = text.find_first_not_of(kDateBlanks, end);
+    at = text.find_first_not_of(kXmlBlanks, end);
   }
   return collapsed;
 }

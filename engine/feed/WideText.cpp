@@ -41,7 +41,7 @@ std::optional<WideEncoding> EncodingOf(std::string_view body, std::string_view c
   if (Zeros(body, "x0x0")) return WideEncoding{2, false, 0};
   // A server that names a wide charset for a body that opens its markup in single bytes is
   // mistaken: the body says what it is.
-  const std::size_t first = body.find_first_not_of(" \t\r\n");
+  const std::size_t first = body.find_first_not_of(kXmlBlanks);
   if (first != std::string_view::npos && body[first] == '<') return std::nullopt;
   const std::string named = LowerAscii(Trim(charset));
   if (named == "utf-16le") return WideEncoding{2, false, 0};

@@ -13,18 +13,10 @@
 namespace tekvino {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
 constexpr std::string_view kCdataStart = "<![CDATA[";
 constexpr std::string_view kCdataEnd = "]]>";
 // No reference is longer: "&thetasym;", "&#x10FFFF;", "&#1114111;" and a few zeros more.
 constexpr std::size_t kLongestReference = 16;
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::optional<char32_t> NumericReference(std::string_view digits) {
   int base = 10;
@@ -87,12 +79,12 @@ void ForEachAttribute(std::string_view attributes,
     const std::size_t nameEnd =
         std::min(attributes.find_first_of(" \t\r\n=", at), attributes.size());
     const std::string_view name = attributes.substr(at, nameEnd - at);
-    at = attributes.find_first_not_of(kBlanks, nameEnd);
+    at = attributes.find_first_not_of(kXmlBlanks, nameEnd);
     if (at == std::string_view::npos || attributes[at] != '=') {
       each(name, {});
       continue;
     }
-    at = attributes.find_first_not_of(kBlanks, at + 1);
+    at = attributes.find_first_not_of(kXmlBlanks, at + 1);
     if (at == std::string_view::npos) {
       each(name, {});
       break;
@@ -104,7 +96,7 @@ void ForEachAttribute(std::string_view attributes,
       value = attributes.substr(at + 1, valueEnd - at - 1);
       at = valueEnd == std::string_view::npos ? attributes.size() : valueEnd + 1;
     } else {
-      valueEnd = std::min(attributes.find_first_of(kBlanks, at), attributes.size());
+      valueEnd = std::min(attributes.find_first_of(kXmlBlanks, at), attributes.size());
       value = attributes.substr(at, valueEnd - at);
       at = valueEnd;
     }
@@ -115,7 +107,7 @@ void ForEachAttribute(std::string_view attributes,
 std::string AttributeValue(std::string_view attributes, std::string_view name) {
   std::optional<std::string_view> found;
   ForEachAttribute(attributes, [&](std::string_view attribute, std::string_view value) {
-    if (!found && SameIgnoringCase(attribute, name)) found = value;
+    if (!found && EqualIgnoringAsciiCase(attribute, name)) found = value;
   });
   return std::string(found.value_or(std::string_view()));
 }

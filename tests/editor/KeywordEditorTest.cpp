@@ -322,7 +322,7 @@ TEST_F(KeywordEditorTest, ARefusedWriteNamesTheFileAndKeepsItWhole) {
     EXPECT_FALSE(editor.Save());
   }
   const std::string expected =
-      "Nie można zapisać pliku " + ConfigFile().toStdString() + " (Permission denied)";
+      "Nie można zapisać pliku " + ConfigFile().toStdString() + " (brak uprawnień).";
   EXPECT_EQ(told.toStdString(), expected);
   EXPECT_EQ(Find<QLabel>("statusLine")->text().toStdString(), expected);
   ASSERT_TRUE(

@@ -88,18 +88,5 @@ TEST(FeedChoicesTest, WrittenEntriesReplaceTheSectionAndAreAllReadBack) {
             (std::vector<std::string>{"http://only.example.pl"}));
 }
 
-TEST(FeedChoicesTest, TextsCompareWithOnlyAsciiLettersFolded) {
-  EXPECT_EQ(CompareIgnoringAsciiCase("abc", "ABC"), 0);
-  EXPECT_LT(CompareIgnoringAsciiCase("abc", "abd"), 0);
-  EXPECT_LT(CompareIgnoringAsciiCase("ab", "abc"), 0);
-  EXPECT_GT(CompareIgnoringAsciiCase("abc", "ab"), 0);
-  // "ś" is byte 0x9C in Windows-1250: above "W" and "w" alike.
-  EXPECT_GT(CompareIgnoringAsciiCase("- \x9C"
-                                     "rednie",
-                                     "- wysokie"),
-            0);
-  EXPECT_LT(CompareIgnoringAsciiCase("Alerty informacyjne", "Alerty wydarze\xF1"), 0);
-}
-
 }  // namespace
 }  // namespace tekvino

@@ -155,5 +155,21 @@ TEST(Win1250Test, AsciiCasingTouchesOnlyAsciiLetters) {
   EXPECT_EQ(LowerAscii(mixed), Utf8ToWin1250("Łódź zażółć").text);
 }
 
+TEST(Win1250Test, TextsCompareWithOnlyAsciiLettersFolded) {
+  EXPECT_EQ(CompareIgnoringAsciiCase("abc", "ABC"), 0);
+  EXPECT_LT(CompareIgnoringAsciiCase("abc", "abd"), 0);
+  EXPECT_LT(CompareIgnoringAsciiCase("ab", "abc"), 0);
+  EXPECT_GT(CompareIgnoringAsciiCase("abc", "ab"), 0);
+  // "ś" is byte 0x9C in Windows-1250: above "W" and "w" alike.
+  EXPECT_GT(CompareIgnoringAsciiCase("- \x9C"
+                                     "rednie",
+                                     "- wysokie"),
+            0);
+  EXPECT_LT(CompareIgnoringAsciiCase("Alerty informacyjne", "Alerty wydarze\xF1"), 0);
+  EXPECT_TRUE(EqualIgnoringAsciiCase("xmlUrl", "XMLURL"));
+  EXPECT_FALSE(EqualIgnoringAsciiCase("\xB9", "\xA5")) << "only ASCII letters fold";
+  EXPECT_FALSE(EqualIgnoringAsciiCase("href", "hre"));
+}
+
 }  // namespace
 }  // namespace tekvino

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "tests/platform/QStringPrinter.h"
-#include "tests/platform/ScopedEnvironmentVariable.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace tekvino {
 namespace {
@@ -52,7 +52,7 @@ class AutostartTest : public testing::Test {
 
   QTemporaryDir home_;
   QDir config_{home_.filePath(u"config"_s)};
-  ScopedEnvironmentVariable configHome_{"XDG_CONFIG_HOME", config_.path().toUtf8()};
+  ScopedEnvironment configHome_{{"XDG_CONFIG_HOME", config_.path().toUtf8()}};
 };
 
 TEST_F(AutostartTest, OffWithoutAutostartFolder) {
@@ -219,7 +219,7 @@ const DefaultFolderCase kDefaultFolderCases[] = {
 class DefaultFolderTest : public testing::TestWithParam<DefaultFolderCase> {};
 
 TEST_P(DefaultFolderTest, NamesTheAutostartFolder) {
-  const ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", GetParam().configHome);
+  const ScopedEnvironment configHome{{"XDG_CONFIG_HOME", GetParam().configHome}};
   QString expected = GetParam().expected;
   EXPECT_EQ(SystemAutostart::DefaultFolder(), expected.replace(u"{home}"_s, QDir::homePath()));
 }

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "tests/platform/QStringPrinter.h"
-#include "tests/platform/ScopedEnvironmentVariable.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace tekvino {
 namespace {
@@ -261,7 +261,7 @@ const DefaultNameCase kDefaultNameCases[] = {
 class DefaultNameTest : public testing::TestWithParam<DefaultNameCase> {};
 
 TEST_P(DefaultNameTest, NamesTheSocketBesideTheInstanceLock) {
-  const ScopedEnvironmentVariable runtime("XDG_RUNTIME_DIR", GetParam().runtimeFolder);
+  const ScopedEnvironment runtime{{"XDG_RUNTIME_DIR", GetParam().runtimeFolder}};
   QString expected = GetParam().expected;
   expected.replace(u"{temp}"_s, QDir::cleanPath(QDir::tempPath()))
       .replace(u"{uid}"_s, QString::number(getuid()));

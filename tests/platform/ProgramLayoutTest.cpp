@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/QStringPrinter.h"
-#include "tests/platform/ScopedEnvironmentVariable.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace tekvino {
 namespace {
@@ -32,8 +32,8 @@ class ProgramLayoutTest : public testing::Test {
   }
 
   QTemporaryDir root_;
-  ScopedEnvironmentVariable configHome_{"XDG_CONFIG_HOME", root_.filePath(u"config"_s).toUtf8()};
-  ScopedEnvironmentVariable stateHome_{"XDG_STATE_HOME", root_.filePath(u"state"_s).toUtf8()};
+  ScopedEnvironment configHome_{{"XDG_CONFIG_HOME", root_.filePath(u"config"_s).toUtf8()}};
+  ScopedEnvironment stateHome_{{"XDG_STATE_HOME", root_.filePath(u"state"_s).toUtf8()}};
 };
 
 const QString kBinDir = QStringLiteral(TEKVINO_INSTALL_BINDIR);
@@ -64,7 +64,7 @@ TEST_F(ProgramLayoutTest, InstalledReadsItsPrefixDataAndKeepsConfigAndStateInThe
 }
 
 TEST_F(ProgramLayoutTest, InstalledWithoutConfigHomeKeepsConfigInDotConfig) {
-  const ScopedEnvironmentVariable noConfigHome("XDG_CONFIG_HOME", std::nullopt);
+  const ScopedEnvironment noConfigHome{{"XDG_CONFIG_HOME", std::nullopt}};
   const QString executable = MakeExecutable(u"prefix/"_s + kBinDir + u"/tekvino"_s);
 
   EXPECT_EQ(ProgramLayout::Detect(executable).configFile,
@@ -76,7 +76,7 @@ TEST_F(ProgramLayoutTest, InstalledWithoutStateHomeKeepsStateInDotLocalState) {
   for (const std::optional<QByteArray>& stateHome :
        {std::optional<QByteArray>(), std::optional<QByteArray>(""),
         std::optional<QByteArray>("stan")}) {
-    const ScopedEnvironmentVariable unusable("XDG_STATE_HOME", stateHome);
+    const ScopedEnvironment unusable{{"XDG_STATE_HOME", stateHome}};
     EXPECT_EQ(ProgramLayout::Detect(executable).stateFile,
               QDir::homePath() + u"/.local/state/tekvino/state"_s)
         << stateHome.value_or("unset").toStdString();

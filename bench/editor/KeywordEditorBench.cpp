@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyword editor's window over 2,000 titles and five lists of 1,005 patterns in all: a
-// person types a new critical pattern letter by letter. Each keystroke is timed from the key press to
-// the moment the window has repainted the preview, beside what opening the window costs.
-// Prints the median and the worst.
+// person types a new critical pattern letter by letter. Each keystroke is timed from the key press
+// to the moment the window has repainted the preview, beside what opening the window costs. Prints
+// the median and the worst.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -57,7 +57,8 @@ int main(int argc, char* argv[]) {
   }
   std::vector<PreviewTitle> titles;
   for (int item = 0; item < 2000; ++item) {
-    titles.push_back({Title(item), "http://www.wiadomosci" + std::to_string(item / 40) + ".pl/rss"});
+    titles.push_back(
+        {Title(item), "http://www.wiadomosci" + std::to_string(item / 40) + ".pl/rss"});
   }
 
   std::vector<double> opening;

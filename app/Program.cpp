@@ -9,6 +9,7 @@
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
 #include "common/FileMessages.h"
+#include "common/PatternMessages.h"
 #include "editor/FeedEditor.h"
 #include "editor/KeywordEditor.h"
 #include "engine/IniFile.h"
@@ -63,6 +64,10 @@ void Program::Start() {
   connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TickerBar::PresentIfIdle);
   connect(cycle_.get(), &UpdateCycle::datesUnrecognised, this, &Program::ShowUnrecognisedDates);
   connect(cycle_.get(), &UpdateCycle::patternFailed, this, &Program::ShowPatternError);
+  connect(cycle_.get(), &UpdateCycle::patternsGaveUp, this,
+          [this](const std::vector<PatternGiveUp>& giveUps) {
+            ShowPatternError(DescribeGiveUps(giveUps));
+          });
   connect(&updateTimer_, &QTimer::timeout, cycle_.get(), &UpdateCycle::OnUpdateTimer);
   connect(bar_.get(), &TickerBar::listsChanged, &state_, &StateKeeper::MarkChanged);
   connect(bar_.get(), &TickerBar::linkNotOpened, this, &Program::TellLinkNotOpened);
@@ -226,13 +231,10 @@ void Program::TellStateWriteRefused(const QString& file, const QString& reason) 
 // One message per cycle, however many items had such dates; the next cycle's replaces it.
 void Program::ShowUnrecognisedDates(const QStringList& texts) {
   constexpr qsizetype kListed = 10;
-  QString text = QString::fromUtf8(
-                     "Nie rozpoznano daty publikacji; te wiadomości uznano za "
-                     "najnowsze:\n\n") +
-                 texts.first(std::min(kListed, texts.size())).join(QLatin1Char('\n'));
-  if (texts.size() > kListed) {
-    text += QString::fromUtf8("\n… i %1 innych").arg(texts.size() - kListed);
-  }
+  const QString text = QString::fromUtf8(
+                           "Nie rozpoznano daty publikacji; te wiadomości uznano za "
+                           "najnowsze:\n\n") +
+                       WithTheRest(texts, kListed);
   notices_.Show(QMessageBox::Information, QStringLiteral("Tekvino"), text,
                 QStringLiteral("unrecognisedDatesMessage"));
 }

@@ -202,7 +202,7 @@ void UpdateCycle::EndCycle(bool completed) {
   // counts as running, and with no download left that could start processing meanwhile.
   std::vector<PatternGiveUp> giveUps = std::exchange(earlierGiveUps_, {});
   for (const PatternGiveUp& giveUp : classifier_->GiveUps()) giveUps.push_back(giveUp);
-  if (!giveUps.empty()) emit patternFailed(FromWin1250(DescribeGiveUps(giveUps)));
+  if (!giveUps.empty()) emit patternsGaveUp(giveUps);
   classifier_.reset();
   newLists_ = false;
   running_ = false;

@@ -83,10 +83,11 @@ class UpdateCycle : public QObject {
   void dateUnrecognised(const QString& text);
   // After the cycle's processing, once: every distinct date text no layout matched.
   void datesUnrecognised(const QStringList& texts);
-  // A keyword or exclusion pattern could not be used, and the cycle ended at that item; or,
-  // once at the end of a cycle, the patterns that gave up on some titles, which counted as
-  // not matching them.
+  // A keyword or exclusion pattern could not be used, and the cycle ended at that item.
   void patternFailed(const QString& message);
+  // Once at the end of a cycle: the patterns that gave up on some titles, which counted as not
+  // matching them.
+  void patternsGaveUp(const std::vector<PatternGiveUp>& giveUps);
   void finished();
 
  private:

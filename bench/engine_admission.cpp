@@ -124,7 +124,7 @@ void AdmitWithRunaway(benchmark::State& state) {
   std::size_t hostile = 0;
   const std::vector<Feed> feeds = FeedsWithHostileTitles(hostile);
   AdmitAll(state, feeds, PatternsWithRunaway(), Compiling::kOncePerCycle,
-           {{{kRunaway, "alert4", "10"}, "match limit exceeded"}});
+           {{{kRunaway, "alert4", "10"}, PatternGiveUp::Limit::kMatch, "match limit exceeded"}});
   state.counters["hostile_titles"] = static_cast<double>(hostile);
 }
 

@@ -10,6 +10,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigSource.h"
+#include "common/PatternMessages.h"
 #include "common/QtText.h"
 #include "engine/AlertLists.h"
 #include "platform/ConnectionProbe.h"
@@ -78,6 +79,10 @@ int RunCycle(const std::vector<std::string>& words) {
                    [](const QString& text) { PrintError("error: " + OneLine(ToWin1250(text))); });
   QObject::connect(&cycle, &UpdateCycle::patternFailed,
                    [](const QString& message) { PrintError(ToWin1250(message)); });
+  QObject::connect(&cycle, &UpdateCycle::patternsGaveUp,
+                   [](const std::vector<PatternGiveUp>& giveUps) {
+                     PrintError(ToWin1250(DescribeGiveUpsInEnglish(giveUps)));
+                   });
   QObject::connect(&cycle, &UpdateCycle::finished, QCoreApplication::instance(),
                    &QCoreApplication::quit, Qt::QueuedConnection);
 

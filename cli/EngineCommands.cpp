@@ -7,6 +7,8 @@
 #include "cli/Arguments.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigSource.h"
+#include "common/PatternMessages.h"
+#include "common/QtText.h"
 #include "engine/AgeText.h"
 #include "engine/Classifier.h"
 #include "engine/Clock.h"
@@ -95,7 +97,7 @@ int RunClassify(const std::vector<std::string>& words) {
     return kConfigUnreadable;
   }
   if (const std::vector<PatternGiveUp> giveUps = classifier.GiveUps(); !giveUps.empty()) {
-    PrintError(DescribeGiveUps(giveUps));
+    PrintError(ToWin1250(DescribeGiveUpsInEnglish(giveUps)));
   }
   return kOk;
 }

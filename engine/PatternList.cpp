@@ -28,7 +28,8 @@ std::vector<PatternGiveUp> PatternList::GiveUps() const {
   for (std::size_t index = 0; index < patterns_.size(); ++index) {
     const Compiled& compiled = compiled_[index];
     if (compiled.giveUp != 0) {
-      giveUps.push_back({patterns_[index], PcreMessage(compiled.giveUp)});
+      giveUps.push_back(
+          {patterns_[index], GiveUpLimit(compiled.giveUp), PcreMessage(compiled.giveUp)});
     }
   }
   return giveUps;

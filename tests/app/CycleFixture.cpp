@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/PatternMessages.h"
 #include "common/QtText.h"
 #include "tests/support/HttpTestServer.h"
 
@@ -38,6 +39,10 @@ CycleTest::CycleTest()
   QObject::connect(&cycle_, &UpdateCycle::patternFailed, [this](const QString& message) {
     patternErrors_.push_back(message.toStdString());
   });
+  QObject::connect(&cycle_, &UpdateCycle::patternsGaveUp,
+                   [this](const std::vector<PatternGiveUp>& giveUps) {
+                     patternErrors_.push_back(DescribeGiveUpsInEnglish(giveUps).toStdString());
+                   });
   QObject::connect(&cycle_, &UpdateCycle::presentRequested, [this] { ++presentRequests_; });
   QObject::connect(&cycle_, &UpdateCycle::finished, [this] { ++finishedCycles_; });
   QObject::connect(&downloader_, &FeedDownloader::finished,

@@ -180,7 +180,7 @@ TEST_F(CycleTest, RunawayPatternCountsAsNoMatchAndIsToldOnceAtTheEndOfEachCycle)
   AddFeed("{http}/runaway");
   AddFeed("{http}/later");
   std::vector<bool> runningWhenTold;
-  QObject::connect(&cycle_, &UpdateCycle::patternFailed,
+  QObject::connect(&cycle_, &UpdateCycle::patternsGaveUp,
                    [&] { runningWhenTold.push_back(cycle_.IsRunning()); });
   const std::string told =
       "Some titles were too hard for these patterns; they count as matching no title until the "

@@ -274,8 +274,9 @@ const std::string kRunaway = "(a+)+$";
 TEST(ClassifierGiveUpTest, RunawayKeywordCountsAsNoMatchAndTheNextPatternStillMatches) {
   Classifier classifier(Config({{kRunaway, "pozar"}}));
   EXPECT_EQ(classifier.Classify(kHostileTitle, false), 1);
-  EXPECT_EQ(classifier.GiveUps(),
-            (std::vector<PatternGiveUp>{{{kRunaway, "alert1", "0"}, "match limit exceeded"}}));
+  EXPECT_EQ(classifier.GiveUps(), (std::vector<PatternGiveUp>{{{kRunaway, "alert1", "0"},
+                                                               PatternGiveUp::Limit::kMatch,
+                                                               "match limit exceeded"}}));
 }
 
 TEST(ClassifierGiveUpTest, RunawayKeywordAloneGivesNoLevel) {
@@ -303,9 +304,11 @@ TEST(ClassifierGiveUpTest, APatternThatGaveUpIsNotTriedAgainAndIsReportedOnce) {
   // Both would match these, had they not given up.
   EXPECT_EQ(classifier.Classify("Ostatnie slowo: xx", false), 0);
   EXPECT_EQ(classifier.Classify("Ostatnie slowo: aaa", false), 0);
-  EXPECT_EQ(classifier.GiveUps(),
-            (std::vector<PatternGiveUp>{{{"(x+x+)+$", "alert2", "0"}, "match limit exceeded"},
-                                        {{kRunaway, "alert2", "1"}, "match limit exceeded"}}));
+  EXPECT_EQ(
+      classifier.GiveUps(),
+      (std::vector<PatternGiveUp>{
+          {{"(x+x+)+$", "alert2", "0"}, PatternGiveUp::Limit::kMatch, "match limit exceeded"},
+          {{kRunaway, "alert2", "1"}, PatternGiveUp::Limit::kMatch, "match limit exceeded"}}));
 }
 
 TEST(ClassifierGiveUpTest, TheLimitHoldsUnderJitToo) {
@@ -315,16 +318,17 @@ TEST(ClassifierGiveUpTest, TheLimitHoldsUnderJitToo) {
     EXPECT_EQ(classifier.Classify("Zwykla wiadomosc " + std::to_string(title), false), 0);
   }
   EXPECT_EQ(classifier.Classify(kHostileTitle, false), 0);
-  EXPECT_EQ(classifier.GiveUps(),
-            (std::vector<PatternGiveUp>{{{kRunaway, "alert1", "0"}, "match limit exceeded"}}));
+  EXPECT_EQ(classifier.GiveUps(), (std::vector<PatternGiveUp>{{{kRunaway, "alert1", "0"},
+                                                               PatternGiveUp::Limit::kMatch,
+                                                               "match limit exceeded"}}));
 }
 
 TEST(ClassifierGiveUpTest, DepthLimitGivesUpOnAFarTooLongTitle) {
   Classifier classifier(Config({{"^(a|b)+$"}}));
   EXPECT_EQ(classifier.Classify(std::string(30000, 'a'), false), 0);
-  EXPECT_EQ(
-      classifier.GiveUps(),
-      (std::vector<PatternGiveUp>{{{"^(a|b)+$", "alert1", "0"}, "matching depth limit exceeded"}}));
+  EXPECT_EQ(classifier.GiveUps(), (std::vector<PatternGiveUp>{{{"^(a|b)+$", "alert1", "0"},
+                                                               PatternGiveUp::Limit::kDepth,
+                                                               "matching depth limit exceeded"}}));
 }
 
 struct SilentCase {

@@ -115,7 +115,8 @@ TEST(ProgramTest, RunawayPatternsAreToldInAMessageThatFitsOnTheScreen) {
   // A first line, ten patterns and how many more, of the as many as the list takes.
   const QStringList lines = text.split('\n');
   ASSERT_EQ(lines.size(), 12) << text.toStdString();
-  EXPECT_EQ(lines[1], "Pattern \"(a+)+$|0z\" at [alert1] 0 (match limit exceeded)");
+  EXPECT_EQ(lines[1],
+            QString::fromUtf8("Wzorzec \"(a+)+$|0z\" w [alert1] 0 (za dużo prób dopasowania)"));
   EXPECT_TRUE(lines[11].startsWith(QString::fromUtf8("… i "))) << text.toStdString();
   EXPECT_TRUE(lines[11].endsWith(" innych")) << text.toStdString();
   EXPECT_GT(height, 0);

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/PatternMessages.h"
+
+#include <functional>
+
+#include "common/QtText.h"
+
+namespace tekvino {
+namespace {
+
+constexpr qsizetype kNamed = 10;
+// Longer patterns are cut, so each stays on a line or two of a message box.
+constexpr qsizetype kLongestShown = 100;
+
+QString ShownText(const PatternEntry& pattern) {
+  const QString text = FromWin1250(pattern.text);
+  return text.size() > kLongestShown ? text.first(kLongestShown) + QChar(u'…') : text;
+}
+
+QString Describe(const std::vector<PatternGiveUp>& giveUps, const QString& firstLine,
+                 const std::function<QString(const PatternGiveUp&)>& line) {
+  QStringList lines;
+  for (const PatternGiveUp& giveUp : giveUps) lines.append(line(giveUp));
+  return firstLine + QLatin1Char('\n') + WithTheRest(lines, kNamed);
+}
+
+QString PolishReason(const PatternGiveUp& giveUp) {
+  switch (giveUp.limit) {
+    case PatternGiveUp::Limit::kMatch:
+      return QString::fromUtf8("za dużo prób dopasowania");
+    case PatternGiveUp::Limit::kDepth:
+      return QString::fromUtf8("za głębokie zagnieżdżenie prób");
+    case PatternGiveUp::Limit::kOther:
+      break;
+  }
+  return QString::fromUtf8("błąd PCRE2: ") + QString::fromStdString(giveUp.reason);
+}
+
+}  // namespace
+
+QString WithTheRest(const QStringList& lines, qsizetype shown) {
+  QString text = lines.first(std::min(shown, lines.size())).join(QLatin1Char('\n'));
+  if (lines.size() > shown) text += QString::fromUtf8("\n… i %1 innych").arg(lines.size() - shown);
+  return text;
+}
+
+QString DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps) {
+  return Describe(giveUps,
+                  QString::fromUtf8("Niektóre tytuły okazały się zbyt trudne dla tych wzorców; do "
+                                    "następnej aktualizacji nie pasują one do żadnego tytułu:"),
+                  [](const PatternGiveUp& giveUp) {
+                    QString line =
+                        QString::fromUtf8("Wzorzec \"%1\"").arg(ShownText(giveUp.pattern));
+                    if (const std::string place = PlaceOf(giveUp.pattern); !place.empty()) {
+                      line += QString::fromUtf8(" w ") + QString::fromStdString(place);
+                    }
+                    return line + QStringLiteral(" (") + PolishReason(giveUp) + QLatin1Char(')');
+                  });
+}
+
+QString DescribeGiveUpsInEnglish(const std::vector<PatternGiveUp>& giveUps) {
+  return Describe(giveUps,
+                  QStringLiteral("Some titles were too hard for these patterns; they count as "
+                                 "matching no title until the next update:"),
+                  [](const PatternGiveUp& giveUp) {
+                    PatternEntry shown = giveUp.pattern;
+                    shown.text = ToWin1250(ShownText(giveUp.pattern));
+                    return FromWin1250(NameOf(shown)) + QStringLiteral(" (") +
+                           QString::fromStdString(giveUp.reason) + QLatin1Char(')');
+                  });
+}
+
+}  // namespace tekvino

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "engine/PatternGiveUp.h"
+
+namespace tekvino {
+
+// The first `shown` lines, a line each, then "… i N innych" for the rest, so that a message
+// of them stays within the screen.
+QString WithTheRest(const QStringList& lines, qsizetype shown);
+
+// The patterns PCRE2 gave up on in a cycle: a first line, then where each of the first ten is
+// and why, then how many more there are. Long patterns are cut. The program tells it in
+// Polish; tekvino-cli in English.
+QString DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps);
+QString DescribeGiveUpsInEnglish(const std::vector<PatternGiveUp>& giveUps);
+
+}  // namespace tekvino

@@ -18,10 +18,11 @@
 #include "tray/TrayMenu.h"
 
 namespace tekvino {
-Program::Program(ProgramLayout layout, InstanceLock& lock)
+Program::Program(ProgramLayout layout, InstanceLock& lock, DownloadLimits limits)
     : layout_(std::move(layout)),
       lock_(lock),
       locale_(SystemLocaleInfo()),
+      downloader_(clock_, limits),
       state_(layout_.stateFile, StateKeeper::Parts{lists_, downloader_, clock_, [this] {
                                                      return bar_ ? bar_->UnreadAlert() : nullptr;
                                                    }}) {

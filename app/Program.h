@@ -16,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/ConfigFile.h"
 #include "engine/KeywordLists.h"
+#include "net/DownloadLimits.h"
 #include "net/FeedDownloader.h"
 #include "platform/ProgramLayout.h"
 #include "platform/SdlAudioOutput.h"
@@ -45,8 +46,8 @@ class Program : public QObject {
 
  public:
   // layout tells where config.ini, the artwork and the cues are; lock is the single-instance
-  // lock this copy holds, which a reload lets go.
-  Program(ProgramLayout layout, InstanceLock& lock);
+  // lock this copy holds, which a reload lets go; limits bound every feed request.
+  Program(ProgramLayout layout, InstanceLock& lock, DownloadLimits limits = {});
   // Writes what there is to keep, then takes the program down.
   ~Program() override;
 
@@ -102,7 +103,7 @@ class Program : public QObject {
   LoadedConfig config_;
   SystemClock clock_;
   AlertLists lists_;
-  FeedDownloader downloader_{clock_};
+  FeedDownloader downloader_;
   StateKeeper state_;
   SystemConnectionProbe connection_;
   SystemFullScreenProbe fullScreen_;

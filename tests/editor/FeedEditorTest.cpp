@@ -300,7 +300,9 @@ TEST_F(FeedEditorTest, ClosingWithoutFeedsWritesAndAnnouncesNothing) {
 
 TEST_F(FeedEditorTest, HoldsAndWritesBack255Feeds) {
   QStringList lines;
-  for (int i = 0; i < 300; ++i) lines.append(QString("http://feed%1.example.pl/rss").arg(i));
+  // On loopback, where asking whether an address is a web page is refused at once instead of
+  // waiting on a name server.
+  for (int i = 0; i < 300; ++i) lines.append(QString("http://127.0.0.1:9/feed%1/rss").arg(i));
   OpenEditor();
   TypeAddresses(lines.join('\n'));
   EXPECT_EQ(Tree().LevelRow(4)->childCount(), 255);
@@ -309,7 +311,7 @@ TEST_F(FeedEditorTest, HoldsAndWritesBack255Feeds) {
   const std::optional<Entries> closed = CloseEditor();
   ASSERT_TRUE(closed);
   ASSERT_EQ(closed->size(), 255U);
-  EXPECT_EQ(closed->back(), "1http://feed254.example.pl/rss");
+  EXPECT_EQ(closed->back(), "1http://127.0.0.1:9/feed254/rss");
   EXPECT_EQ(FeedsInConfig(), *closed);
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/Program.h"
 #include "bar/TickerBar.h"
+#include "net/DownloadLimits.h"
 #include "platform/ProgramLayout.h"
 #include "tests/support/FakeInstanceLock.h"
 #include "tests/support/HttpTestServer.h"
@@ -72,7 +73,8 @@ QAction* Item(const QMenu& menu, const QString& caption);
 
 // A program in this process over the folder.
 struct ProgramInFolder {
-  explicit ProgramInFolder(const ProgramFolder& folder) : program(folder.Layout(), lock) {}
+  explicit ProgramInFolder(const ProgramFolder& folder, DownloadLimits limits = {})
+      : program(folder.Layout(), lock, limits) {}
 
   FakeInstanceLock lock;
   Program program;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,9 @@ TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
   EXPECT_EQ(bar.CurrentAlert()->level, 0);
 }
 
-// The limits are waited for real here: a server that sends endless headers costs its feed the
-// ten seconds the headers may take, the other feed keeps its alert, the cycle ends, and the
-// next one runs and ends too.
+// A server that sends endless headers costs its feed the time the headers may take, the other
+// feed keeps its alert, the cycle ends, and the next one runs and ends too. The limits are the
+// program's own, shortened.
 TEST(ProgramTest, EndlessHeadersCostOneFeedItsHeadersLimitAndTheNextCycleRuns) {
   const NewsServer news(QList<QPair<QByteArray, QByteArray>>{
       {"Pożar hali magazynowej pod Łodzią", "http://example.org/1"}});
@@ -62,7 +63,9 @@ TEST(ProgramTest, EndlessHeadersCostOneFeedItsHeadersLimitAndTheNextCycleRuns) {
   folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" +
                      hostile.Url(port, "/endless.xml").toString().toUtf8() +
                      "\n1=" + news.Address().toUtf8() + "\n[alert3]\n0=pożar\n");
-  ProgramInFolder running(folder);
+  ProgramInFolder running(folder, {.connect = std::chrono::seconds(1),
+                                   .request = std::chrono::seconds(3),
+                                   .headers = std::chrono::seconds(1)});
   Program& program = running.program;
   program.Start();
   TickerBar& bar = program.Bar();
@@ -78,7 +81,7 @@ TEST(ProgramTest, EndlessHeadersCostOneFeedItsHeadersLimitAndTheNextCycleRuns) {
   // connection, at most for the request limit, but the cycle ends and the other feed is asked.
   program.Cycle().StartUpdate();
   EXPECT_TRUE(program.Cycle().IsRunning());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 40000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 15000));
   EXPECT_EQ(news.Requests(), 2);
 }
 

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "editor/FeedDiscovery.h"
 #include "editor/FeedTree.h"
 #include "editor/OpmlFiles.h"
+#include "editor/ScreenCentre.h"
 #include "engine/ConfigFile.h"
 #include "engine/FeedAddress.h"
 #include "engine/FeedChoices.h"
@@ -122,6 +122,8 @@ void FeedEditor::Open() {
   }
   ShowEntries(ReadFeedEntries(IniFile::Load(configFile_.toStdString()).ini));
   show();
+  // The addresses are what a person comes to type.
+  memo_->setFocus();
 }
 
 void FeedEditor::ConfirmAddresses() {
@@ -250,9 +252,7 @@ void FeedEditor::Tell(QMessageBox::Icon icon, const QString& text) {
 }
 
 void FeedEditor::showEvent(QShowEvent* event) {
-  if (const QScreen* where = screen()) {
-    move(where->availableGeometry().center() - rect().center());
-  }
+  PlaceInScreenCentre(*this);
   QDialog::showEvent(event);
 }
 

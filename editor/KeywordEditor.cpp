@@ -8,13 +8,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -24,6 +24,7 @@
 #include "editor/LevelCaptions.h"
 #include "editor/PatternTable.h"
 #include "editor/PreviewTable.h"
+#include "editor/ScreenCentre.h"
 #include "engine/IniFile.h"
 #include "engine/LiteralPattern.h"
 #include "engine/NumberText.h"
@@ -31,8 +32,8 @@
 namespace tekvino {
 namespace {
 
-// The tabs, most important first, and the list each stands for.
-constexpr std::array<std::size_t, kKeywordListCount> kTabLists = {3, 2, 1, 0, kExclusionList};
+// The lists as the chooser shows them, most important first.
+constexpr std::array<std::size_t, kKeywordListCount> kShownLists = {3, 2, 1, 0, kExclusionList};
 const char* const kTableNames[kKeywordListCount] = {
     "alert1Patterns", "alert2Patterns", "alert3Patterns", "alert4Patterns", "exclusionPatterns"};
 const QColor kExclusionColour(0x69, 0x69, 0x69);
@@ -127,17 +128,22 @@ KeywordEditor::~KeywordEditor() {
 }
 
 QWidget* KeywordEditor::BuildListSide() {
-  tabs_ = new QTabWidget;
-  tabs_->setObjectName("listTabs");
-  tabs_->setAccessibleName(QString::fromUtf8("Listy wzorców"));
-  tabs_->setUsesScrollButtons(true);
-  for (const std::size_t list : kTabLists) {
-    auto* table = new PatternTable(tabs_);
+  // Five names that share their first words do not fit side by side as tabs: they stand one
+  // under another, each whole.
+  chooser_ = new QListWidget;
+  chooser_->setObjectName("listChooser");
+  chooser_->setAccessibleName(QString::fromUtf8("Listy wzorców"));
+  stack_ = new QStackedWidget;
+  stack_->setObjectName("listStack");
+  connect(chooser_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
+  for (const std::size_t list : kShownLists) {
+    auto* table = new PatternTable(stack_);
     table->setObjectName(kTableNames[list]);
     table->setAccessibleName(ListCaption(list));
     tables_[list] = table;
-    tabs_->addTab(table, ListCaption(list));
-    tabs_->tabBar()->setTabTextColor(tabs_->count() - 1, ListColour(list));
+    stack_->addWidget(table);
+    auto* name = new QListWidgetItem(ListCaption(list), chooser_);
+    name->setForeground(ListColour(list));
     connect(table, &PatternTable::addRequested, this,
             [this, list](int row) { AskToAdd(list, row, QString()); });
     connect(table, &PatternTable::removeRequested, this,
@@ -167,7 +173,7 @@ QWidget* KeywordEditor::BuildListSide() {
   QToolButton* move = MenuButton("moveButton", QString::fromUtf8("Przenieś do…"),
                                  QString::fromUtf8("Przenieś wzorzec do innej listy"));
   for (std::size_t tab = 0; tab < kKeywordListCount; ++tab) {
-    const std::size_t list = kTabLists[tab];
+    const std::size_t list = kShownLists[tab];
     QAction* action =
         move->menu()->addAction(ListCaption(list), this, [this, list] { AskToMove(list); });
     action->setShortcut(QKeySequence(Qt::ALT | (Qt::Key_1 + static_cast<int>(tab))));
@@ -182,7 +188,11 @@ QWidget* KeywordEditor::BuildListSide() {
   auto* side = new QWidget;
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(tabs_, 1);
+  chooser_->setCurrentRow(0);
+  chooser_->setFixedHeight(chooser_->sizeHintForRow(0) * chooser_->count() +
+                           2 * chooser_->frameWidth());
+  column->addWidget(chooser_);
+  column->addWidget(stack_, 1);
   column->addLayout(buttons);
   return side;
 }
@@ -224,7 +234,7 @@ QWidget* KeywordEditor::BuildPreviewSide() {
   QToolButton* addChosen =
       MenuButton("addChosenButton", QString::fromUtf8("Zaznaczenie jako wzorzec do…"),
                  QString::fromUtf8("Dodaj zaznaczony tekst jako wzorzec do listy"));
-  for (const std::size_t list : kTabLists) {
+  for (const std::size_t list : kShownLists) {
     addChosen->menu()->addAction(ListCaption(list), this, [this, list] { AddChosenText(list); });
   }
   QToolButton* pin = MenuButton("pinButton", QString::fromUtf8("Przypnij poziom…"),
@@ -295,6 +305,7 @@ void KeywordEditor::Open(std::vector<PreviewTitle> titles, bool showExcluded) {
   titles_ = std::move(titles);
   showExcluded_ = showExcluded;
   Load();
+  PlaceInScreenCentre(*this);
   show();
 }
 
@@ -327,7 +338,7 @@ void KeywordEditor::Start(KeywordLists keywords) {
 }
 
 std::size_t KeywordEditor::CurrentList() const {
-  return kTabLists[static_cast<std::size_t>(std::max(0, tabs_->currentIndex()))];
+  return kShownLists[static_cast<std::size_t>(std::max(0, stack_->currentIndex()))];
 }
 
 void KeywordEditor::AskToAdd(std::size_t list, int row, const QString& text) {
@@ -341,7 +352,7 @@ void KeywordEditor::AskToAdd(std::size_t list, int row, const QString& text) {
   edits_.push(new PatternEdit(
       QString::fromUtf8("Dodaj wzorzec"), [this, list, row, text] { InsertRow(list, row, text); },
       [this, list, row] { RemoveRow(list, row); }));
-  tabs_->setCurrentWidget(tables_[list]);
+  chooser_->setCurrentRow(stack_->indexOf(tables_[list]));
   tables_[list]->setCurrentCell(row, PatternTable::kPatternColumn);
   if (text.isEmpty()) tables_[list]->editItem(tables_[list]->item(row, 0));
 }
@@ -370,7 +381,7 @@ void KeywordEditor::AskToMove(std::size_t to) {
       QString(), [this, to, at, text] { InsertRow(to, at, text); },
       [this, to, at] { RemoveRow(to, at); }));
   edits_.endMacro();
-  tabs_->setCurrentWidget(tables_[to]);
+  chooser_->setCurrentRow(stack_->indexOf(tables_[to]));
   tables_[to]->setCurrentCell(at, PatternTable::kPatternColumn);
 }
 
@@ -428,8 +439,8 @@ void KeywordEditor::ShowList(std::size_t list) {
   for (std::size_t row = 0; row < patterns.size(); ++row) {
     table->ShowPattern(static_cast<int>(row), FromWin1250(patterns[row].text));
   }
-  const int tab = tabs_->indexOf(table);
-  tabs_->setTabText(tab, QString::fromUtf8("%1 (%2)").arg(ListCaption(list)).arg(patterns.size()));
+  chooser_->item(stack_->indexOf(table))
+      ->setText(QString::fromUtf8("%1 (%2)").arg(ListCaption(list)).arg(patterns.size()));
 }
 
 void KeywordEditor::ShowReports() {

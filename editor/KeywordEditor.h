@@ -14,9 +14,10 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSplitter;
-class QTabWidget;
+class QStackedWidget;
 class QToolButton;
 
 namespace tekvino {
@@ -100,7 +101,8 @@ class KeywordEditor : public QWidget {
   QString limitNote_;
 
   QSplitter* splitter_ = nullptr;
-  QTabWidget* tabs_ = nullptr;
+  QListWidget* chooser_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
   std::array<PatternTable*, kKeywordListCount> tables_{};
   QLineEdit* testTitle_ = nullptr;
   QCheckBox* changedOnly_ = nullptr;

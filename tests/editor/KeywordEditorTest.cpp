@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -101,15 +103,22 @@ class KeywordEditorTest : public testing::Test {
   std::unique_ptr<KeywordEditor> editor_;
 };
 
-TEST_F(KeywordEditorTest, ShowsTheListsInTabsAndEveryTitlesLevel) {
+TEST_F(KeywordEditorTest, ShowsEveryListsWholeNameAndEveryTitlesLevel) {
   KeywordEditor& editor = Open();
   EXPECT_EQ(editor.windowTitle(), QString::fromUtf8("Słowa kluczowe i wykluczenia"));
-  auto* tabs = Find<QTabWidget>("listTabs");
-  ASSERT_EQ(tabs->count(), 5);
-  EXPECT_EQ(tabs->tabText(0), QString::fromUtf8("Alerty wydarzeń - krytyczne (0)"));
-  EXPECT_EQ(tabs->tabText(2), QString::fromUtf8("Alerty wydarzeń - wysokie (0)"));
-  EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Alerty wydarzeń - bardzo wysokie (1)"));
-  EXPECT_EQ(tabs->tabText(4), QString::fromUtf8("Wykluczenia (1)"));
+  auto* chooser = Find<QListWidget>("listChooser");
+  ASSERT_EQ(chooser->count(), 5);
+  EXPECT_EQ(chooser->item(0)->text(), QString::fromUtf8("Alerty wydarzeń - krytyczne (0)"));
+  EXPECT_EQ(chooser->item(2)->text(), QString::fromUtf8("Alerty wydarzeń - wysokie (0)"));
+  EXPECT_EQ(chooser->item(1)->text(), QString::fromUtf8("Alerty wydarzeń - bardzo wysokie (1)"));
+  EXPECT_EQ(chooser->item(4)->text(), QString::fromUtf8("Wykluczenia (1)"));
+  // Each name whole in the window as it first opens, and the window on the screen.
+  for (int row = 0; row < chooser->count(); ++row) {
+    const QRect name = chooser->visualItemRect(chooser->item(row));
+    EXPECT_TRUE(chooser->viewport()->rect().contains(name)) << row;
+    EXPECT_GE(name.width(), chooser->fontMetrics().horizontalAdvance(chooser->item(row)->text()));
+  }
+  EXPECT_TRUE(editor.screen()->availableGeometry().contains(editor.frameGeometry()));
   EXPECT_EQ(Stripe(0), StyleForLevel(3)->end);
   EXPECT_EQ(Stripe(1), StyleForLevel(0)->end);
   EXPECT_EQ(Stripe(2), StyleForLevel(0)->end);  // excluded
@@ -210,9 +219,9 @@ TEST_F(KeywordEditorTest, UndoAndRedoFollowTheKeyboard) {
 TEST_F(KeywordEditorTest, MovesAPatternToAnotherList) {
   KeywordEditor& editor = Open();
   auto* table = Find<PatternTable>("alert3Patterns");
-  Find<QTabWidget>("listTabs")->setCurrentWidget(table);
+  Find<QListWidget>("listChooser")->setCurrentRow(1);
   table->setCurrentCell(0, 0);
-  QTest::keyClick(&editor, Qt::Key_1, Qt::AltModifier);  // to the first tab, critical
+  QTest::keyClick(&editor, Qt::Key_1, Qt::AltModifier);  // to the first list, critical
   EXPECT_EQ(editor.Preview().Keywords().lists[kLevel3].size(), 0U);
   EXPECT_EQ(editor.Preview().Keywords().lists[kLevel4].size(), 1U);
   EXPECT_EQ(Stripe(0), StyleForLevel(4)->end);
@@ -225,7 +234,7 @@ TEST_F(KeywordEditorTest, AFullListSaysSoAndTakesNoMore) {
   WriteConfig(config);
   KeywordEditor& editor = Open();
   auto* table = Find<PatternTable>("alert1Patterns");
-  Find<QTabWidget>("listTabs")->setCurrentWidget(table);
+  Find<QListWidget>("listChooser")->setCurrentRow(3);
   table->setFocus();
   QTest::keyClick(table, Qt::Key_Return);
   EXPECT_EQ(editor.Preview().Keywords().lists[0].size(), 201U);

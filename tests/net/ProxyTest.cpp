@@ -145,8 +145,10 @@ TEST_P(ProxyRefusalTest, FeedFailsWithTheProxysReason) {
 INSTANTIATE_TEST_SUITE_P(Refusals, ProxyRefusalTest,
                          testing::Values(RefusalCase{"PlainRequest", kUnresolvable,
                                                      FeedFailure::Kind::kHttpStatus, "403"},
+                                         // Qt tells a refused tunnel only as an
+                                         // unknown network error, in its own words.
                                          RefusalCase{"Tunnel", QStringLiteral("{https}/feed"),
-                                                     FeedFailure::Kind::kProxy, "proxy"}),
+                                                     FeedFailure::Kind::kNetwork, "proxy"}),
                          [](const testing::TestParamInfo<RefusalCase>& info) {
                            return info.param.name;
                          });

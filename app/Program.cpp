@@ -64,7 +64,8 @@ void Program::Start() {
       [this] { return bar_->width(); });
   connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TickerBar::PresentIfIdle);
   connect(cycle_.get(), &UpdateCycle::datesUnrecognised, this, &Program::ShowUnrecognisedDates);
-  connect(cycle_.get(), &UpdateCycle::patternFailed, this, &Program::ShowPatternError);
+  connect(cycle_.get(), &UpdateCycle::patternFailed, this,
+          [this](const PatternError& error) { ShowPatternError(DescribePatternError(error)); });
   connect(cycle_.get(), &UpdateCycle::patternsGaveUp, this,
           [this](const std::vector<PatternGiveUp>& giveUps) {
             ShowPatternError(DescribeGiveUps(giveUps));

@@ -118,7 +118,7 @@ void UpdateCycle::ProcessArrivedFeeds() {
   } catch (const PatternError& error) {
     // The cycle still counts as running while the user reads this: a start meanwhile runs
     // after it instead of inside it.
-    emit patternFailed(FromWin1250(error.what()));
+    emit patternFailed(error);
     processing_ = false;
     EndCycle(false);
     return;
@@ -169,7 +169,7 @@ std::optional<std::vector<FeedItem>> UpdateCycle::ItemsOf(std::size_t index) {
   const std::string downloadUrl = FeedUrl(cycleFeeds_[index]);
   const FetchResult& result = *arrived_[index];
   if (!result.ok) {
-    FeedFailed(downloadUrl, result.error);
+    FeedFailed(downloadUrl, result.failure);
     return std::nullopt;
   }
   FeedReading reading = ReadFeed(
@@ -179,19 +179,19 @@ std::optional<std::vector<FeedItem>> UpdateCycle::ItemsOf(std::size_t index) {
           : result.redirectedTo.toString(QUrl::FullyEncoded).toStdString(),
       result.charset.toStdString());
   if (reading.failure) {
-    FeedFailed(downloadUrl, FromWin1250(*reading.failure));
+    FeedFailed(downloadUrl, FeedFailureOf(*reading.failure));
     return std::nullopt;
   }
   return std::move(reading.items);
 }
 
-void UpdateCycle::FeedFailed(const std::string& downloadUrl, const QString& reason) {
+void UpdateCycle::FeedFailed(const std::string& downloadUrl, const FeedFailure& failure) {
   if (report_.status != CycleReport::Status::kFeedFailed) {
     report_ = {.status = CycleReport::Status::kFeedFailed,
                .failedFeed = FromWin1250(FeedLabel(downloadUrl)),
-               .failure = reason};
+               .failure = failure};
   }
-  emit feedFailed(FromWin1250(downloadUrl), reason);
+  emit feedFailed(FromWin1250(downloadUrl), failure);
 }
 
 void UpdateCycle::EndCycle(bool completed) {

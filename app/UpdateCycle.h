@@ -13,6 +13,7 @@
 #include "common/CycleReport.h"
 #include "engine/Clock.h"
 #include "engine/FeedItem.h"
+#include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
 #include "engine/PreviewTitle.h"
 #include "engine/Settings.h"
@@ -76,15 +77,14 @@ class UpdateCycle : public QObject {
   void reported(const CycleReport& report);
   // Something was queued: the bar should present it if it is hidden and still.
   void presentRequested();
-  // A feed gave no document, and why: "HTTP status 404", "timed out connecting", "not
-  // well-formed XML at line 3, column 7: ...", "server asked to wait until 14:30", ...
-  void feedFailed(const QString& address, const QString& reason);
+  // A feed gave no document, and why.
+  void feedFailed(const QString& address, const tekvino::FeedFailure& failure);
   // A publication date no layout matched; the item was taken as brand new.
   void dateUnrecognised(const QString& text);
   // After the cycle's processing, once: every distinct date text no layout matched.
   void datesUnrecognised(const QStringList& texts);
   // A keyword or exclusion pattern could not be used, and the cycle ended at that item.
-  void patternFailed(const QString& message);
+  void patternFailed(const tekvino::PatternError& error);
   // Once at the end of a cycle: the patterns that gave up on some titles, which counted as not
   // matching them.
   void patternsGaveUp(const std::vector<PatternGiveUp>& giveUps);
@@ -98,7 +98,7 @@ class UpdateCycle : public QObject {
   // The items of a feed's document in document order; empty when it is no feed, after
   // telling so.
   std::optional<std::vector<FeedItem>> ItemsOf(std::size_t index);
-  void FeedFailed(const std::string& downloadUrl, const QString& reason);
+  void FeedFailed(const std::string& downloadUrl, const FeedFailure& failure);
   void EndCycle(bool completed);
 
   Services services_;

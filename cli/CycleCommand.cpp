@@ -10,6 +10,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliOutput.h"
 #include "cli/ConfigSource.h"
+#include "common/FeedFailureInEnglish.h"
 #include "common/PatternMessages.h"
 #include "common/QtText.h"
 #include "engine/AlertLists.h"
@@ -72,13 +73,14 @@ int RunCycle(const std::vector<std::string>& words) {
   UpdateCycle cycle({downloader, connection, fullScreen, *clock},
                     {config->settings, config->feeds, lists, locale}, [width] { return width; });
   QObject::connect(&cycle, &UpdateCycle::feedFailed,
-                   [](const QString& address, const QString& reason) {
-                     PrintError("failed: " + ToWin1250(address) + " (" + ToWin1250(reason) + ")");
+                   [](const QString& address, const FeedFailure& failure) {
+                     PrintError("failed: " + ToWin1250(address) + " (" +
+                                ToWin1250(DescribeFeedFailureInEnglish(failure)) + ")");
                    });
   QObject::connect(&cycle, &UpdateCycle::dateUnrecognised,
                    [](const QString& text) { PrintError("error: " + OneLine(ToWin1250(text))); });
   QObject::connect(&cycle, &UpdateCycle::patternFailed,
-                   [](const QString& message) { PrintError(ToWin1250(message)); });
+                   [](const PatternError& error) { PrintError(error.what()); });
   QObject::connect(&cycle, &UpdateCycle::patternsGaveUp,
                    [](const std::vector<PatternGiveUp>& giveUps) {
                      PrintError(ToWin1250(DescribeGiveUpsInEnglish(giveUps)));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTime>
 
+#include "common/FeedFailure.h"
+
 namespace tekvino {
 
 // How the updates stand, as the update cycle tells it: what happened, never how to say it.
@@ -17,7 +19,7 @@ struct CycleReport {
   QTime finishedAt{};
   // kFeedFailed: the first feed that failed in the cycle, by its label ("example: "), and why.
   QString failedFeed{};
-  QString failure{};
+  FeedFailure failure{};
 
   bool operator==(const CycleReport&) const = default;
 };

@@ -17,6 +17,13 @@ QString ShownText(const PatternEntry& pattern) {
   return text.size() > kLongestShown ? text.first(kLongestShown) + QChar(u'…') : text;
 }
 
+// Wzorzec "pożar" w [alert3] 2
+QString PolishName(const QString& shownText, const std::string& place) {
+  QString name = QString::fromUtf8("Wzorzec \"%1\"").arg(shownText);
+  if (!place.empty()) name += QString::fromUtf8(" w ") + QString::fromStdString(place);
+  return name;
+}
+
 QString Describe(const std::vector<PatternGiveUp>& giveUps, const QString& firstLine,
                  const std::function<QString(const PatternGiveUp&)>& line) {
   QStringList lines;
@@ -49,13 +56,30 @@ QString DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps) {
                   QString::fromUtf8("Niektóre tytuły okazały się zbyt trudne dla tych wzorców; do "
                                     "następnej aktualizacji nie pasują one do żadnego tytułu:"),
                   [](const PatternGiveUp& giveUp) {
-                    QString line =
-                        QString::fromUtf8("Wzorzec \"%1\"").arg(ShownText(giveUp.pattern));
-                    if (const std::string place = PlaceOf(giveUp.pattern); !place.empty()) {
-                      line += QString::fromUtf8(" w ") + QString::fromStdString(place);
-                    }
-                    return line + QStringLiteral(" (") + PolishReason(giveUp) + QLatin1Char(')');
+                    return PolishName(ShownText(giveUp.pattern), PlaceOf(giveUp.pattern)) +
+                           QStringLiteral(" (") + PolishReason(giveUp) + QLatin1Char(')');
                   });
+}
+
+QString PatternProblem(bool empty, const std::string& pcreMessage) {
+  if (empty) return QString::fromUtf8("pusty wzorzec");
+  return QString::fromUtf8("niepoprawne wyrażenie regularne (PCRE2: %1)")
+      .arg(QString::fromStdString(pcreMessage));
+}
+
+QString DescribePatternError(const PatternError& error) {
+  const bool empty = error.Pattern().empty();
+  const std::string place = error.Place();
+  if (empty) {
+    return place.empty()
+               ? QString::fromUtf8("Pusty wzorzec.")
+               : QString::fromUtf8("Pusty wzorzec w %1.").arg(QString::fromStdString(place));
+  }
+  QString text = PolishName(ShownText({.text = error.Pattern()}), place);
+  if (const std::optional<std::size_t> offset = error.Offset()) {
+    text += QString::fromUtf8(", znak %1").arg(*offset + 1);
+  }
+  return text + QStringLiteral(": ") + PatternProblem(false, error.Message());
 }
 
 QString DescribeGiveUpsInEnglish(const std::vector<PatternGiveUp>& giveUps) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
 
 namespace tekvino {
@@ -18,5 +19,13 @@ QString WithTheRest(const QStringList& lines, qsizetype shown);
 // Polish; tekvino-cli in English.
 QString DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps);
 QString DescribeGiveUpsInEnglish(const std::vector<PatternGiveUp>& giveUps);
+
+// Why a pattern cannot be used, in Polish: "pusty wzorzec", or "niepoprawne wyrażenie
+// regularne" with PCRE2's own English words after it, as PCRE2 has no Polish ones.
+QString PatternProblem(bool empty, const std::string& pcreMessage);
+
+// The message of a pattern that ended an update, in Polish: which pattern, where config.ini
+// holds it, at which character it broke and why. tekvino-cli tells PatternError::what().
+QString DescribePatternError(const PatternError& error);
 
 }  // namespace tekvino

@@ -43,7 +43,7 @@ void FeedDiscovery::Arrived(FeedDownloader::FetchId id, const FetchResult& resul
                                             static_cast<std::size_t>(result.body.size())),
                            discovered.address, result.charset.toStdString())
                 : FeedReading{};
-  if (reading.webPage) {
+  if (reading.IsWebPage()) {
     discovered.isWebPage = true;
     // A page that a redirect moved advertises its feeds relative to where it now stands.
     const QUrl page =

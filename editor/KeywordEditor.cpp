@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "common/IniSave.h"
+#include "common/PatternMessages.h"
 #include "common/QtText.h"
 #include "editor/LevelCaptions.h"
 #include "editor/PatternTable.h"
@@ -469,7 +470,7 @@ void KeywordEditor::ShowStatus() {
     lines << QString::fromUtf8("„%1”, wiersz %2: %3. Takiego wzorca nie można zapisać.")
                  .arg(ListCaption(error->list))
                  .arg(error->row + 1)
-                 .arg(QString::fromStdString(*report.error));
+                 .arg(PatternProblem(preview_->Pattern(*error).empty(), *report.error));
   }
   if (!limitNote_.isEmpty()) lines << limitNote_;
   const std::vector<KeywordPin> broken = pins_.Broken(*preview_);

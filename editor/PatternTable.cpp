@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <utility>
 
+#include "common/PatternMessages.h"
 #include "engine/KeywordPreview.h"
 
 namespace tekvino {
@@ -16,11 +17,11 @@ namespace {
 const QColor kErrorColour(0xC0, 0x00, 0x00);
 const QColor kWarningColour(0x69, 0x69, 0x69);
 
-// An error names PCRE2's message and points at the place in the pattern: "▸" stands before
-// the character where compiling stopped.
+// An error says why, with PCRE2's message, and points at the place in the pattern: "▸" stands
+// before the character where compiling stopped.
 QString NoteOf(const PatternReport& report, const QString& pattern) {
   if (report.error) {
-    QString note = QString::fromStdString(*report.error);
+    QString note = PatternProblem(pattern.isEmpty(), *report.error);
     if (report.errorOffset) {
       const auto offset = static_cast<qsizetype>(*report.errorOffset);
       note += QString::fromUtf8(", znak %1: %2▸%3")

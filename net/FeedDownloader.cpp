@@ -32,7 +32,7 @@ void FeedDownloader::TrustAlso(const QList<QSslCertificate>& certificates) {
 FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition condition) {
   const FetchId id = ++lastId_;
   if (!IsWebUrl(url)) {
-    Refuse(id, QStringLiteral("not an http or https address"));
+    Refuse(id, {.kind = FeedFailure::Kind::kNotWebAddress});
     return id;
   }
   if (const QDateTime askAgainAt = askAgainAt_.value(url), now = UtcNow(clock_);
@@ -71,18 +71,18 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
   return id;
 }
 
-void FeedDownloader::Refuse(FetchId id, const QString& reason) {
+void FeedDownloader::Refuse(FetchId id, const FeedFailure& reason) {
   pending_.insert(id, {});
   QTimer::singleShot(0, this, [this, id, reason] {
     FetchResult result;
-    result.error = reason;
+    result.failure = reason;
     Report(id, result);
   });
 }
 
 void FeedDownloader::Remember(const QUrl& url, const FetchResult& result) {
-  if (result.askAgainAt.isValid())
-    askAgainAt_.insert(url, result.askAgainAt);
+  if (!result.ok && result.failure.kind == FeedFailure::Kind::kAskedToWait)
+    askAgainAt_.insert(url, result.failure.askAgainAt);
   else
     askAgainAt_.remove(url);
   if (!result.ok || result.notModified) return;

@@ -69,7 +69,7 @@ class FeedDownloader : public QObject {
   void finished(tekvino::FeedDownloader::FetchId id, const tekvino::FetchResult& result);
 
  private:
-  void Refuse(FetchId id, const QString& reason);
+  void Refuse(FetchId id, const FeedFailure& reason);
   void Remember(const QUrl& url, const FetchResult& result);
   void Report(FetchId id, const FetchResult& result);
 

@@ -28,6 +28,32 @@ QByteArray ContentTypeCharset(const QByteArray& contentType) {
   return {};
 }
 
+FeedFailure::Kind NetworkFailureKind(QNetworkReply::NetworkError error) {
+  switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+      return FeedFailure::Kind::kConnectionRefused;
+    case QNetworkReply::HostNotFoundError:
+      return FeedFailure::Kind::kHostNotFound;
+    case QNetworkReply::RemoteHostClosedError:
+      return FeedFailure::Kind::kConnectionClosed;
+    case QNetworkReply::SslHandshakeFailedError:
+      return FeedFailure::Kind::kTls;
+    case QNetworkReply::TooManyRedirectsError:
+      return FeedFailure::Kind::kTooManyRedirects;
+    case QNetworkReply::InsecureRedirectError:
+      return FeedFailure::Kind::kInsecureRedirect;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+      return FeedFailure::Kind::kProxy;
+    default:
+      return FeedFailure::Kind::kNetwork;
+  }
+}
+
 }  // namespace
 
 FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, const Clock& clock,
@@ -37,18 +63,18 @@ FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, con
   // six connections at once for a manager, and a cycle must end on time however many wait.
   requestTimer_.setSingleShot(true);
   connect(&requestTimer_, &QTimer::timeout, this, [this] {
-    Fail(connectionReached_ ? QStringLiteral("timed out waiting for the whole answer")
-                            : QStringLiteral("timed out waiting for a connection"));
+    Fail({.kind = connectionReached_ ? FeedFailure::Kind::kAnswerTimeout
+                                     : FeedFailure::Kind::kWaitedForConnection});
   });
   requestTimer_.start(limits.request);
   connectTimer_.setSingleShot(true);
   connectTimer_.setInterval(limits.connect);
   connect(&connectTimer_, &QTimer::timeout, this,
-          [this] { Fail(QStringLiteral("timed out connecting")); });
+          [this] { Fail({.kind = FeedFailure::Kind::kConnectTimeout}); });
   headersTimer_.setSingleShot(true);
   headersTimer_.setInterval(limits.headers);
   connect(&headersTimer_, &QTimer::timeout, this,
-          [this] { Fail(QStringLiteral("headers too long or too slow")); });
+          [this] { Fail({.kind = FeedFailure::Kind::kHeadersTimeout}); });
   connect(reply_, &QNetworkReply::socketStartedConnecting, this, [this] {
     connectionReached_ = true;
     connectTimer_.start();
@@ -80,15 +106,15 @@ bool FeedRequest::TakeBody() {
   return body_.size() <= maxBodyBytes_;
 }
 
-QString FeedRequest::BodyTooLong() const {
-  return QStringLiteral("body longer than %1 bytes").arg(maxBodyBytes_);
+FeedFailure FeedRequest::BodyTooLong() const {
+  return {.kind = FeedFailure::Kind::kBodyTooLong, .byteLimit = maxBodyBytes_};
 }
 
 void FeedRequest::ReadBody() {
   if (!TakeBody()) Fail(BodyTooLong());
 }
 
-void FeedRequest::Fail(const QString& reason) {
+void FeedRequest::Fail(const FeedFailure& reason) {
   if (finished_) return;
   failure_ = reason;
   gaveUp_ = true;
@@ -98,16 +124,16 @@ void FeedRequest::Fail(const QString& reason) {
 
 void FeedRequest::Finish() {
   if (finished_) return;
-  if (failure_.isEmpty() && !TakeBody()) failure_ = BodyTooLong();
+  if (!failure_ && !TakeBody()) failure_ = BodyTooLong();
   finished_ = true;
   connectTimer_.stop();
   headersTimer_.stop();
   requestTimer_.stop();
   FetchResult result;
-  if (failure_.isEmpty())
-    result = ReplyResult();
+  if (failure_)
+    result.failure = *failure_;
   else
-    result.error = failure_;
+    result = ReplyResult();
   emit done(result);
 }
 
@@ -119,20 +145,17 @@ FetchResult FeedRequest::ReplyResult() {
     result.notModified = true;
     return result;
   }
-  result.error = ReplyError();
+  std::optional<FeedFailure> failure = ReplyFailure();
   if (status == kTooManyRequests || status == kServiceUnavailable) {
     const QDateTime now = UtcNow(clock_);
     const std::optional<QDateTime> askAgainAt =
         ReadRetryAfter(reply_->rawHeader("Retry-After"), now);
-    if (askAgainAt) {
-      result.askAgainAt = *askAgainAt;
-      result.error = AskedToWait(*askAgainAt, now);
-    }
+    if (askAgainAt) failure = AskedToWait(*askAgainAt, now);
   }
-  if (!result.error.isEmpty()) return result;
   // Qt hands on a body in an encoding it does not know as it came.
-  if (!IsDecompressed(ContentEncoding())) {
-    result.error = UndecodableBody();
+  if (!failure && !IsDecompressed(ContentEncoding())) failure = UndecodableBody();
+  if (failure) {
+    result.failure = *failure;
     return result;
   }
   result.ok = true;
@@ -144,19 +167,20 @@ FetchResult FeedRequest::ReplyResult() {
   return result;
 }
 
-QString FeedRequest::ReplyError() const {
+std::optional<FeedFailure> FeedRequest::ReplyFailure() const {
   const QVariant statusAttribute = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const int status = statusAttribute.toInt();
-  const QString statusError = QStringLiteral("HTTP status %1").arg(status);
+  const FeedFailure statusFailure{.kind = FeedFailure::Kind::kHttpStatus, .httpStatus = status};
   if (reply_->error() == QNetworkReply::NoError) {
     // A 3xx that was not followed (no Location, say) is no document either.
-    if (!statusAttribute.isValid()) return QStringLiteral("no HTTP answer");
-    return status / 100 == 2 ? QString() : statusError;
+    if (!statusAttribute.isValid()) return FeedFailure{.kind = FeedFailure::Kind::kNoHttpAnswer};
+    if (status / 100 == 2) return std::nullopt;
+    return statusFailure;
   }
-  if (status >= 400) return statusError;
+  if (status >= 400) return statusFailure;
   // Qt's own words for this leave out which encoding and why.
   if (reply_->error() == QNetworkReply::UnknownContentError) return UndecodableBody();
-  return reply_->errorString();
+  return FeedFailure{.kind = NetworkFailureKind(reply_->error()), .detail = reply_->errorString()};
 }
 
 QByteArray FeedRequest::ContentEncoding() const {
@@ -170,11 +194,11 @@ bool FeedRequest::IsDecompressed(const QByteArray& encoding) {
   return kDecompressed.contains(encoding);
 }
 
-QString FeedRequest::UndecodableBody() const {
+FeedFailure FeedRequest::UndecodableBody() const {
   const QByteArray encoding = ContentEncoding();
-  const QString name = QString::fromLatin1(encoding);
-  return QStringLiteral("body could not be decompressed (%1)")
-      .arg(IsDecompressed(encoding) ? name : name + QStringLiteral(": not supported"));
+  return {.kind = IsDecompressed(encoding) ? FeedFailure::Kind::kUndecodableBody
+                                           : FeedFailure::Kind::kUnknownEncoding,
+          .detail = QString::fromLatin1(encoding)};
 }
 
 }  // namespace tekvino

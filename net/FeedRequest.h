@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 #include "net/DownloadLimits.h"
 #include "net/FetchResult.h"
 
@@ -35,17 +37,18 @@ class FeedRequest : public QObject {
  private:
   // False once the body has grown past the limit.
   bool TakeBody();
-  QString BodyTooLong() const;
+  FeedFailure BodyTooLong() const;
   void ReadBody();
-  void Fail(const QString& reason);
+  void Fail(const FeedFailure& reason);
   void Finish();
   // What the finished reply says: a document, nothing new, or the reason it is none.
   FetchResult ReplyResult();
-  QString ReplyError() const;
+  // Why the finished reply is no document; none for a 2xx answer.
+  std::optional<FeedFailure> ReplyFailure() const;
   QByteArray ContentEncoding() const;
   static bool IsDecompressed(const QByteArray& encoding);
-  // "body could not be decompressed (gzip)", "(xz: not supported)"
-  QString UndecodableBody() const;
+  // Broken in a known encoding, or in one we cannot undo.
+  FeedFailure UndecodableBody() const;
 
   // The manager deletes its replies when it goes, possibly before this.
   QPointer<QNetworkReply> reply_;
@@ -56,7 +59,7 @@ class FeedRequest : public QObject {
   QTimer requestTimer_;
   bool connectionReached_ = false;  // left the wait for a free connection
   QByteArray body_;
-  QString failure_;
+  std::optional<FeedFailure> failure_;
   bool gaveUp_ = false;
   bool finished_ = false;
 };

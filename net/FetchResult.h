@@ -2,16 +2,16 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
-#include <QString>
 #include <QUrl>
+
+#include "common/FeedFailure.h"
 
 namespace tekvino {
 
 struct FetchResult {
   bool ok = false;
-  QByteArray body;  // as received (after content decoding such as gzip); empty on failure
-  QString error;    // why it failed; empty on success
+  QByteArray body;      // as received (after content decoding such as gzip); empty on failure
+  FeedFailure failure;  // why it failed, when it did
   // The server answered 304: nothing changed since the last answer, and the body is empty.
   bool notModified = false;
   // The validators of a whole answer, for asking next time only whether it changed.
@@ -22,9 +22,6 @@ struct FetchResult {
   QUrl redirectedTo;
   // The charset the Content-Type named, as written; empty when it named none.
   QByteArray charset;
-  // Valid when the server asked not to be asked again before then (429 or 503 with
-  // Retry-After).
-  QDateTime askAgainAt;
 };
 
 }  // namespace tekvino

@@ -31,11 +31,8 @@ std::optional<QDateTime> ReadRetryAfter(const QByteArray& value, const QDateTime
   return until;
 }
 
-QString AskedToWait(const QDateTime& until, const QDateTime& now) {
-  const QDateTime localUntil = until.toLocalTime();
-  const bool today = localUntil.date() == now.toLocalTime().date();
-  return QStringLiteral("server asked to wait until %1")
-      .arg(localUntil.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("dd.MM HH:mm")));
+FeedFailure AskedToWait(const QDateTime& until, const QDateTime& now) {
+  return {.kind = FeedFailure::Kind::kAskedToWait, .askAgainAt = until, .toldAt = now};
 }
 
 }  // namespace tekvino

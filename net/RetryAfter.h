@@ -3,9 +3,10 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QString>
 
 #include <optional>
+
+#include "common/FeedFailure.h"
 
 namespace tekvino {
 
@@ -13,8 +14,7 @@ namespace tekvino {
 // more than 24 hours after now. Empty when the value is neither or names no later moment.
 std::optional<QDateTime> ReadRetryAfter(const QByteArray& value, const QDateTime& now);
 
-// The failure of a feed whose server asked to wait, told at now: "server asked to wait until
-// HH:MM" in local time, or "until DD.MM HH:MM" when that is not today.
-QString AskedToWait(const QDateTime& until, const QDateTime& now);
+// The failure of a feed whose server asked to wait until then, told at now.
+FeedFailure AskedToWait(const QDateTime& until, const QDateTime& now);
 
 }  // namespace tekvino

@@ -3,6 +3,8 @@
 
 #include <QLocale>
 
+#include "tray/FeedFailureInPolish.h"
+
 namespace tekvino {
 namespace {
 
@@ -24,7 +26,7 @@ QString TrayHint(const CycleReport& report) {
       return QString::fromUtf8("Tekvino\nTrwa pobieranie wiadomości...");
     case CycleReport::Status::kFeedFailed:
       return QString::fromUtf8("Tekvino\nCo najmniej jeden kanał nie odpowiada!\n") +
-             report.failedFeed + report.failure;
+             report.failedFeed + DescribeFeedFailure(report.failure);
     case CycleReport::Status::kNoConnection:
       return QStringLiteral("Tekvino\nProblem z Internetem!");
   }

@@ -30,8 +30,10 @@ FeedReading ReadItems(const std::string& document, std::string_view address) {
     }
   }
   if (reading.items.empty() && fault.any) {
-    reading.failure = "not well-formed XML at line " + std::to_string(fault.line) + ", column " +
-                      std::to_string(fault.column) + ": " + fault.what;
+    reading.failure = ReadingFailure{.kind = ReadingFailure::Kind::kMalformedXml,
+                                     .line = fault.line,
+                                     .column = fault.column,
+                                     .fault = fault.what};
   }
   return reading;
 }
@@ -42,11 +44,10 @@ FeedReading ReadFeed(std::string_view body, std::string_view address, std::strin
   const std::optional<std::string> document = FeedDocumentFromBody(body, charset);
   FeedReading reading;
   if (!document) {
-    reading.failure = "not a feed";
+    reading.failure = ReadingFailure{.kind = ReadingFailure::Kind::kNotAFeed};
   } else if (IsWebPage(*document)) {
-    reading.failure = "a web page, not a feed";
+    reading.failure = ReadingFailure{.kind = ReadingFailure::Kind::kWebPage};
     reading.advertisedFeeds = AdvertisedFeeds(*document);
-    reading.webPage = true;
   }
   if (reading.failure) return reading;
   return DetectFeedFormat(*document) == FeedFormat::kAtom

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,15 +11,33 @@
 
 namespace tekvino {
 
+// Why a body gives no feed: what it is, never how to say it.
+struct ReadingFailure {
+  enum class Kind {
+    kNotAFeed,      // too short, or no text in any encoding a feed may have
+    kWebPage,       // an HTML page
+    kMalformedXml,  // a document broken before its first item
+  };
+
+  Kind kind = Kind::kNotAFeed;
+  // kMalformedXml: where the first fault is (from 1; the column in bytes) and what it is, in
+  // English: "</tytul> closes no open element".
+  std::size_t line = 0;
+  std::size_t column = 0;
+  std::string fault = {};
+
+  bool operator==(const ReadingFailure&) const = default;
+};
+
 // What one response body turned out to be.
 struct FeedReading {
   std::vector<FeedItem> items;  // at most 40, in document order
-  // Why the body gives no feed: too short, a web page, a document broken before its first
-  // item. There are then no items.
-  std::optional<std::string> failure;
+  // Set when the body gives no feed; there are then no items.
+  std::optional<ReadingFailure> failure;
   // A web page's advertised feeds, in page order, as written (possibly relative to the page).
   std::vector<std::string> advertisedFeeds;
-  bool webPage = false;
+
+  bool IsWebPage() const { return failure && failure->kind == ReadingFailure::Kind::kWebPage; }
 };
 
 // How a feed becomes items, whatever its format. The body is taken as UTF-16 or UTF-32 when

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/FeedFailureInEnglish.h"
 #include "common/PatternMessages.h"
 #include "common/QtText.h"
 #include "tests/support/HttpTestServer.h"
@@ -29,15 +30,16 @@ CycleTest::CycleTest()
   settings_.newestFirst = false;
   downloader_.TrustAlso(HttpTestServer::Authority());
   QObject::connect(&cycle_, &UpdateCycle::feedFailed,
-                   [this](const QString& address, const QString& reason) {
+                   [this](const QString& address, const FeedFailure& failure) {
                      failedFeeds_.push_back(address.toStdString());
-                     failureReasons_.push_back(reason.toStdString());
+                     failures_.push_back(failure);
+                     failureReasons_.push_back(DescribeFeedFailureInEnglish(failure).toStdString());
                    });
   QObject::connect(&cycle_, &UpdateCycle::dateUnrecognised, [this](const QString& text) {
     unrecognisedDates_.push_back(text.toStdString());
   });
-  QObject::connect(&cycle_, &UpdateCycle::patternFailed, [this](const QString& message) {
-    patternErrors_.push_back(message.toStdString());
+  QObject::connect(&cycle_, &UpdateCycle::patternFailed, [this](const PatternError& error) {
+    patternErrors_.push_back(FromWin1250(error.what()).toStdString());
   });
   QObject::connect(&cycle_, &UpdateCycle::patternsGaveUp,
                    [this](const std::vector<PatternGiveUp>& giveUps) {

@@ -72,6 +72,8 @@ class CycleTest : public testing::Test {
 
   // In UTF-8, in the order reported.
   std::vector<std::string> failedFeeds_;
+  std::vector<FeedFailure> failures_;
+  // The failures as tekvino-cli tells them.
   std::vector<std::string> failureReasons_;
   std::vector<std::string> unrecognisedDates_;
   std::vector<std::string> patternErrors_;

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/QtText.h"
 
 namespace tekvino {
 namespace {
@@ -59,6 +62,31 @@ TEST(PatternMessagesTest, CutALongPatternAtAHundredCharactersAndGiveOtherReasons
       DescribeGiveUps({{{"(a+)+$", "alert1", "0"}, Limit::kOther, "heap limit exceeded"}})
           .toStdString(),
       kPolishFirstLine + "\nWzorzec \"(a+)+$\" w [alert1] 0 (błąd PCRE2: heap limit exceeded)");
+}
+
+struct PatternErrorCase {
+  PatternEntry pattern;
+  std::optional<std::size_t> offset;
+  std::string pcreMessage;
+  const char* polish;
+};
+
+TEST(PatternMessagesTest, APatternThatEndsAnUpdateIsToldInPolishWithPcre2sWordsAfter) {
+  const PatternErrorCase cases[] = {
+      {{"(pożar", "alert2", "0"},
+       6,
+       "missing closing parenthesis",
+       "Wzorzec \"(pożar\" w [alert2] 0, znak 7: niepoprawne wyrażenie regularne (PCRE2: "
+       "missing closing parenthesis)"},
+      {{"", "wyjatki", "1"}, std::nullopt, "No pattern was set", "Pusty wzorzec w [wyjatki] 1."},
+      {{""}, std::nullopt, "No pattern was set", "Pusty wzorzec."},
+  };
+  for (const PatternErrorCase& test : cases) {
+    PatternEntry pattern = test.pattern;
+    pattern.text = ToWin1250(QString::fromStdString(pattern.text));
+    EXPECT_EQ(DescribePatternError(PatternError(pattern, test.offset, test.pcreMessage)),
+              QString::fromUtf8(test.polish));
+  }
 }
 
 TEST(PatternMessagesTest, ListTheFirstLinesAndHowManyMoreThereAre) {

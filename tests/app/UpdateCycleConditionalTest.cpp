@@ -78,7 +78,10 @@ TEST_F(ConditionalCycleTest, FeedWhoseServerAskedToWaitFailsUntilThen) {
 
   EXPECT_EQ(feeds_.RequestCount("/busy"), 1);
   EXPECT_EQ(feeds_.RequestCount("/feed"), 2);
-  EXPECT_EQ(failedFeeds_.size(), 2U);
+  ASSERT_EQ(failures_.size(), 2U);
+  EXPECT_EQ(failures_[0].kind, FeedFailure::Kind::kAskedToWait);
+  EXPECT_EQ(failures_[1].kind, FeedFailure::Kind::kAskedToWait);
+  EXPECT_EQ(failures_[1].askAgainAt, failures_[0].askAgainAt);
   EXPECT_EQ(TakeShownDescribed(), kUtf8Alerts);
   EXPECT_EQ(LastStatus(), CycleReport::Status::kFeedFailed);
 }

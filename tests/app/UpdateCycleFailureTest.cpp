@@ -18,27 +18,45 @@ struct FailureCase {
   const char* name;
   std::vector<Route> routes;
   QString entry;
-  std::string reasonPart;  // what the reason says
+  FeedFailure::Kind kind;
+  std::string reasonPart;  // what tekvino-cli's reason says
 };
 
 void PrintTo(const FailureCase& test, std::ostream* out) { *out << test.name; }
 
+using Kind = FeedFailure::Kind;
+
 const FailureCase kFailureCases[] = {
-    {"NotFound", {{"/bad", TestResponse::Status(404)}}, "{http}/bad", "HTTP status 404"},
-    {"ServerError", {{"/bad", TestResponse::Status(500)}}, "{http}/bad", "HTTP status 500"},
-    {"ConnectionRefused", {}, "{closed}/bad", "refused"},
-    {"ClosedWithoutAnswer", {{"/bad", TestResponse::Close()}}, "{http}/bad", "closed"},
+    {"NotFound",
+     {{"/bad", TestResponse::Status(404)}},
+     "{http}/bad",
+     Kind::kHttpStatus,
+     "HTTP status 404"},
+    {"ServerError",
+     {{"/bad", TestResponse::Status(500)}},
+     "{http}/bad",
+     Kind::kHttpStatus,
+     "HTTP status 500"},
+    {"ConnectionRefused", {}, "{closed}/bad", Kind::kConnectionRefused, "refused"},
+    {"ClosedWithoutAnswer",
+     {{"/bad", TestResponse::Close()}},
+     "{http}/bad",
+     Kind::kConnectionClosed,
+     "closed"},
     {"NeverAnswers",
      {{"/bad", TestResponse::NeverAnswer()}},
      "{http}/bad",
+     Kind::kHeadersTimeout,
      "headers too long or too slow"},
     {"BodyOverTheLimit",
      {{"/bad", TestResponse::OfSize(kCycleTestLimits.bodyBytes + 1)}},
      "{http}/bad",
+     Kind::kBodyTooLong,
      "body longer"},
     {"SlowDripPastTheRequestLimit",
      {{"/bad", FeedResponse("utf8.xml").Dripping(10, 100ms)}},
      "{http}/bad",
+     Kind::kAnswerTimeout,
      "timed out"},
     {"ThreeRedirectsInARow",
      {{"/bad", TestResponse::Redirect("{http}/bad2")},
@@ -46,18 +64,25 @@ const FailureCase kFailureCases[] = {
       {"/bad3", TestResponse::Redirect("{http}/bad4")},
       {"/bad4", FeedResponse("levels.xml")}},
      "{http}/bad",
+     Kind::kTooManyRedirects,
      "redirect"},
     {"RedirectFromHttpsDownToHttp",
      {{"/bad", TestResponse::Redirect("{http}/bad2")}, {"/bad2", FeedResponse("levels.xml")}},
      "{https}/bad",
+     Kind::kInsecureRedirect,
      "redirect"},
     {"TlsSpokenToAPlainPort",
      {{"/bad", FeedResponse("levels.xml")}},
      "{https-on-plain}/bad",
+     Kind::kConnectTimeout,
      "timed out connecting"},
-    {"BodyTooShortForAFeed", {{"/bad", TestResponse::Ok("<rss/>")}}, "{http}/bad", "not a feed"},
-    {"EmptyBody", {{"/bad", TestResponse::Ok("")}}, "{http}/bad", "not a feed"},
-    {"NotAWebAddress", {}, "ftp://127.0.0.1/bad", "not an http"},
+    {"BodyTooShortForAFeed",
+     {{"/bad", TestResponse::Ok("<rss/>")}},
+     "{http}/bad",
+     Kind::kNotAFeed,
+     "not a feed"},
+    {"EmptyBody", {{"/bad", TestResponse::Ok("")}}, "{http}/bad", Kind::kNotAFeed, "not a feed"},
+    {"NotAWebAddress", {}, "ftp://127.0.0.1/bad", Kind::kNotWebAddress, "not an http"},
 };
 
 class FailureTest : public CycleTest, public testing::WithParamInterface<FailureCase> {};
@@ -75,6 +100,7 @@ TEST_P(FailureTest, CostsOnlyThatFeed) {
 
   EXPECT_EQ(failedFeeds_, std::vector<std::string>{feeds_.Expand(test.entry).toStdString()});
   ASSERT_EQ(failureReasons_.size(), 1U);
+  EXPECT_EQ(failures_[0].kind, test.kind) << "reason: " << failureReasons_[0];
   EXPECT_NE(failureReasons_[0].find(test.reasonPart), std::string::npos)
       << "reason: " << failureReasons_[0];
   EXPECT_EQ(
@@ -84,7 +110,7 @@ TEST_P(FailureTest, CostsOnlyThatFeed) {
   EXPECT_EQ(LastStatus(), CycleReport::Status::kFeedFailed);
   EXPECT_EQ(reports_.back().failedFeed,
             QString::fromStdString(FeedLabel(feeds_.Expand(test.entry).toStdString())));
-  EXPECT_EQ(reports_.back().failure.toStdString(), failureReasons_[0]);
+  EXPECT_EQ(reports_.back().failure, failures_[0]);
   EXPECT_EQ(presentRequests_, 1);
   EXPECT_EQ(finishedCycles_, 1);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FeedFailureInEnglish.h"
 #include "tests/app/CycleFixture.h"
 
 namespace tekvino {
@@ -42,9 +43,11 @@ class HostileCycleTest : public CycleTest {
   HostileCycleTest() {
     hostileDownloader_.TrustAlso(HttpTestServer::Authority());
     QObject::connect(&hostileCycle_, &UpdateCycle::feedFailed,
-                     [this](const QString& address, const QString& reason) {
-                       reasons_.push_back(reason.toStdString());
-                       failures_.push_back(address.toStdString() + " " + reason.toStdString());
+                     [this](const QString& address, const FeedFailure& failure) {
+                       const std::string reason =
+                           DescribeFeedFailureInEnglish(failure).toStdString();
+                       reasons_.push_back(reason);
+                       failures_.push_back(address.toStdString() + " " + reason);
                      });
     QObject::connect(&hostileCycle_, &UpdateCycle::finished, [this] { ++cycles_; });
   }

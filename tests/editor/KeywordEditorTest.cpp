@@ -168,7 +168,10 @@ TEST_F(KeywordEditorTest, AnInvalidPatternCannotBeSavedAndTheWindowSaysWhy) {
   TypeNewPattern("alert4Patterns", "(zamach");
   auto* save = Find<QPushButton>("saveButton");
   EXPECT_FALSE(save->isEnabled());
-  EXPECT_TRUE(Find<QLabel>("statusLine")->text().contains("missing closing parenthesis"));
+  EXPECT_TRUE(Find<QLabel>("statusLine")
+                  ->text()
+                  .contains(QString::fromUtf8(
+                      "niepoprawne wyrażenie regularne (PCRE2: missing closing parenthesis)")));
   EXPECT_TRUE(Find<PatternTable>("alert4Patterns")
                   ->item(0, PatternTable::kNoteColumn)
                   ->text()

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FeedFailureInEnglish.h"
 #include "engine/Clock.h"
 #include "tests/net/FinishedFetches.h"
 #include "tests/support/Gzip.h"
@@ -304,15 +305,14 @@ TEST_P(FetchTest, EndsAsExpected) {
   const std::optional<FetchResult> result = finished.WaitFor(id);
 
   ASSERT_TRUE(result.has_value()) << "never reported";
-  EXPECT_EQ(result->ok, test.ok) << result->error.toStdString();
+  const QString reason = DescribeFeedFailureInEnglish(result->failure);
+  EXPECT_EQ(result->ok, test.ok) << reason.toStdString();
   if (test.ok) {
     EXPECT_EQ(result->body, test.body);
-    EXPECT_TRUE(result->error.isEmpty());
   } else {
     EXPECT_TRUE(result->body.isEmpty());
-    EXPECT_FALSE(result->error.isEmpty());
-    EXPECT_TRUE(result->error.contains(test.errorPart, Qt::CaseInsensitive))
-        << result->error.toStdString();
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(reason.contains(test.errorPart, Qt::CaseInsensitive)) << reason.toStdString();
   }
   EXPECT_EQ(feeds_.RequestCount(address.path()), test.requestsAtAddress);
   EXPECT_EQ(finished.reports, 1);
@@ -398,7 +398,7 @@ TEST_F(DownloaderTest, NetworkManagersGoWithTheirRequestsUnlessTheRequestWasGive
   EXPECT_EQ(managers(), 3);
 
   ASSERT_TRUE(finished.WaitForCount(3));
-  EXPECT_EQ(finished.results.value(silent).error, "timed out waiting for the whole answer");
+  EXPECT_EQ(finished.results.value(silent).failure.kind, FeedFailure::Kind::kAnswerTimeout);
   EXPECT_TRUE(QTest::qWaitFor([&] { return managers() == 1; })) << managers();
 
   // The kept one serves its address again, and goes once a request there ends by itself.
@@ -419,7 +419,8 @@ TEST_F(DownloaderTest, FiftyFeedsOnTheirOwnPortsAllArriveInParallel) {
 
   ASSERT_TRUE(finished_.WaitForCount(kFeeds));
   for (const FeedDownloader::FetchId id : ids) {
-    EXPECT_TRUE(finished_.results.value(id).ok) << finished_.results.value(id).error.toStdString();
+    EXPECT_TRUE(finished_.results.value(id).ok)
+        << DescribeFeedFailureInEnglish(finished_.results.value(id).failure).toStdString();
   }
   QSet<quint16> ports;
   for (const RecordedRequest& request : server_.Requests("/feed")) ports.insert(request.port);
@@ -437,15 +438,14 @@ TEST_F(DownloaderTest, FeedsStillWaitingForAConnectionFailAtTheRequestLimit) {
 
   ASSERT_TRUE(finished.WaitForCount(7));
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(finished.results.value(ids[i]).error, "timed out waiting for the whole answer");
+    EXPECT_EQ(finished.results.value(ids[i]).failure.kind, FeedFailure::Kind::kAnswerTimeout);
   }
   // All seven limits end together: on a slow machine the first six may free their connections
   // just before the seventh's limit ends, and it is asked for a moment. Either way it ends
   // at the same limit as the others.
-  const QString seventh = finished.results.value(ids[6]).error;
-  EXPECT_TRUE(seventh == "timed out waiting for a connection" ||
-              seventh == "timed out waiting for the whole answer")
-      << seventh.toStdString();
+  const FeedFailure::Kind seventh = finished.results.value(ids[6]).failure.kind;
+  EXPECT_TRUE(seventh == FeedFailure::Kind::kWaitedForConnection ||
+              seventh == FeedFailure::Kind::kAnswerTimeout);
   EXPECT_LE(server_.RequestCount("/silent"), 7);
 }
 
@@ -469,14 +469,14 @@ TEST_F(DownloaderTest, HostileFeedsOnOneHostLeaveTheOtherFeedsTheirAnswers) {
     ASSERT_TRUE(finished.WaitForCount(14));
     EXPECT_EQ(finished.results.value(elsewhere).body, kUtf8Feed);
     EXPECT_EQ(finished.results.value(behind).body, kUtf8Feed)
-        << finished.results.value(behind).error.toStdString();
+        << DescribeFeedFailureInEnglish(finished.results.value(behind).failure).toStdString();
     for (const auto& [id, result] : finished.results.asKeyValueRange()) {
       if (id != elsewhere && id != behind) {
         // Qt may be slow to take a flooding connection down: the feeds after it may still be
         // waiting when the request limit ends them.
-        EXPECT_TRUE(result.error == "headers too long or too slow" ||
-                    result.error == "timed out waiting for a connection")
-            << result.error.toStdString();
+        EXPECT_TRUE(result.failure.kind == FeedFailure::Kind::kHeadersTimeout ||
+                    result.failure.kind == FeedFailure::Kind::kWaitedForConnection)
+            << DescribeFeedFailureInEnglish(result.failure).toStdString();
       }
     }
   }

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "common/FeedFailureInEnglish.h"
 #include "engine/Clock.h"
 #include "net/FeedDownloader.h"
 #include "net/RetryAfter.h"
@@ -87,10 +88,9 @@ TEST_F(PoliteRequestTest, UnchangedFeedAnswers304WithoutBodyAndIsNoFailure) {
   FetchFeed();
   const FetchResult second = FetchFeed();
 
-  EXPECT_TRUE(second.ok) << second.error.toStdString();
+  EXPECT_TRUE(second.ok) << DescribeFeedFailureInEnglish(second.failure).toStdString();
   EXPECT_TRUE(second.notModified);
   EXPECT_TRUE(second.body.isEmpty());
-  EXPECT_TRUE(second.error.isEmpty());
   EXPECT_EQ(LastRequest().headers.value("if-none-match"), kEtag);
   EXPECT_EQ(LastRequest().headers.value("if-modified-since"), kModified);
   EXPECT_EQ(server_.RequestCount("/feed"), 2);
@@ -160,12 +160,13 @@ TEST_P(ServerAskedToWaitTest, IsNotAskedAgainBeforeThatTime) {
   EXPECT_FALSE(first.ok);
   EXPECT_FALSE(second.ok);
   if (test.waitSeconds == 0) {
-    EXPECT_EQ(first.error, QStringLiteral("HTTP status %1").arg(test.status));
+    EXPECT_EQ(first.failure,
+              (FeedFailure{.kind = FeedFailure::Kind::kHttpStatus, .httpStatus = test.status}));
     EXPECT_EQ(server_.RequestCount("/feed"), 2);
     return;
   }
-  EXPECT_EQ(first.error, AskedToWait(now.addSecs(test.waitSeconds), now));
-  EXPECT_EQ(second.error, first.error);
+  EXPECT_EQ(first.failure, AskedToWait(now.addSecs(test.waitSeconds), now));
+  EXPECT_EQ(second.failure, first.failure);
   EXPECT_TRUE(second.body.isEmpty());
   EXPECT_EQ(server_.RequestCount("/feed"), 1);
 }
@@ -191,7 +192,7 @@ TEST_F(PoliteRequestTest, AWaitEndsAndTheFeedIsAskedAgain) {
   clock_.Set(clock_.Now() + std::chrono::seconds(1));
   server_.Route("/feed", TestResponse::Ok(kFeed));
   const FetchResult later = FetchFeed();
-  EXPECT_TRUE(later.ok) << later.error.toStdString();
+  EXPECT_TRUE(later.ok) << DescribeFeedFailureInEnglish(later.failure).toStdString();
   EXPECT_EQ(server_.RequestCount("/feed"), 2);
 }
 

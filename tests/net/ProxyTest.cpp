@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "common/FeedFailureInEnglish.h"
 #include "engine/Clock.h"
 #include "net/FeedDownloader.h"
 #include "tests/net/FinishedFetches.h"
@@ -58,7 +59,7 @@ class ProxyTest : public testing::Test {
 
 TEST_F(ProxyTest, WithoutProxySettingsFeedsAreFetchedDirectly) {
   const FetchResult result = Fetch(server_.Url(plainPort_, "/feed"));
-  EXPECT_TRUE(result.ok) << result.error.toStdString();
+  EXPECT_TRUE(result.ok) << DescribeFeedFailureInEnglish(result.failure).toStdString();
   EXPECT_EQ(result.body, kFeed);
   EXPECT_TRUE(proxy_.RequestLines().isEmpty());
 }
@@ -66,7 +67,7 @@ TEST_F(ProxyTest, WithoutProxySettingsFeedsAreFetchedDirectly) {
 TEST_F(ProxyTest, FeedWhoseHostDoesNotResolveIsFetchedThroughHttpProxy) {
   const ScopedEnvironment environment{{"http_proxy", proxy_.Address()}};
   const FetchResult result = Fetch(QUrl(kUnresolvable));
-  EXPECT_TRUE(result.ok) << result.error.toStdString();
+  EXPECT_TRUE(result.ok) << DescribeFeedFailureInEnglish(result.failure).toStdString();
   EXPECT_EQ(result.body, kFeed);
   EXPECT_EQ(proxy_.RequestLines(),
             QList<QByteArray>{"GET " + kUnresolvable.toUtf8() + " HTTP/1.1"});
@@ -81,14 +82,15 @@ TEST_F(ProxyTest, UpperCaseNamesAreHonouredToo) {
 TEST_F(ProxyTest, HttpsGoesThroughATunnelAndTheCertificateIsStillChecked) {
   const ScopedEnvironment environment{{"https_proxy", proxy_.Address()}};
   const FetchResult trusted = Fetch(server_.Url(tlsPort_, "/feed"));
-  EXPECT_TRUE(trusted.ok) << trusted.error.toStdString();
+  EXPECT_TRUE(trusted.ok) << DescribeFeedFailureInEnglish(trusted.failure).toStdString();
   EXPECT_EQ(trusted.body, kFeed);
 
   FeedDownloader untrusting(clock_);
   const FetchResult untrusted = Fetch(untrusting, server_.Url(tlsPort_, "/feed"));
   EXPECT_FALSE(untrusted.ok);
-  EXPECT_TRUE(untrusted.error.contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
-      << untrusted.error.toStdString();
+  EXPECT_EQ(untrusted.failure.kind, FeedFailure::Kind::kTls);
+  EXPECT_TRUE(untrusted.failure.detail.contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
+      << untrusted.failure.detail.toStdString();
 
   const QByteArray connect = "CONNECT " + TlsAuthority() + " HTTP/1.1";
   EXPECT_EQ(proxy_.RequestLines(), (QList<QByteArray>{connect, connect}));
@@ -114,7 +116,8 @@ TEST_F(ProxyTest, UpperCaseNoProxyIsHonouredToo) {
 struct RefusalCase {
   std::string name;
   QString address;  // {https} stands for the test server's TLS port
-  std::string reason;
+  FeedFailure::Kind kind;
+  std::string reason;  // in tekvino-cli's words
 };
 
 void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
@@ -131,17 +134,24 @@ TEST_P(ProxyRefusalTest, FeedFailsWithTheProxysReason) {
   const FetchResult result = Fetch(QUrl(address));
   EXPECT_FALSE(result.ok);
   EXPECT_TRUE(result.body.isEmpty());
-  EXPECT_TRUE(result.error.contains(QString::fromStdString(GetParam().reason), Qt::CaseInsensitive))
-      << result.error.toStdString();
+  const QString reason = DescribeFeedFailureInEnglish(result.failure);
+  EXPECT_EQ(result.failure.kind, GetParam().kind) << reason.toStdString();
+  EXPECT_TRUE(reason.contains(QString::fromStdString(GetParam().reason), Qt::CaseInsensitive))
+      << reason.toStdString();
   EXPECT_FALSE(refusing.RequestLines().isEmpty());
   EXPECT_EQ(server_.RequestCount("/feed"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, ProxyRefusalTest,
-    testing::Values(RefusalCase{"PlainRequest", kUnresolvable, "403"},
-                    RefusalCase{"Tunnel", QStringLiteral("{https}/feed"), "proxy"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Refusals, ProxyRefusalTest,
+                         testing::Values(RefusalCase{"PlainRequest", kUnresolvable,
+                                                     FeedFailure::Kind::kHttpStatus, "403"},
+                                         // Qt tells a refused tunnel only as an
+                                         // unknown network error, in its own words.
+                                         RefusalCase{"Tunnel", QStringLiteral("{https}/feed"),
+                                                     FeedFailure::Kind::kNetwork, "proxy"}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace tekvino

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "common/FeedFailureInEnglish.h"
+
 namespace tekvino {
 namespace {
 
@@ -35,16 +37,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RetryAfterCase{"Fri, 14 Mar 2025 11:00:00 GMT", std::nullopt},
                     RetryAfterCase{"soon", std::nullopt}, RetryAfterCase{"", std::nullopt}));
 
-// The tests run in Warsaw time.
+// The tests run in Warsaw time. tekvino-cli's words for the wait.
 TEST(AskedToWaitTest, NamesTheLocalHourAndMinuteOfToday) {
   const QDateTime now(QDate(2026, 12, 17), QTime(14, 0), Qt::UTC);
-  EXPECT_EQ(AskedToWait(now.addSecs(125 * 60), now), "server asked to wait until 17:05");
+  EXPECT_EQ(DescribeFeedFailureInEnglish(AskedToWait(now.addSecs(125 * 60), now)),
+            "server asked to wait until 17:05");
 }
 
 TEST(AskedToWaitTest, NamesTheDayOfAWaitPastToday) {
   const QDateTime now(QDate(2026, 12, 17), QTime(15, 18), Qt::UTC);
-  EXPECT_EQ(AskedToWait(now.addSecs(24 * 60 * 60), now), "server asked to wait until 18.12 16:18");
-  EXPECT_EQ(AskedToWait(now.addSecs(9 * 60 * 60), now), "server asked to wait until 18.12 01:18");
+  EXPECT_EQ(DescribeFeedFailureInEnglish(AskedToWait(now.addSecs(24 * 60 * 60), now)),
+            "server asked to wait until 18.12 16:18");
+  EXPECT_EQ(DescribeFeedFailureInEnglish(AskedToWait(now.addSecs(9 * 60 * 60), now)),
+            "server asked to wait until 18.12 01:18");
 }
 
 }  // namespace

@@ -43,8 +43,17 @@ TEST_F(TrayIconTest, PictureAndHintTellHowTheUpdatesStand) {
       {{.status = Status::kDownloading}, "Tekvino\nTrwa pobieranie wiadomości..."},
       {{.status = Status::kFeedFailed,
         .failedFeed = "example.org/rss: ",
-        .failure = "HTTP status 404"},
-       "Tekvino\nCo najmniej jeden kanał nie odpowiada!\nexample.org/rss: HTTP status 404"},
+        .failure = {.kind = FeedFailure::Kind::kHttpStatus, .httpStatus = 404}},
+       "Tekvino\nCo najmniej jeden kanał nie odpowiada!\nexample.org/rss: HTTP 404 – nie "
+       "znaleziono"},
+      {{.status = Status::kFeedFailed,
+        .failedFeed = "example.org/rss: ",
+        .failure = {.kind = FeedFailure::Kind::kMalformedXml,
+                    .line = 3,
+                    .column = 7,
+                    .detail = "</tytul> closes no open element"}},
+       "Tekvino\nCo najmniej jeden kanał nie odpowiada!\nexample.org/rss: niepoprawny XML "
+       "(wiersz 3, kolumna 7)"},
       {{.status = Status::kNoConnection}, "Tekvino\nProblem z Internetem!"},
       {{.status = Status::kFetched, .finishedAt = QTime(10, 15)},
        "Tekvino\nWiadomości pobrane o: 10:15:00"},
@@ -68,12 +77,14 @@ TEST_F(TrayIconTest, EveryPictureComesInTheSizesPanelsAskFor) {
 }
 
 TEST_F(TrayIconTest, HintIsCutToWhatTheNotificationAreaTakes) {
-  icon.Show({.status = Status::kFeedFailed,
-             .failedFeed = "example.org/rss: ",
-             .failure = QString(200, QChar(u'ż'))});
+  icon.Show(
+      {.status = Status::kFeedFailed,
+       .failedFeed = "example.org/rss: ",
+       .failure = {.kind = FeedFailure::Kind::kNetwork, .detail = QString(200, QChar(u'ż'))}});
   EXPECT_EQ(icon.Icon().toolTip().size(), TrayIcon::kLongestHint);
   EXPECT_TRUE(icon.Icon().toolTip().startsWith(
-      QString::fromUtf8("Tekvino\nCo najmniej jeden kanał nie odpowiada!\nexample.org/rss: żż")));
+      QString::fromUtf8("Tekvino\nCo najmniej jeden kanał nie odpowiada!\nexample.org/rss: błąd "
+                        "sieci: żż")));
 }
 
 // A double click on an XEmbed tray, a middle click (SecondaryActivate) on a StatusNotifierItem
@@ -144,7 +155,7 @@ TEST(XEmbedTrayTest, TheIconSitsInTheNotificationAreaAndOpensItsMenu) {
 
   icon.Show({.status = CycleReport::Status::kFeedFailed,
              .failedFeed = "example.org/rss: ",
-             .failure = "HTTP status 404"});
+             .failure = {.kind = FeedFailure::Kind::kHttpStatus, .httpStatus = 404}});
   QTest::qWait(100);  // the host repaints the new picture
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   SaveScreen(QRect(screen.right() - 199, 0, 200, 24), "tray_area.png");

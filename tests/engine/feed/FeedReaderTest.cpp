@@ -64,7 +64,7 @@ class FixtureFeedTest : public testing::TestWithParam<FixtureCase> {};
 
 TEST_P(FixtureFeedTest, ReadsTheItemsAPersonReadingTheFeedSees) {
   const FeedReading reading = ReadFeed(ReadFixture(GetParam().file), kAddress);
-  EXPECT_FALSE(reading.failure.has_value()) << *reading.failure;
+  EXPECT_FALSE(reading.failure.has_value());
   EXPECT_EQ(Described(reading), GetParam().items);
 }
 
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FailureCase {
   const char* name;
   std::string body;
-  const char* failure;
+  ReadingFailure failure;
 };
 
 void PrintTo(const FailureCase& test, std::ostream* out) { *out << test.name; }
@@ -266,21 +266,34 @@ class FeedFailureTest : public testing::TestWithParam<FailureCase> {};
 TEST_P(FeedFailureTest, FailsWithItsReasonAndNoItems) {
   const FeedReading reading = ReadFeed(GetParam().body, kAddress);
   EXPECT_TRUE(reading.items.empty());
-  EXPECT_EQ(reading.failure.value_or("(none)"), GetParam().failure);
+  ASSERT_TRUE(reading.failure.has_value());
+  EXPECT_EQ(reading.failure->kind, GetParam().failure.kind);
+  EXPECT_EQ(reading.failure->line, GetParam().failure.line);
+  EXPECT_EQ(reading.failure->column, GetParam().failure.column);
+  EXPECT_EQ(reading.failure->fault, GetParam().failure.fault);
 }
+
+using Kind = ReadingFailure::Kind;
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, FeedFailureTest,
     testing::Values(
-        FailureCase{"TooShort", "<rss/>", "not a feed"},
-        FailureCase{"WebPage", "<!DOCTYPE html><html><head><title>Strona</title></head></html>",
-                    "a web page, not a feed"},
+        FailureCase{"TooShort", "<rss/>", {.kind = Kind::kNotAFeed}},
+        FailureCase{"WebPage",
+                    "<!DOCTYPE html><html><head><title>Strona</title></head></html>",
+                    {.kind = Kind::kWebPage}},
         FailureCase{"BrokenBeforeItsFirstItem",
                     "<feed xmlns=\"http://www.w3.org/2005/Atom\">\n<title>Kanał</tytul>\n</feed>",
-                    "not well-formed XML at line 2, column 13: </tytul> closes no open element"},
+                    {.kind = Kind::kMalformedXml,
+                     .line = 2,
+                     .column = 13,
+                     .fault = "</tytul> closes no open element"}},
         FailureCase{"CutOffBeforeItsFirstEntry",
                     "<feed xmlns=\"http://www.w3.org/2005/Atom\"><entry><title>Ucięty wpis",
-                    "not well-formed XML at line 1, column 68: the document ends inside <title>"}),
+                    {.kind = Kind::kMalformedXml,
+                     .line = 1,
+                     .column = 68,
+                     .fault = "the document ends inside <title>"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FeedReaderTest, AWellFormedDocumentWithoutItemsIsNoFailure) {
@@ -295,7 +308,7 @@ TEST(FeedReaderTest, AWebPageNamesTheFeedsItAdvertises) {
       "<html><head><link rel=\"alternate\" type=\"application/rss+xml\" href=\"/rss?a=1&amp;b=2\">"
       "</head></html>",
       kAddress);
-  EXPECT_TRUE(reading.webPage);
+  EXPECT_TRUE(reading.IsWebPage());
   EXPECT_EQ(reading.advertisedFeeds, std::vector<std::string>{"/rss?a=1&b=2"});
 }
 

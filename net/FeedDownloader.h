@@ -10,8 +10,10 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
+#include "net/BodyPlaces.h"
 #include "net/DownloadLimits.h"
 #include "net/FeedManagers.h"
 #include "net/FetchResult.h"
@@ -78,6 +80,7 @@ class FeedDownloader : public QObject {
   QByteArray accept_ = "text/html, */*";
   // A child, so that its network managers are the downloader's to find.
   FeedManagers managers_{this};
+  std::shared_ptr<BodyPlaces> bodyPlaces_;
   // Only once certificates are trusted besides the system's.
   std::optional<QSslConfiguration> tls_;
   FetchId lastId_ = 0;

@@ -6,12 +6,16 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 namespace tekvino {
 
 struct FetchResult {
   bool ok = false;
   QByteArray body;  // as received (after content decoding such as gzip); empty on failure
-  QString error;    // why it failed; empty on success
+  // Held while a large body is kept: let it go with the body, so that another can come in.
+  std::shared_ptr<const void> bodyPlace;
+  QString error;  // why it failed; empty on success
   // The server answered 304: nothing changed since the last answer, and the body is empty.
   bool notModified = false;
   // The validators of a whole answer, for asking next time only whether it changed.

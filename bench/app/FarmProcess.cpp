@@ -16,7 +16,7 @@ namespace tekvino {
 namespace {
 
 constexpr char kServe[] = "--serve-farm";
-constexpr int kStartPatienceMs = 30000;
+constexpr int kStartPatienceMs = 120000;
 
 }  // namespace
 

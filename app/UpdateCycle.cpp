@@ -23,8 +23,13 @@
 namespace tekvino {
 namespace {
 
-// How long admission may hold the event loop before it lets the interface have a turn.
-constexpr std::chrono::milliseconds kAdmissionSlice{4};
+// How long the cycle may hold the event loop, starting downloads or admitting items, before it
+// lets the interface have a turn.
+constexpr std::chrono::milliseconds kSlice{4};
+
+bool SliceOver(const QElapsedTimer& slice) {
+  return std::chrono::nanoseconds(slice.nsecsElapsed()) >= kSlice;
+}
 
 QTime TimeOfDay(DateTime moment) {
   const DateTimeFields fields = DecodeDateTime(moment);
@@ -41,6 +46,9 @@ UpdateCycle::UpdateCycle(Services services, State state, std::function<int()> ba
   continueTimer_.setSingleShot(true);
   continueTimer_.setInterval(0);
   connect(&continueTimer_, &QTimer::timeout, this, &UpdateCycle::ProcessArrivedFeeds);
+  fetchTimer_.setSingleShot(true);
+  fetchTimer_.setInterval(0);
+  connect(&fetchTimer_, &QTimer::timeout, this, &UpdateCycle::StartFetches);
 }
 
 UpdateCycle::~UpdateCycle() = default;
@@ -95,12 +103,26 @@ void UpdateCycle::BeginCycle() {
   fetches_.clear();
   classifier_ = std::make_unique<Classifier>(state_.feeds);
   emit reported({.status = CycleReport::Status::kDownloading});
-  const auto condition =
+  fetchCondition_ =
       askWhole_ ? FeedDownloader::Condition::kWhole : FeedDownloader::Condition::kIfChanged;
   askWhole_ = false;
-  for (std::size_t index = 0; index < cycleFeeds_.size(); ++index) {
-    const QUrl url(FromWin1250(FeedUrl(cycleFeeds_[index])));
-    fetches_.insert(services_.downloader.Fetch(url, condition), index);
+  nextToFetch_ = 0;
+  StartFetches();
+}
+
+void UpdateCycle::StartFetches() {
+  // Starting a download sets up a connection pool and its thread: many feeds take long enough
+  // to be felt, so they start a slice at a time, in list order.
+  QElapsedTimer slice;
+  slice.start();
+  while (nextToFetch_ < cycleFeeds_.size()) {
+    const QUrl url(FromWin1250(FeedUrl(cycleFeeds_[nextToFetch_])));
+    fetches_.insert(services_.downloader.Fetch(url, fetchCondition_), nextToFetch_);
+    ++nextToFetch_;
+    if (SliceOver(slice) && nextToFetch_ < cycleFeeds_.size()) {
+      fetchTimer_.start();
+      return;
+    }
   }
 }
 
@@ -141,7 +163,7 @@ void UpdateCycle::ProcessArrivedFeeds() {
     while (nextToProcess_ < arrived_.size() && arrived_[nextToProcess_]) {
       ProcessNextStep();
       // The bar keeps moving while many items that arrived together wait.
-      if (std::chrono::nanoseconds(slice.nsecsElapsed()) >= kAdmissionSlice) break;
+      if (SliceOver(slice)) break;
     }
   } catch (const PatternError& error) {
     // The cycle still counts as running while the user reads this: a start meanwhile runs
@@ -219,6 +241,7 @@ void UpdateCycle::FeedFailed(const std::string& downloadUrl, const QString& reas
 }
 
 void UpdateCycle::EndCycle(bool completed) {
+  fetchTimer_.stop();
   services_.downloader.AbortAll();
   fetches_.clear();
   // A reading still in progress must not reach the next cycle.

@@ -32,7 +32,8 @@ struct LocaleInfo;
 
 // The update cycle: every feed is downloaded at once and asynchronously, and each body is read
 // into items on a worker thread as soon as it arrives, while the items are admitted strictly in
-// feed order and item order on this thread, a few milliseconds' worth at a time. A start that
+// feed order and item order on this thread. Starting the downloads and admitting the items go a
+// few milliseconds' worth at a time, so that the interface stays live. A start that
 // arrives while a cycle runs never nests a second cycle inside the first.
 class UpdateCycle : public QObject {
   Q_OBJECT
@@ -96,6 +97,7 @@ class UpdateCycle : public QObject {
 
  private:
   void BeginCycle();
+  void StartFetches();
   void FeedArrived(FeedDownloader::FetchId id, const FetchResult& result);
   void FeedRead(std::size_t index, const ArrivedFeed& feed);
   void ProcessArrivedFeeds();
@@ -121,6 +123,10 @@ class UpdateCycle : public QObject {
   bool cutShort_ = false;
   bool askWhole_ = false;
   std::vector<std::string> cycleFeeds_;
+  FeedDownloader::Condition fetchCondition_ = FeedDownloader::Condition::kIfChanged;
+  std::size_t nextToFetch_ = 0;
+  // Starts the next downloads after an event-loop turn.
+  QTimer fetchTimer_;
   std::vector<std::optional<ArrivedFeed>> arrived_;
   QHash<FeedDownloader::FetchId, std::size_t> fetches_;
   BodyReaders readers_;

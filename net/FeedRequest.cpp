@@ -3,6 +3,8 @@
 
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 #include "net/RetryAfter.h"
 #include "net/UtcNow.h"
 
@@ -97,7 +99,12 @@ QString FeedRequest::BodyTooLong() const {
 bool FeedRequest::HasRoom() {
   if (place_ || body_.size() + reply_->bytesAvailable() <= kSmallBody) return true;
   place_ = places_->Take(this, [this] { ReadBody(); });
-  return place_ != nullptr;
+  if (!place_) return false;
+  // Room for the whole body the server announced, up to the limit: a large body that grows
+  // piece by piece is copied whole each time it outgrows its room, holding up the interface.
+  body_.reserve(
+      std::min(reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(), maxBodyBytes_));
+  return true;
 }
 
 void FeedRequest::ReadBody() {

@@ -26,7 +26,9 @@ class FeedRequest;
 // Downloads feed documents, many at once, each address over its own connection pool, with one
 // in-memory cookie jar kept for the life of the program. A pool opens at most 6 connections;
 // a request that waits for a free one counts the wait in its limits, so every fetch is
-// reported within the request limit. A finished handler must not delete the downloader
+// reported within the request limit. Bodies over a size most feeds stay under are held a few at
+// a time (BodyPlaces): a result's bodyPlace goes with its body, and a request that waits for a
+// place counts that wait in its limits too. A finished handler must not delete the downloader
 // (deleteLater does).
 class FeedDownloader : public QObject {
   Q_OBJECT

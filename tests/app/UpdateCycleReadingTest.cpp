@@ -137,11 +137,11 @@ TEST_F(ReadingTest, ReadingsOfACycleEndedEarlyNeverReachTheNextOne) {
 // The quick feed's body arrives while the slow feed before it is awaited: once read, only its
 // items wait for their turn, and the body is gone but for this test's own copy.
 TEST_F(ReadingTest, LetsABodyGoOnceItIsRead) {
-  std::vector<std::string> links = ListFeeds({{"slow", 0, 1500ms}, {"quick", kLargePadding}});
+  std::vector<std::string> links = ListFeeds({{"slow", 0, 1000ms}, {"quick", kLargePadding}});
   cycle_.StartUpdate();
 
   EXPECT_TRUE(QTest::qWaitFor(
-      [this] { return arrivedBodies_.size() == 1 && arrivedBodies_[0].isDetached(); }, 1000))
+      [this] { return arrivedBodies_.size() == 1 && arrivedBodies_[0].isDetached(); }, 700))
       << "the quick feed's body is still held";
   EXPECT_EQ(arrivedBodies_.size(), 1U) << "the slow feed is still awaited";
   ASSERT_TRUE(WaitForCycles(1));

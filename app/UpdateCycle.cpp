@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UpdateCycle.h"
 
-#include <QTimer>
+#include <QElapsedTimer>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <utility>
 
@@ -16,12 +17,19 @@
 #include "engine/FeedLabel.h"
 #include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
-#include "engine/feed/FeedReader.h"
 #include "platform/ConnectionProbe.h"
 #include "platform/FullScreenProbe.h"
 
 namespace tekvino {
 namespace {
+
+// How long the cycle may hold the event loop, starting downloads or admitting items, before it
+// lets the interface have a turn.
+constexpr std::chrono::milliseconds kSlice{4};
+
+bool SliceOver(const QElapsedTimer& slice) {
+  return std::chrono::nanoseconds(slice.nsecsElapsed()) >= kSlice;
+}
 
 QTime TimeOfDay(DateTime moment) {
   const DateTimeFields fields = DecodeDateTime(moment);
@@ -34,6 +42,13 @@ UpdateCycle::UpdateCycle(Services services, State state, std::function<int()> ba
                          QObject* parent)
     : QObject(parent), services_(services), state_(state), barWidth_(std::move(barWidth)) {
   connect(&services_.downloader, &FeedDownloader::finished, this, &UpdateCycle::FeedArrived);
+  connect(&readers_, &BodyReaders::read, this, &UpdateCycle::FeedRead);
+  continueTimer_.setSingleShot(true);
+  continueTimer_.setInterval(0);
+  connect(&continueTimer_, &QTimer::timeout, this, &UpdateCycle::ProcessArrivedFeeds);
+  fetchTimer_.setSingleShot(true);
+  fetchTimer_.setInterval(0);
+  connect(&fetchTimer_, &QTimer::timeout, this, &UpdateCycle::StartFetches);
 }
 
 UpdateCycle::~UpdateCycle() = default;
@@ -83,23 +98,57 @@ void UpdateCycle::BeginCycle() {
   cycleFeeds_ = state_.feeds.feedAddresses;
   arrived_.assign(cycleFeeds_.size(), std::nullopt);
   nextToProcess_ = 0;
+  feedBegun_ = false;
+  nextItem_ = 0;
   fetches_.clear();
   classifier_ = std::make_unique<Classifier>(state_.feeds);
   emit reported({.status = CycleReport::Status::kDownloading});
-  const auto condition =
+  fetchCondition_ =
       askWhole_ ? FeedDownloader::Condition::kWhole : FeedDownloader::Condition::kIfChanged;
   askWhole_ = false;
-  for (std::size_t index = 0; index < cycleFeeds_.size(); ++index) {
-    const QUrl url(FromWin1250(FeedUrl(cycleFeeds_[index])));
-    fetches_.insert(services_.downloader.Fetch(url, condition), index);
+  nextToFetch_ = 0;
+  StartFetches();
+}
+
+void UpdateCycle::StartFetches() {
+  // Starting a download sets up a connection pool and its thread: many feeds take long enough
+  // to be felt, so they start a slice at a time, in list order.
+  QElapsedTimer slice;
+  slice.start();
+  while (nextToFetch_ < cycleFeeds_.size()) {
+    const QUrl url(FromWin1250(FeedUrl(cycleFeeds_[nextToFetch_])));
+    fetches_.insert(services_.downloader.Fetch(url, fetchCondition_), nextToFetch_);
+    ++nextToFetch_;
+    if (SliceOver(slice) && nextToFetch_ < cycleFeeds_.size()) {
+      fetchTimer_.start();
+      return;
+    }
   }
 }
 
 void UpdateCycle::FeedArrived(FeedDownloader::FetchId id, const FetchResult& result) {
   const auto found = fetches_.find(id);
   if (found == fetches_.end()) return;
-  arrived_[found.value()] = result;
+  const std::size_t index = found.value();
   fetches_.erase(found);
+  if (!result.ok) {
+    FeedRead(index, {.failure = result.failure, .items = {}});
+    return;
+  }
+  if (result.notModified) {
+    FeedRead(index, {.notModified = true, .failure = std::nullopt, .items = {}});
+    return;
+  }
+  // Links relative to the document resolve against where it came from.
+  readers_.Read(index, result.body, result.bodyPlace,
+                result.redirectedTo.isEmpty()
+                    ? FeedUrl(cycleFeeds_[index])
+                    : result.redirectedTo.toString(QUrl::FullyEncoded).toStdString(),
+                result.charset.toStdString());
+}
+
+void UpdateCycle::FeedRead(std::size_t index, const ArrivedFeed& feed) {
+  arrived_[index] = feed;
   ProcessArrivedFeeds();
 }
 
@@ -107,14 +156,15 @@ void UpdateCycle::ProcessArrivedFeeds() {
   // A message box shown while an item is processed runs a nested event loop; a feed arriving
   // then waits here instead of being processed inside the item before it.
   if (processing_ || !running_) return;
-  if (nextToProcess_ == arrived_.size()) {
-    EndCycle(true);
-    return;
-  }
-  if (!arrived_[nextToProcess_]) return;
   processing_ = true;
+  QElapsedTimer slice;
+  slice.start();
   try {
-    ProcessFeed(nextToProcess_);
+    while (nextToProcess_ < arrived_.size() && arrived_[nextToProcess_]) {
+      ProcessNextStep();
+      // The bar keeps moving while many items that arrived together wait.
+      if (SliceOver(slice)) break;
+    }
   } catch (const PatternError& error) {
     // The cycle still counts as running while the user reads this: a start meanwhile runs
     // after it instead of inside it.
@@ -124,65 +174,61 @@ void UpdateCycle::ProcessArrivedFeeds() {
     return;
   }
   processing_ = false;
-  arrived_[nextToProcess_].reset();
-  ++nextToProcess_;
-  // One feed at a time, so the bar keeps moving while many feeds that arrived together wait.
-  QTimer::singleShot(0, this, &UpdateCycle::ProcessArrivedFeeds);
+  if (nextToProcess_ == arrived_.size()) {
+    EndCycle(true);
+  } else if (arrived_[nextToProcess_]) {
+    continueTimer_.start();
+  }
 }
 
-void UpdateCycle::ProcessFeed(std::size_t index) {
-  if (arrived_[index]->notModified) return;
-  std::optional<std::vector<FeedItem>> items = ItemsOf(index);
-  if (!items) return;
-  const std::string& entry = cycleFeeds_[index];
-  const std::string downloadUrl = FeedUrl(entry);
+void UpdateCycle::ProcessNextStep() {
+  const std::string& entry = cycleFeeds_[nextToProcess_];
+  const ArrivedFeed& feed = *arrived_[nextToProcess_];
+  if (!std::exchange(feedBegun_, true) && !BeginFeed(entry, feed)) {
+    FinishFeed();
+    return;
+  }
+  if (nextItem_ < feed.items.size()) AdmitNextItem(entry, feed.items[nextItem_++]);
+  if (nextItem_ == feed.items.size()) FinishFeed();
+}
+
+bool UpdateCycle::BeginFeed(const std::string& entry, const ArrivedFeed& feed) {
+  if (feed.notModified) return false;
+  if (feed.failure) {
+    FeedFailed(FeedUrl(entry), *feed.failure);
+    return false;
+  }
   // A feed that did not change keeps the titles it had.
   std::vector<PreviewTitle>& titles = state_.lists.lastTitles;
   std::erase_if(titles, [&entry](const PreviewTitle& title) { return title.feedEntry == entry; });
-  for (const FeedItem& item : *items) titles.push_back({item.title, entry});
-  const int barWidth = barWidth_();
-  for (const FeedItem& item : *items) {
-    // Patterns the old lists gave up on are still told at the end of the cycle.
-    if (std::exchange(newLists_, false)) {
-      for (const PatternGiveUp& giveUp : classifier_->GiveUps()) earlierGiveUps_.push_back(giveUp);
-      classifier_ = std::make_unique<Classifier>(state_.feeds);
-    }
-    AdmissionContext context{*classifier_,
-                             state_.lists.seen,
-                             state_.lists.waiting,
-                             state_.settings,
-                             services_.clock,
-                             state_.locale.names,
-                             barWidth,
-                             state_.locale.timeSeparator};
-    const Admission admission = AdmitItem(item, entry, downloadUrl, context);
-    if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
-    if (admission.unrecognisedDate) {
-      const QString text = FromWin1250(*admission.unrecognisedDate);
-      if (!unrecognisedDates_.contains(text)) unrecognisedDates_.append(text);
-      emit dateUnrecognised(text);
-    }
+  for (const FeedItem& item : feed.items) titles.push_back({item.title, entry});
+  feedBarWidth_ = barWidth_();
+  return true;
+}
+
+void UpdateCycle::AdmitNextItem(const std::string& entry, const FeedItem& item) {
+  // Patterns the old lists gave up on are still told at the end of the cycle.
+  if (std::exchange(newLists_, false)) {
+    for (const PatternGiveUp& giveUp : classifier_->GiveUps()) earlierGiveUps_.push_back(giveUp);
+    classifier_ = std::make_unique<Classifier>(state_.feeds);
+  }
+  AdmissionContext context{
+      *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
+      services_.clock, state_.locale.names, feedBarWidth_,        state_.locale.timeSeparator};
+  const Admission admission = AdmitItem(item, entry, FeedUrl(entry), context);
+  if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
+  if (admission.unrecognisedDate) {
+    const QString text = FromWin1250(*admission.unrecognisedDate);
+    if (!unrecognisedDates_.contains(text)) unrecognisedDates_.append(text);
+    emit dateUnrecognised(text);
   }
 }
 
-std::optional<std::vector<FeedItem>> UpdateCycle::ItemsOf(std::size_t index) {
-  const std::string downloadUrl = FeedUrl(cycleFeeds_[index]);
-  const FetchResult& result = *arrived_[index];
-  if (!result.ok) {
-    FeedFailed(downloadUrl, result.failure);
-    return std::nullopt;
-  }
-  FeedReading reading = ReadFeed(
-      std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())),
-      result.redirectedTo.isEmpty()
-          ? downloadUrl
-          : result.redirectedTo.toString(QUrl::FullyEncoded).toStdString(),
-      result.charset.toStdString());
-  if (reading.failure) {
-    FeedFailed(downloadUrl, FeedFailureOf(*reading.failure));
-    return std::nullopt;
-  }
-  return std::move(reading.items);
+void UpdateCycle::FinishFeed() {
+  arrived_[nextToProcess_].reset();
+  ++nextToProcess_;
+  feedBegun_ = false;
+  nextItem_ = 0;
 }
 
 void UpdateCycle::FeedFailed(const std::string& downloadUrl, const FeedFailure& failure) {
@@ -195,8 +241,12 @@ void UpdateCycle::FeedFailed(const std::string& downloadUrl, const FeedFailure& 
 }
 
 void UpdateCycle::EndCycle(bool completed) {
+  fetchTimer_.stop();
   services_.downloader.AbortAll();
   fetches_.clear();
+  // A reading still in progress must not reach the next cycle.
+  readers_.DropAll();
+  continueTimer_.stop();
   cutShort_ = !completed;
   // Told once, however many titles met them; like a pattern error, while the cycle still
   // counts as running, and with no download left that could start processing meanwhile.

@@ -5,11 +5,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/ArrivedFeed.h"
+#include "app/BodyReaders.h"
 #include "common/CycleReport.h"
 #include "engine/Clock.h"
 #include "engine/FeedItem.h"
@@ -28,9 +31,11 @@ class ConnectionProbe;
 class FullScreenProbe;
 struct LocaleInfo;
 
-// The update cycle: every feed is downloaded at once and asynchronously, while the items are
-// processed strictly in feed order and item order on this thread, one feed at a time. A start
-// that arrives while a cycle runs never nests a second cycle inside the first.
+// The update cycle: every feed is downloaded at once and asynchronously, and each body is read
+// into items on a worker thread as soon as it arrives, while the items are admitted strictly in
+// feed order and item order on this thread. Starting the downloads and admitting the items go a
+// few milliseconds' worth at a time, so that the interface stays live. A start that
+// arrives while a cycle runs never nests a second cycle inside the first.
 class UpdateCycle : public QObject {
   Q_OBJECT
 
@@ -92,12 +97,16 @@ class UpdateCycle : public QObject {
 
  private:
   void BeginCycle();
+  void StartFetches();
   void FeedArrived(FeedDownloader::FetchId id, const FetchResult& result);
+  void FeedRead(std::size_t index, const ArrivedFeed& feed);
   void ProcessArrivedFeeds();
-  void ProcessFeed(std::size_t index);
-  // The items of a feed's document in document order; empty when it is no feed, after
-  // telling so.
-  std::optional<std::vector<FeedItem>> ItemsOf(std::size_t index);
+  // One step of the feed whose turn it is: its start, or its next item.
+  void ProcessNextStep();
+  // Tells a failed feed, or keeps the titles of a read one; false when it has no items to admit.
+  bool BeginFeed(const std::string& entry, const ArrivedFeed& feed);
+  void AdmitNextItem(const std::string& entry, const FeedItem& item);
+  void FinishFeed();
   void FeedFailed(const std::string& downloadUrl, const FeedFailure& failure);
   void EndCycle(bool completed);
 
@@ -114,9 +123,19 @@ class UpdateCycle : public QObject {
   bool cutShort_ = false;
   bool askWhole_ = false;
   std::vector<std::string> cycleFeeds_;
-  std::vector<std::optional<FetchResult>> arrived_;
+  FeedDownloader::Condition fetchCondition_ = FeedDownloader::Condition::kIfChanged;
+  std::size_t nextToFetch_ = 0;
+  // Starts the next downloads after an event-loop turn.
+  QTimer fetchTimer_;
+  std::vector<std::optional<ArrivedFeed>> arrived_;
   QHash<FeedDownloader::FetchId, std::size_t> fetches_;
+  BodyReaders readers_;
   std::size_t nextToProcess_ = 0;
+  bool feedBegun_ = false;  // the feed whose turn it is has been told or its titles kept
+  std::size_t nextItem_ = 0;
+  int feedBarWidth_ = 0;
+  // Continues the admission after an event-loop turn, when a slice of it ran out of time.
+  QTimer continueTimer_;
   std::unique_ptr<Classifier> classifier_;
   bool newLists_ = false;
   std::vector<PatternGiveUp> earlierGiveUps_;  // of lists replaced during the cycle

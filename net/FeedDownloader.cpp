@@ -16,11 +16,16 @@ namespace tekvino {
 namespace {
 
 constexpr int kMaxRedirects = 2;
+// Large bodies held at once, downloaded or waiting to be read: enough to keep the readers busy.
+constexpr int kLargeBodies = 4;
 
 }  // namespace
 
 FeedDownloader::FeedDownloader(const Clock& clock, DownloadLimits limits, QObject* parent)
-    : QObject(parent), clock_(clock), limits_(limits) {}
+    : QObject(parent),
+      clock_(clock),
+      limits_(limits),
+      bodyPlaces_(std::make_shared<BodyPlaces>(kLargeBodies)) {}
 
 FeedDownloader::~FeedDownloader() { AbortAll(); }
 
@@ -60,7 +65,8 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
     }
   }
 
-  auto* feedRequest = new FeedRequest(managers_.Lend(url).get(request), limits_, clock_, this);
+  auto* feedRequest =
+      new FeedRequest(managers_.Lend(url).get(request), limits_, clock_, bodyPlaces_, this);
   pending_.insert(id, {feedRequest, url});
   connect(feedRequest, &FeedRequest::done, this,
           [this, id, url, feedRequest](const FetchResult& result) {

@@ -10,8 +10,10 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
+#include "net/BodyPlaces.h"
 #include "net/DownloadLimits.h"
 #include "net/FeedManagers.h"
 #include "net/FetchResult.h"
@@ -24,7 +26,9 @@ class FeedRequest;
 // Downloads feed documents, many at once, each address over its own connection pool, with one
 // in-memory cookie jar kept for the life of the program. A pool opens at most 6 connections;
 // a request that waits for a free one counts the wait in its limits, so every fetch is
-// reported within the request limit. A finished handler must not delete the downloader
+// reported within the request limit. Bodies over a size most feeds stay under are held a few at
+// a time (BodyPlaces): a result's bodyPlace goes with its body, and a request that waits for a
+// place counts that wait in its limits too. A finished handler must not delete the downloader
 // (deleteLater does).
 class FeedDownloader : public QObject {
   Q_OBJECT
@@ -78,6 +82,7 @@ class FeedDownloader : public QObject {
   QByteArray accept_ = "text/html, */*";
   // A child, so that its network managers are the downloader's to find.
   FeedManagers managers_{this};
+  std::shared_ptr<BodyPlaces> bodyPlaces_;
   // Only once certificates are trusted besides the system's.
   std::optional<QSslConfiguration> tls_;
   FetchId lastId_ = 0;

@@ -3,6 +3,8 @@
 
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 #include "net/RetryAfter.h"
 #include "net/UtcNow.h"
 
@@ -12,6 +14,10 @@ namespace {
 constexpr int kNotModified = 304;
 constexpr int kTooManyRequests = 429;
 constexpr int kServiceUnavailable = 503;
+// Most feeds are smaller: their bodies never wait for a place.
+constexpr qint64 kSmallBody = 256 * 1024;
+// What Qt reads ahead of a request that does not read, before it stops reading from the server.
+constexpr qint64 kReadAhead = 256 * 1024;
 
 // "application/xml; charset=UTF-16" names UTF-16; quotes around the name go.
 QByteArray ContentTypeCharset(const QByteArray& contentType) {
@@ -57,8 +63,13 @@ FeedFailure::Kind NetworkFailureKind(QNetworkReply::NetworkError error) {
 }  // namespace
 
 FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, const Clock& clock,
-                         QObject* parent)
-    : QObject(parent), reply_(reply), clock_(clock), maxBodyBytes_(limits.bodyBytes) {
+                         std::shared_ptr<BodyPlaces> places, QObject* parent)
+    : QObject(parent),
+      reply_(reply),
+      clock_(clock),
+      maxBodyBytes_(limits.bodyBytes),
+      places_(std::move(places)) {
+  reply_->setReadBufferSize(kReadAhead);
   // The whole limit counts from now, waiting for a free connection included: Qt opens at most
   // six connections at once for a manager, and a cycle must end on time however many wait.
   requestTimer_.setSingleShot(true);
@@ -95,6 +106,7 @@ FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, con
 }
 
 FeedRequest::~FeedRequest() {
+  places_->StopWaiting(this);
   if (!reply_) return;
   reply_->disconnect(this);
   reply_->abort();
@@ -110,7 +122,19 @@ FeedFailure FeedRequest::BodyTooLong() const {
   return {.kind = FeedFailure::Kind::kBodyTooLong, .byteLimit = maxBodyBytes_};
 }
 
+bool FeedRequest::HasRoom() {
+  if (place_ || body_.size() + reply_->bytesAvailable() <= kSmallBody) return true;
+  place_ = places_->Take(this, [this] { ReadBody(); });
+  if (!place_) return false;
+  // Room for the whole body the server announced, up to the limit: a large body that grows
+  // piece by piece is copied whole each time it outgrows its room, holding up the interface.
+  body_.reserve(
+      std::min(reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(), maxBodyBytes_));
+  return true;
+}
+
 void FeedRequest::ReadBody() {
+  if (finished_ || !HasRoom()) return;
   if (!TakeBody()) Fail(BodyTooLong());
 }
 
@@ -134,6 +158,9 @@ void FeedRequest::Finish() {
     result.failure = *failure_;
   else
     result = ReplyResult();
+  // The place goes with the body, or now when there is none.
+  if (result.ok) result.bodyPlace = std::move(place_);
+  place_.reset();
   emit done(result);
 }
 

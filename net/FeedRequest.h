@@ -8,8 +8,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
+#include "net/BodyPlaces.h"
 #include "net/DownloadLimits.h"
 #include "net/FetchResult.h"
 
@@ -23,9 +25,10 @@ class FeedRequest : public QObject {
   Q_OBJECT
 
  public:
-  // Deleting it stops the request without a report and deletes reply.
+  // Deleting it stops the request without a report and deletes reply. A body beyond the size
+  // most feeds stay under waits for one of places.
   FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, const Clock& clock,
-              QObject* parent);
+              std::shared_ptr<BodyPlaces> places, QObject* parent);
   ~FeedRequest() override;
 
   // True once it stopped the request itself, on a limit: the server may still be sending.
@@ -37,6 +40,8 @@ class FeedRequest : public QObject {
  private:
   // False once the body has grown past the limit.
   bool TakeBody();
+  // Whether the body may take what has come: a small one may, a large one once it holds a place.
+  bool HasRoom();
   FeedFailure BodyTooLong() const;
   void ReadBody();
   void Fail(const FeedFailure& reason);
@@ -59,6 +64,8 @@ class FeedRequest : public QObject {
   QTimer requestTimer_;
   bool connectionReached_ = false;  // left the wait for a free connection
   QByteArray body_;
+  std::shared_ptr<BodyPlaces> places_;
+  BodyPlaces::Place place_;
   std::optional<FeedFailure> failure_;
   bool gaveUp_ = false;
   bool finished_ = false;

@@ -4,13 +4,17 @@
 #include <QByteArray>
 #include <QUrl>
 
+#include <memory>
+
 #include "common/FeedFailure.h"
 
 namespace tekvino {
 
 struct FetchResult {
   bool ok = false;
-  QByteArray body;      // as received (after content decoding such as gzip); empty on failure
+  QByteArray body;  // as received (after content decoding such as gzip); empty on failure
+  // Held while a large body is kept: let it go with the body, so that another can come in.
+  std::shared_ptr<const void> bodyPlace;
   FeedFailure failure;  // why it failed, when it did
   // The server answered 304: nothing changed since the last answer, and the body is empty.
   bool notModified = false;

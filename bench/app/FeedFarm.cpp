@@ -7,10 +7,18 @@
 namespace tekvino {
 namespace {
 
-QByteArray FeedDocument(int feed, int items, const QDateTime& hour) {
-  QByteArray document =
+// Polish text to fill bytes, whole characters only: cut short, UTF-8 would read as another
+// encoding.
+QByteArray Padding(qsizetype bytes) {
+  const QByteArray unit = QStringLiteral("zażółć gęślą jaźń ").toUtf8();
+  return unit.repeated(bytes / unit.size()) + QByteArray(bytes % unit.size(), ' ');
+}
+
+QByteArray FeedDocument(int feed, int items, const QDateTime& hour, qsizetype bodyBytes) {
+  const QByteArray start =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">\n<channel>\n"
       "<title>Kana\xc5\x82 testowy</title>\n";
+  QByteArray document;
   for (int item = 0; item < items; ++item) {
     document += QStringLiteral(
                     "<item>\n<title>Wiadomość %1 kanału %2: zażółć gęślą jaźń w Łodzi</title>\n"
@@ -23,16 +31,21 @@ QByteArray FeedDocument(int feed, int items, const QDateTime& hour) {
                                                QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")))
                     .toUtf8();
   }
-  return document + "</channel>\n</rss>\n";
+  document += "</channel>\n</rss>\n";
+  const QByteArray openPadding = "<description>", closePadding = "</description>\n";
+  const qsizetype padding =
+      bodyBytes - start.size() - document.size() - openPadding.size() - closePadding.size();
+  if (padding <= 0) return start + document;
+  return start + openPadding + Padding(padding) + closePadding + document;
 }
 
 }  // namespace
 
 FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter,
-                   const QDateTime& hour, Validators validators) {
+                   const QDateTime& hour, Validators validators, qsizetype bodyBytes) {
   const quint16 warmUpPort = server_.Listen();
   if (warmUpPort == 0) return;
-  server_.Route(QStringLiteral("/warm-up"), TestResponse::Ok(FeedDocument(-1, 1, hour)));
+  server_.Route(QStringLiteral("/warm-up"), TestResponse::Ok(FeedDocument(-1, 1, hour, 0)));
   warmUpEntry_ = server_.Url(warmUpPort, QStringLiteral("/warm-up")).toString().toStdString();
 
   std::vector<std::string> entries;
@@ -40,7 +53,7 @@ FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answer
     const quint16 port = server_.Listen();
     if (port == 0) return;
     const QString path = QStringLiteral("/feed/%1").arg(feed);
-    TestResponse response = TestResponse::Ok(FeedDocument(feed, itemsPerFeed, hour));
+    TestResponse response = TestResponse::Ok(FeedDocument(feed, itemsPerFeed, hour, bodyBytes));
     response.After(answerAfter);
     if (validators == Validators::kEtag) {
       response.Validated(QStringLiteral("\"feed-%1\"").arg(feed).toLatin1(), {});

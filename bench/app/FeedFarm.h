@@ -15,14 +15,16 @@ namespace tekvino {
 // Feeds served from loopback, each from a port of its own (Qt opens at most 6 connections to
 // one host and port, which would queue the requests of a cycle behind each other). Every feed
 // has its own items, published one a minute from the start of the given hour: by default an
-// hour whose items are all young enough to be admitted at Now().
+// hour whose items are all young enough to be admitted at Now(). A document may be padded to a
+// given size with a long channel description before its items, which every reading walks through.
 class FeedFarm {
  public:
   // kEtag: every feed carries an ETag and answers 304 to a request that sends it back.
   enum class Validators { kNone, kEtag };
 
   FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answerAfter,
-           const QDateTime& hour = DefaultHour(), Validators validators = Validators::kNone);
+           const QDateTime& hour = DefaultHour(), Validators validators = Validators::kNone,
+           qsizetype bodyBytes = 0);
 
   // Empty when the server could not open enough ports.
   const std::vector<std::string>& Entries() const { return entries_; }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One update cycle of 50 feeds of 40 items, each feed answering after 300 ms from a port of its
 // own: the driver's wall time against the old one-feed-after-another cycle, the longest stall
-// of the event loop while the driver runs, and the peak memory of that cycle.
+// of the event loop while the driver runs, and the peak memory of that cycle. The feeds are
+// served by a child process, so that the server's memory is not counted here.
+// Usage: bench_app_cycle [FEEDS [BODY_MIB]]  (default: 50 feeds as long as their items make
+// them; BODY_MIB pads every feed to that many MiB, as 51 8 does to the largest body taken)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,11 +12,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/LocaleInfo.h"
 #include "app/UpdateCycle.h"
 #include "bench/app/CycleEnvironment.h"
+#include "bench/app/FarmProcess.h"
 #include "bench/app/FeedFarm.h"
 #include "bench/app/LoopStallProbe.h"
 #include "bench/app/ProcessMemory.h"
@@ -30,7 +35,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kFeeds = 50;
+constexpr int kDefaultFeeds = 50;
 constexpr int kItemsPerFeed = 40;
 constexpr auto kAnswerAfter = 300ms;
 constexpr auto kProbeInterval = 10ms;
@@ -68,10 +73,11 @@ std::size_t RunOneAfterAnother(Environment& environment, const std::vector<std::
   return queued;
 }
 
-int Run() {
-  const FeedFarm farm(kFeeds, kItemsPerFeed, kAnswerAfter);
+int Run(int feeds, int bodyMiB) {
+  const FarmProcess farm(
+      {feeds, kItemsPerFeed, kAnswerAfter, FeedFarm::DefaultHour(), bodyMiB * 1024 * 1024});
   if (farm.Entries().empty()) {
-    std::fprintf(stderr, "could not open %d ports on 127.0.0.1\n", kFeeds + 1);
+    std::fprintf(stderr, "could not serve %d feeds on 127.0.0.1\n", feeds);
     return 1;
   }
   Environment environment;
@@ -109,7 +115,8 @@ int Run() {
 
   const double floorSeconds = std::chrono::duration<double>(kAnswerAfter).count();
   std::printf("Update cycle: %d feeds x %d items, each answering after %lld ms from its own port\n",
-              kFeeds, kItemsPerFeed, static_cast<long long>(kAnswerAfter.count()));
+              feeds, kItemsPerFeed, static_cast<long long>(kAnswerAfter.count()));
+  if (bodyMiB > 0) std::printf("Every feed's body padded to %d MiB\n", bodyMiB);
   std::printf("(a) wall time, all feeds at once (UpdateCycle):      %8.3f s  (%zu alerts)\n",
               Seconds(ours.wallNs), ours.queued);
   std::printf("(a) wall time, one feed after another (old cycle):   %8.3f s  (%zu alerts)\n",
@@ -135,6 +142,13 @@ int Run() {
 }  // namespace tekvino
 
 int main(int argc, char** argv) {
+  if (const auto status = tekvino::FarmProcess::ServeIfAsked(argc, argv)) return *status;
+  const int feeds = argc > 1 ? std::atoi(argv[1]) : tekvino::kDefaultFeeds;
+  const int bodyMiB = argc > 2 ? std::atoi(argv[2]) : 0;
+  if (argc > 3 || feeds < 1 || bodyMiB < 0) {
+    std::fprintf(stderr, "usage: bench_app_cycle [FEEDS [BODY_MIB]]\n");
+    return 1;
+  }
   QCoreApplication application(argc, argv);
-  return tekvino::Run();
+  return tekvino::Run(feeds, bodyMiB);
 }

@@ -21,8 +21,6 @@
 // Usage: bench_program_memory [read|recent|recent-keep|restart] [CYCLES]  (default: recent 100)
 // Needs a display with a window manager and a tray host (Xvfb, openbox, trayer will do).
 
-#include <unistd.h>
-
 #include <malloc.h>
 
 #include <QApplication>
@@ -32,7 +30,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
@@ -48,7 +45,7 @@
 #include "app/MenuCommands.h"
 #include "app/Program.h"
 #include "app/UpdateCycle.h"
-#include "bench/app/FeedFarm.h"
+#include "bench/app/FarmProcess.h"
 #include "bench/app/ProcessMemory.h"
 #include "bench/program/PortableCopy.h"
 #include "platform/ProgramLayout.h"
@@ -64,7 +61,6 @@ constexpr int kItemsPerFeed = 40;
 constexpr int kSteadyFrom = 20;
 constexpr int kCheckpoints[] = {1, 20, 50, 100};
 constexpr auto kLongestCycle = 60s;
-constexpr char kServe[] = "--serve";
 constexpr char kStartOnly[] = "--start-only";
 
 enum class Mode { kRead, kRecent, kRecentKeep, kRestart };
@@ -75,35 +71,6 @@ std::optional<Mode> ModeNamed(const std::string& name) {
   if (name == "recent-keep") return Mode::kRecentKeep;
   if (name == "restart") return Mode::kRestart;
   return std::nullopt;
-}
-
-// The feeds, published within the last hour, served until standard input closes. Prints one
-// [adres] entry a line, then an empty line.
-int Serve(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  const FeedFarm farm(kFeeds, kItemsPerFeed, 0ms, QDateTime::currentDateTimeUtc().addSecs(-3600));
-  for (const std::string& entry : farm.Entries()) std::printf("%s\n", entry.c_str());
-  std::printf("\n");
-  std::fflush(stdout);
-  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-  QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
-    char buffer[256];
-    if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) QCoreApplication::quit();
-  });
-  return QCoreApplication::exec();
-}
-
-std::vector<std::string> StartServer(QProcess& server) {
-  server.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kServe)});
-  std::vector<std::string> entries;
-  while (server.waitForReadyRead(10000) || server.canReadLine()) {
-    while (server.canReadLine()) {
-      const QByteArray line = server.readLine().trimmed();
-      if (line.isEmpty()) return entries;
-      entries.push_back(line.toStdString());
-    }
-  }
-  return {};
 }
 
 void RunEventLoop(std::chrono::milliseconds time) {
@@ -215,8 +182,9 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  QProcess server;
-  const std::vector<std::string> entries = StartServer(server);
+  // The feeds, published within the last hour.
+  FarmProcess farm({kFeeds, kItemsPerFeed, 0ms, QDateTime::currentDateTimeUtc().addSecs(-3600)});
+  const std::vector<std::string>& entries = farm.Entries();
   if (entries.size() != kFeeds || !layout.Ready()) {
     std::fprintf(stderr, "could not start the feed server or lay out the program\n");
     return 1;
@@ -255,8 +223,7 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
   }
   if (mode == Mode::kRestart) {
     running.reset();
-    server.closeWriteChannel();
-    server.waitForFinished(5000);
+    farm.Stop();
     return Restart(layout);
   }
   RunEventLoop(5s);
@@ -276,8 +243,6 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
         Slope(samples, kSteadyFrom, &Sample::residentKiB), growth(&Sample::heapKiB),
         Slope(samples, kSteadyFrom, &Sample::heapKiB));
   }
-  server.closeWriteChannel();
-  server.waitForFinished(5000);
   return 0;
 }
 
@@ -285,7 +250,7 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
 }  // namespace tekvino
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == tekvino::kServe) return tekvino::Serve(argc, argv);
+  if (const auto status = tekvino::FarmProcess::ServeIfAsked(argc, argv)) return *status;
   if (argc == 4 && std::string(argv[1]) == tekvino::kStartOnly) {
     return tekvino::StartOnly(argc, argv, QString::fromLocal8Bit(argv[2]), argv[3]);
   }

@@ -48,6 +48,8 @@ TEST(KeywordEditorProgramTest, ASavedPatternIsWhatTheNextCycleUses) {
   KeywordEditor* editor = program.Keywords();
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+  // Its shortcuts (Ctrl+S below) work in the active window only.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
   // Every title of the last cycle, admitted or not.
   ASSERT_EQ(editor->Preview().Titles().size(), 2U);
   EXPECT_EQ(editor->Preview().Verdict(0).level, 3);

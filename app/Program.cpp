@@ -106,6 +106,12 @@ void Program::EditFeeds() {
 }
 
 void Program::EditKeywords() {
+  // The feed editor holds every other window of ours until it closes: it comes to the front
+  // instead of a window that would open behind it, blocked.
+  if (editor_ && editor_->isVisible()) {
+    editor_->Open();
+    return;
+  }
   if (!keywordEditor_) {
     keywordEditor_ = std::make_unique<KeywordEditor>(ConfigFile());
     connect(keywordEditor_.get(), &KeywordEditor::listsSaved, this, &Program::UseKeywords);

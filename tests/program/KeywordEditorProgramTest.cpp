@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "app/Program.h"
 #include "app/UpdateCycle.h"
+#include "editor/FeedEditor.h"
 #include "editor/KeywordEditor.h"
 #include "editor/PatternTable.h"
 #include "tests/program/ProgramFixture.h"
@@ -111,6 +113,34 @@ TEST(KeywordEditorProgramTest, TheTitlesOfTheLastRunAreThereRightAfterAStart) {
   EXPECT_EQ(editor->Preview().Verdict(0).level, 3);
   EXPECT_TRUE(editor->Preview().Verdict(0).unwanted);
   editor->close();
+}
+
+// The feed editor blocks every other window while it is open: asked for the keyword editor
+// then, the program brings the feed editor to the front instead of opening a window behind it
+// that takes no input.
+TEST(KeywordEditorProgramTest, WhileTheFeedEditorIsOpenItComesToTheFrontInstead) {
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nOpoznij=1\nDzwiek=0\n[adres]\n0=http://example.org/rss\n");
+  ProgramInFolder running(folder);
+  Program& program = running.program;
+  program.Start();
+  program.EditFeeds();
+  FeedEditor* feeds = program.Editor();
+  ASSERT_NE(feeds, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(feeds));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+
+  program.Menu().findChild<QAction*>("keywordEditor")->trigger();
+  EXPECT_TRUE(program.Keywords() == nullptr || !program.Keywords()->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(feeds));
+
+  feeds->close();
+  program.Menu().findChild<QAction*>("keywordEditor")->trigger();
+  ASSERT_NE(program.Keywords(), nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(program.Keywords()));
+  program.Keywords()->close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -122,8 +123,9 @@ void FeedEditor::Open() {
   }
   ShowEntries(ReadFeedEntries(IniFile::Load(configFile_.toStdString()).ini));
   show();
-  // The addresses are what a person comes to type.
+  // The addresses are what a person comes to type, after those already listed.
   memo_->setFocus();
+  memo_->moveCursor(QTextCursor::End);
 }
 
 void FeedEditor::ConfirmAddresses() {

@@ -151,7 +151,9 @@ TEST_F(FeedEditorTest, LevelDigitsBecomeUntickedRowsAndComeBackOnClosing) {
   WriteConfig("[config]\nCzas=10\n[adres]\n0=13" + QByteArray(kA.c_str()) + "\n[alert1]\n0=x\n");
   OpenEditor();
   EXPECT_EQ(editor_->Memo().toPlainText().toStdString(), kA);
-  EXPECT_EQ(editor_->focusWidget(), &editor_->Memo());  // typing goes to the addresses
+  // Typing goes to the addresses, after those already listed.
+  EXPECT_EQ(editor_->focusWidget(), &editor_->Memo());
+  EXPECT_TRUE(editor_->Memo().textCursor().atEnd());
   for (int level = 0; level < 5; ++level) {
     EXPECT_EQ(Ticked(level, kA), level != 1 && level != 3) << level;
     EXPECT_EQ(Tree().LevelRow(level)->checkState(FeedTree::kTickColumn), Qt::Unchecked);

@@ -203,6 +203,7 @@ bool UpdateCycle::BeginFeed(const std::string& entry, const ArrivedFeed& feed) {
   std::erase_if(titles, [&entry](const PreviewTitle& title) { return title.feedEntry == entry; });
   for (const FeedItem& item : feed.items) titles.push_back({item.title, entry});
   feedBarWidth_ = barWidth_();
+  feedUrl_ = FeedUrl(entry);
   return true;
 }
 
@@ -215,7 +216,7 @@ void UpdateCycle::AdmitNextItem(const std::string& entry, const FeedItem& item) 
   AdmissionContext context{
       *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
       services_.clock, state_.locale.names, feedBarWidth_,        state_.locale.timeSeparator};
-  const Admission admission = AdmitItem(item, entry, FeedUrl(entry), context);
+  const Admission admission = AdmitItem(item, entry, feedUrl_, context);
   if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
   if (admission.unrecognisedDate) {
     const QString text = FromWin1250(*admission.unrecognisedDate);

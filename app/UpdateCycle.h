@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/ArrivedFeed.h"
@@ -133,7 +134,9 @@ class UpdateCycle : public QObject {
   std::size_t nextToProcess_ = 0;
   bool feedBegun_ = false;  // the feed whose turn it is has been told or its titles kept
   std::size_t nextItem_ = 0;
+  // Of the feed whose items are being admitted, taken once as the feed begins.
   int feedBarWidth_ = 0;
+  std::string feedUrl_;
   // Continues the admission after an event-loop turn, when a slice of it ran out of time.
   QTimer continueTimer_;
   std::unique_ptr<Classifier> classifier_;

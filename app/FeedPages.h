@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/FeedEntry.h"
 #include "platform/UrlOpener.h"
 
 namespace tekvino {
 
-// Opens the page of every feed entry, the last entry's first, without its level digits. An
-// entry without "http" is handed on whole; the opener lets web addresses through only.
-// answered runs later for each page, with its address and what became of it.
-void OpenFeedPages(const std::vector<std::string>& entries, UrlOpener& opener,
+// Opens the address of every feed entry, the last entry's first; the opener lets web addresses
+// through only. answered runs later for each page, with its address and what became of it.
+void OpenFeedPages(const std::vector<FeedEntry>& entries, UrlOpener& opener,
                    const std::function<void(const std::string&, UrlOpener::Outcome)>& answered);
 
 }  // namespace tekvino

@@ -42,7 +42,7 @@ void MenuCommands::ShowRecentAlerts() {
 }
 
 void MenuCommands::OpenFeedPages() {
-  tekvino::OpenFeedPages(parts_.feeds.feedAddresses, parts_.urlOpener,
+  tekvino::OpenFeedPages(parts_.feeds.entries, parts_.urlOpener,
                          [commands = QPointer<MenuCommands>(this)](const std::string& page,
                                                                    UrlOpener::Outcome outcome) {
                            if (!commands || outcome == UrlOpener::Outcome::kHandedOver) return;

@@ -126,8 +126,8 @@ void Program::UseKeywords(const KeywordLists& keywords) {
 
 // A cycle running now keeps the list it started with; the new one runs right after it. A
 // program that started without feeds polls them from now on, not only once.
-void Program::UseFeeds(const std::vector<std::string>& entries) {
-  config_.feeds.feedAddresses = entries;
+void Program::UseFeeds(const std::vector<FeedEntry>& entries) {
+  config_.feeds.entries = entries;
   config_.feeds.hasFeeds = true;
   if (!updateTimer_.isActive()) updateTimer_.start();
   cycle_->StartUpdate();

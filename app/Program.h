@@ -94,7 +94,7 @@ class Program : public QObject {
   void ShowUnrecognisedDates(const QStringList& texts);
   void ShowPatternError(const QString& message);
   void TellLinkNotOpened(const QString& link, bool notWebAddress);
-  void UseFeeds(const std::vector<std::string>& entries);
+  void UseFeeds(const std::vector<FeedEntry>& entries);
   void UseKeywords(const KeywordLists& keywords);
 
   const ProgramLayout layout_;

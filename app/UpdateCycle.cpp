@@ -13,8 +13,6 @@
 #include "engine/Admission.h"
 #include "engine/AlertLists.h"
 #include "engine/Classifier.h"
-#include "engine/FeedAddress.h"
-#include "engine/FeedLabel.h"
 #include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
 #include "platform/ConnectionProbe.h"
@@ -54,7 +52,7 @@ UpdateCycle::UpdateCycle(Services services, State state, std::function<int()> ba
 UpdateCycle::~UpdateCycle() = default;
 
 void UpdateCycle::StartUpdate() {
-  if (state_.feeds.feedAddresses.empty()) return;
+  if (state_.feeds.entries.empty()) return;
   if (running_) {
     restartRequested_ = true;
     return;
@@ -82,9 +80,9 @@ void UpdateCycle::UseNewLists() { newLists_ = running_; }
 
 std::vector<PreviewTitle> UpdateCycle::LastTitles() const {
   std::vector<PreviewTitle> titles;
-  for (const std::string& entry : state_.feeds.feedAddresses) {
+  for (const FeedEntry& entry : state_.feeds.entries) {
     std::ranges::copy_if(state_.lists.lastTitles, std::back_inserter(titles),
-                         [&entry](const PreviewTitle& title) { return title.feedEntry == entry; });
+                         [&entry](const PreviewTitle& title) { return title.feed == entry; });
   }
   return titles;
 }
@@ -95,7 +93,7 @@ void UpdateCycle::BeginCycle() {
   report_ = {};
   unrecognisedDates_.clear();
   // The walk uses the list as it stood at the start, whatever the editor does meanwhile.
-  cycleFeeds_ = state_.feeds.feedAddresses;
+  cycleFeeds_ = state_.feeds.entries;
   arrived_.assign(cycleFeeds_.size(), std::nullopt);
   nextToProcess_ = 0;
   feedBegun_ = false;
@@ -116,7 +114,7 @@ void UpdateCycle::StartFetches() {
   QElapsedTimer slice;
   slice.start();
   while (nextToFetch_ < cycleFeeds_.size()) {
-    const QUrl url(FromWin1250(FeedUrl(cycleFeeds_[nextToFetch_])));
+    const QUrl url(FromWin1250(cycleFeeds_[nextToFetch_].Address()));
     fetches_.insert(services_.downloader.Fetch(url, fetchCondition_), nextToFetch_);
     ++nextToFetch_;
     if (SliceOver(slice) && nextToFetch_ < cycleFeeds_.size()) {
@@ -142,7 +140,7 @@ void UpdateCycle::FeedArrived(FeedDownloader::FetchId id, const FetchResult& res
   // Links relative to the document resolve against where it came from.
   readers_.Read(index, result.body, result.bodyPlace,
                 result.redirectedTo.isEmpty()
-                    ? FeedUrl(cycleFeeds_[index])
+                    ? cycleFeeds_[index].Address()
                     : result.redirectedTo.toString(QUrl::FullyEncoded).toStdString(),
                 result.charset.toStdString());
 }
@@ -182,7 +180,7 @@ void UpdateCycle::ProcessArrivedFeeds() {
 }
 
 void UpdateCycle::ProcessNextStep() {
-  const std::string& entry = cycleFeeds_[nextToProcess_];
+  const FeedEntry& entry = cycleFeeds_[nextToProcess_];
   const ArrivedFeed& feed = *arrived_[nextToProcess_];
   if (!std::exchange(feedBegun_, true) && !BeginFeed(entry, feed)) {
     FinishFeed();
@@ -192,22 +190,21 @@ void UpdateCycle::ProcessNextStep() {
   if (nextItem_ == feed.items.size()) FinishFeed();
 }
 
-bool UpdateCycle::BeginFeed(const std::string& entry, const ArrivedFeed& feed) {
+bool UpdateCycle::BeginFeed(const FeedEntry& entry, const ArrivedFeed& feed) {
   if (feed.notModified) return false;
   if (feed.failure) {
-    FeedFailed(FeedUrl(entry), *feed.failure);
+    FeedFailed(entry, *feed.failure);
     return false;
   }
   // A feed that did not change keeps the titles it had.
   std::vector<PreviewTitle>& titles = state_.lists.lastTitles;
-  std::erase_if(titles, [&entry](const PreviewTitle& title) { return title.feedEntry == entry; });
+  std::erase_if(titles, [&entry](const PreviewTitle& title) { return title.feed == entry; });
   for (const FeedItem& item : feed.items) titles.push_back({item.title, entry});
   feedBarWidth_ = barWidth_();
-  feedUrl_ = FeedUrl(entry);
   return true;
 }
 
-void UpdateCycle::AdmitNextItem(const std::string& entry, const FeedItem& item) {
+void UpdateCycle::AdmitNextItem(const FeedEntry& entry, const FeedItem& item) {
   // Patterns the old lists gave up on are still told at the end of the cycle.
   if (std::exchange(newLists_, false)) {
     for (const PatternGiveUp& giveUp : classifier_->GiveUps()) earlierGiveUps_.push_back(giveUp);
@@ -216,7 +213,7 @@ void UpdateCycle::AdmitNextItem(const std::string& entry, const FeedItem& item) 
   AdmissionContext context{
       *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
       services_.clock, state_.locale.names, feedBarWidth_,        state_.locale.timeSeparator};
-  const Admission admission = AdmitItem(item, entry, feedUrl_, context);
+  const Admission admission = AdmitItem(item, entry, context);
   if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
   if (admission.unrecognisedDate) {
     const QString text = FromWin1250(*admission.unrecognisedDate);
@@ -232,13 +229,13 @@ void UpdateCycle::FinishFeed() {
   nextItem_ = 0;
 }
 
-void UpdateCycle::FeedFailed(const std::string& downloadUrl, const FeedFailure& failure) {
+void UpdateCycle::FeedFailed(const FeedEntry& entry, const FeedFailure& failure) {
   if (report_.status != CycleReport::Status::kFeedFailed) {
     report_ = {.status = CycleReport::Status::kFeedFailed,
-               .failedFeed = FromWin1250(FeedLabel(downloadUrl)),
+               .failedFeed = FromWin1250(entry.Label()),
                .failure = failure};
   }
-  emit feedFailed(FromWin1250(downloadUrl), failure);
+  emit feedFailed(FromWin1250(entry.Address()), failure);
 }
 
 void UpdateCycle::EndCycle(bool completed) {

@@ -105,10 +105,10 @@ class UpdateCycle : public QObject {
   // One step of the feed whose turn it is: its start, or its next item.
   void ProcessNextStep();
   // Tells a failed feed, or keeps the titles of a read one; false when it has no items to admit.
-  bool BeginFeed(const std::string& entry, const ArrivedFeed& feed);
-  void AdmitNextItem(const std::string& entry, const FeedItem& item);
+  bool BeginFeed(const FeedEntry& entry, const ArrivedFeed& feed);
+  void AdmitNextItem(const FeedEntry& entry, const FeedItem& item);
   void FinishFeed();
-  void FeedFailed(const std::string& downloadUrl, const FeedFailure& failure);
+  void FeedFailed(const FeedEntry& entry, const FeedFailure& failure);
   void EndCycle(bool completed);
 
   Services services_;
@@ -123,7 +123,7 @@ class UpdateCycle : public QObject {
   QStringList unrecognisedDates_;
   bool cutShort_ = false;
   bool askWhole_ = false;
-  std::vector<std::string> cycleFeeds_;
+  std::vector<FeedEntry> cycleFeeds_;
   FeedDownloader::Condition fetchCondition_ = FeedDownloader::Condition::kIfChanged;
   std::size_t nextToFetch_ = 0;
   // Starts the next downloads after an event-loop turn.
@@ -134,9 +134,8 @@ class UpdateCycle : public QObject {
   std::size_t nextToProcess_ = 0;
   bool feedBegun_ = false;  // the feed whose turn it is has been told or its titles kept
   std::size_t nextItem_ = 0;
-  // Of the feed whose items are being admitted, taken once as the feed begins.
+  // The bar's width, taken once as a feed begins, for all its items.
   int feedBarWidth_ = 0;
-  std::string feedUrl_;
   // Continues the admission after an event-loop turn, when a slice of it ran out of time.
   QTimer continueTimer_;
   std::unique_ptr<Classifier> classifier_;

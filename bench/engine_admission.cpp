@@ -31,7 +31,7 @@ constexpr int kItems = kFeeds * kItemsPerFeed;
 // ---- one cycle ----------------------------------------------------------------------------
 
 struct Feed {
-  std::string entry;
+  FeedEntry entry;
   std::vector<FeedItem> items;
 };
 
@@ -40,7 +40,7 @@ const DateTime kNow = *EncodeDateTime({2012, 3, 5, 12, 0, 0});
 std::vector<Feed> Feeds() {
   std::vector<Feed> feeds;
   for (int f = 0; f < kFeeds; ++f) {
-    Feed feed{"http://www.wiadomosci" + std::to_string(f) + ".pl/rss.xml", {}};
+    Feed feed{FeedEntry("http://www.wiadomosci" + std::to_string(f) + ".pl/rss.xml"), {}};
     for (int i = 0; i < kItemsPerFeed; ++i) {
       const int item = f * kItemsPerFeed + i;
       const int minutesAgo = (item * 7) % 660;
@@ -72,8 +72,7 @@ void AdmitAll(benchmark::State& state, const std::vector<Feed>& feeds, const Fee
     int queued = 0;
     auto admit = [&](Classifier& classifier, const Feed& feed, const FeedItem& item) {
       AdmissionContext context{classifier, seen, queue, settings, clock, names, 1920, ':'};
-      queued +=
-          AdmitItem(item, feed.entry, feed.entry, context).outcome == Admission::Outcome::kQueued;
+      queued += AdmitItem(item, feed.entry, context).outcome == Admission::Outcome::kQueued;
     };
     if (compiling == Compiling::kOncePerCycle) {
       Classifier classifier(config);

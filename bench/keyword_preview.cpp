@@ -58,7 +58,7 @@ std::vector<PreviewTitle> LastCycleTitles() {
   std::vector<PreviewTitle> titles;
   for (int item = 0; item < kTitles; ++item) {
     titles.push_back(
-        {Title(item), "http://www.wiadomosci" + std::to_string(item / 40) + ".pl/rss"});
+        {Title(item), FeedEntry("http://www.wiadomosci" + std::to_string(item / 40) + ".pl/rss")});
   }
   return titles;
 }

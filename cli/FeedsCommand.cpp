@@ -41,7 +41,7 @@ int Export(const Arguments& arguments) {
   const std::optional<LoadedConfig> config =
       LoadConfigFrom(arguments.Option("--config"), SystemLocaleInfo().decimalSeparator);
   if (!config) return kConfigUnreadable;
-  std::cout << WriteOpml(config->feeds.feedAddresses);
+  std::cout << WriteOpml(config->feeds.entries);
   return kOk;
 }
 
@@ -64,15 +64,14 @@ int Import(const Arguments& arguments) {
   const char separator = SystemLocaleInfo().decimalSeparator;
   FeedListAddition addition;
   const std::optional<QString> failure = UpdateIniFile(configFile, [&](IniFile& ini) {
-    addition =
-        AddFeedEntries(LoadConfig(ini, separator).feeds.feedAddresses, OpmlEntries(reading.feeds));
+    addition = AddFeedEntries(LoadConfig(ini, separator).feeds.entries, OpmlEntries(reading.feeds));
     WriteFeedEntries(ini, addition.entries);
   });
   if (failure) {
     std::cerr << "tekvino-cli: " << failure->toStdString() << "\n";
     return kConfigUnreadable;
   }
-  for (const std::string& entry : addition.added) PrintLine("added: " + OneLine(FeedUrl(entry)));
+  for (const FeedEntry& entry : addition.added) PrintLine("added: " + OneLine(entry.Address()));
   for (const std::string& address : addition.skipped) {
     PrintLine("skipped: " + OneLine(address) + " (already in the list)");
   }

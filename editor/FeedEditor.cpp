@@ -134,7 +134,7 @@ void FeedEditor::ConfirmAddresses() {
     lines.push_back(ToWin1250(line));
   }
   const FeedListAddition distinct = AddFeedEntries({}, ConfirmableLines(lines));
-  const std::vector<std::string>& entries = distinct.entries;
+  const std::vector<FeedEntry>& entries = distinct.entries;
   if (entries.empty()) return;
   if (!distinct.skipped.empty()) TellSkipped(distinct.skipped);
   Store(entries);
@@ -142,13 +142,13 @@ void FeedEditor::ConfirmAddresses() {
   confirmedMemo_ = memo_->toPlainText();
   memo_->setToolTip({});
   std::vector<std::string> addresses;
-  for (const std::string& entry : entries) addresses.push_back(ChoiceFromEntry(entry).address);
+  for (const FeedEntry& entry : entries) addresses.push_back(entry.Address());
   discovery_->Start(addresses);
 }
 
 // The tree's entries as they stand now, since the user may have ticked meanwhile.
 void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses) {
-  std::vector<std::string> entries = tree_->Entries();
+  std::vector<FeedEntry> entries = tree_->Entries();
   std::vector<std::string> withoutFeeds;
   std::vector<std::string> skipped;
   QStringList notes;
@@ -164,22 +164,21 @@ void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses)
             .arg(FromWin1250(discovered.address), discovered.feeds.join(QStringLiteral(", "))));
     const std::string feed = ToWin1250(discovered.feeds.first());
     for (std::size_t at = 0; at < entries.size();) {
-      const std::string address = ChoiceFromEntry(entries[at]).address;
-      if (address != discovered.address) {
+      if (entries[at].Address() != discovered.address) {
         ++at;
         continue;
       }
       replaced = true;
       // A page whose feed the list already holds goes, so that no feed is fetched twice.
-      const std::string& page = entries[at];
-      const bool listed = std::ranges::any_of(entries, [&feed, &page](const std::string& other) {
-        return &other != &page && SameFeedAddress(FeedUrl(other), feed);
+      const FeedEntry& page = entries[at];
+      const bool listed = std::ranges::any_of(entries, [&feed, &page](const FeedEntry& other) {
+        return &other != &page && SameFeedAddress(other.Address(), feed);
       });
       if (listed) {
         skipped.push_back(feed);
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
       } else {
-        entries[at] = entries[at].substr(0, entries[at].size() - address.size()) + feed;
+        entries[at] = page.WithAddress(feed);
         ++at;
       }
     }
@@ -259,25 +258,21 @@ void FeedEditor::showEvent(QShowEvent* event) {
 }
 
 // The memo shows the addresses without their level digits, which the tree shows as ticks.
-void FeedEditor::ShowEntries(const std::vector<std::string>& entries) {
-  std::vector<FeedChoice> feeds;
+void FeedEditor::ShowEntries(const std::vector<FeedEntry>& entries) {
   QStringList addresses;
-  for (const std::string& entry : entries) {
-    feeds.push_back(ChoiceFromEntry(entry));
-    addresses.append(FromWin1250(feeds.back().address));
-  }
+  for (const FeedEntry& entry : entries) addresses.append(FromWin1250(entry.Address()));
   memo_->setPlainText(addresses.join(QLatin1Char('\n')));
-  tree_->ShowFeeds(feeds);
+  tree_->ShowFeeds(entries);
 }
 
 void FeedEditor::ApplyTree() {
-  const std::vector<std::string> entries = tree_->Entries();
+  const std::vector<FeedEntry> entries = tree_->Entries();
   if (entries.empty()) return;
   Store(entries);
   emit feedsChosen(entries);
 }
 
-void FeedEditor::Store(const std::vector<std::string>& entries) {
+void FeedEditor::Store(const std::vector<FeedEntry>& entries) {
   const std::optional<QString> failure =
       UpdateIniFile(configFile_, [&entries](IniFile& ini) { WriteFeedEntries(ini, entries); });
   if (failure) QMessageBox::warning(this, QStringLiteral("Tekvino"), *failure);

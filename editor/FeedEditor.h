@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FeedEntry.h"
+
 class QFileDialog;
 class QPlainTextEdit;
 class QPushButton;
@@ -55,16 +57,16 @@ class FeedEditor : public QDialog {
  signals:
   // The dialog closed with feeds in the tree: their entries, already written to config.ini
   // where it allowed that. Closing without feeds announces nothing and writes nothing.
-  void feedsChosen(const std::vector<std::string>& entries);
+  void feedsChosen(const std::vector<tekvino::FeedEntry>& entries);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ShowEntries(const std::vector<std::string>& entries);
+  void ShowEntries(const std::vector<FeedEntry>& entries);
   void ApplyTree();
   void ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses);
-  void Store(const std::vector<std::string>& entries);
+  void Store(const std::vector<FeedEntry>& entries);
   QFileDialog* OpmlDialog(const char* name, const QString& title);
   void TellSkipped(const std::vector<std::string>& addresses);
   void Tell(QMessageBox::Icon icon, const QString& text);

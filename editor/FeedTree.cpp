@@ -89,7 +89,7 @@ FeedTree::FeedTree(const QString& imagesFolder, QWidget* parent) : QTreeWidget(p
   connect(this, &QTreeWidget::itemChanged, this, &FeedTree::TickFeedsOfLevel);
 }
 
-void FeedTree::ShowFeeds(const std::vector<FeedChoice>& feeds) {
+void FeedTree::ShowFeeds(const std::vector<FeedEntry>& feeds) {
   const QSignalBlocker quiet(this);
   setUpdatesEnabled(false);
   clear();
@@ -103,10 +103,10 @@ void FeedTree::ShowFeeds(const std::vector<FeedChoice>& feeds) {
     SetTicked(levelRow, false);
     addTopLevelItem(levelRow);
     for (int feed = 0; feed < static_cast<int>(feeds.size()); ++feed) {
-      const FeedChoice& choice = feeds[static_cast<std::size_t>(feed)];
-      auto* feedRow = new Row(level, feed, choice.address);
-      SetTicked(feedRow, choice.wanted[static_cast<std::size_t>(level)]);
-      if (!WebUrlFromText(FromWin1250(choice.address))) {
+      const FeedEntry& entry = feeds[static_cast<std::size_t>(feed)];
+      auto* feedRow = new Row(level, feed, entry.Address());
+      SetTicked(feedRow, !entry.Unwanted(level));
+      if (!WebUrlFromText(FromWin1250(entry.Address()))) {
         MarkWithWarning(feedRow, QString::fromUtf8("To nie jest adres http ani https: ten kanał "
                                                    "nie będzie pobierany."));
       }
@@ -134,28 +134,24 @@ void FeedTree::MarkWithWarning(QTreeWidgetItem* row, const QString& why) const {
   row->setToolTip(kTextColumn, why);
 }
 
-std::vector<std::string> FeedTree::Entries() const {
+std::vector<FeedEntry> FeedTree::Entries() const {
   if (topLevelItemCount() == 0) return {};
-  LevelOrder rows{};
-  for (int i = 0; i < topLevelItemCount(); ++i) {
-    rows[static_cast<std::size_t>(i)] = AsRow(topLevelItem(i)).Level();
-  }
   const QTreeWidgetItem* first = topLevelItem(0);
-  std::vector<FeedChoice> choices(static_cast<std::size_t>(first->childCount()));
+  // Each feed's unwanted levels in the order the level rows stand.
+  std::vector<std::vector<int>> unwanted(static_cast<std::size_t>(first->childCount()));
   for (int i = 0; i < topLevelItemCount(); ++i) {
     const QTreeWidgetItem* levelRow = topLevelItem(i);
     for (int j = 0; j < levelRow->childCount(); ++j) {
       const Row& row = AsRow(levelRow->child(j));
-      FeedChoice& choice = choices[static_cast<std::size_t>(row.Feed())];
-      choice.address = row.Text();
-      choice.wanted[static_cast<std::size_t>(row.Level())] = row.Ticked();
+      if (!row.Ticked()) unwanted[static_cast<std::size_t>(row.Feed())].push_back(row.Level());
     }
   }
-  std::vector<std::string> entries;
-  entries.reserve(choices.size());
+  std::vector<FeedEntry> entries;
+  entries.reserve(unwanted.size());
   for (int j = 0; j < first->childCount(); ++j) {
+    const Row& row = AsRow(first->child(j));
     entries.push_back(
-        EntryFromChoice(choices[static_cast<std::size_t>(AsRow(first->child(j)).Feed())], rows));
+        EntryWithUnwantedLevels(row.Text(), unwanted[static_cast<std::size_t>(row.Feed())]));
   }
   return entries;
 }

@@ -28,10 +28,10 @@ class FeedTree : public QTreeWidget {
 
   // The level rows, unticked, and under each the feeds in the given order, all expanded. The
   // sort order chosen by the user holds.
-  void ShowFeeds(const std::vector<FeedChoice>& feeds);
+  void ShowFeeds(const std::vector<FeedEntry>& feeds);
   // The entries for [adres]: the feeds in the order they stand under the top level row, each
   // with the digits of the levels not wanted from it. Empty without feeds.
-  std::vector<std::string> Entries() const;
+  std::vector<FeedEntry> Entries() const;
   // The rows of these addresses get the warning sign: web pages that advertise no feed.
   void MarkPagesWithoutFeeds(const std::vector<std::string>& addresses);
   // What a click on the column's header does.

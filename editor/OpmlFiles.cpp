@@ -53,7 +53,7 @@ QString Problem(const OpmlReading& reading) {
 
 }  // namespace
 
-OpmlImport ImportOpmlFile(const QString& path, std::vector<std::string> entries) {
+OpmlImport ImportOpmlFile(const QString& path, std::vector<FeedEntry> entries) {
   OpmlImport import{std::move(entries), false, {}};
   std::error_code reason;
   const OpmlReading reading = ReadOpmlFile(path.toStdString(), reason);
@@ -82,8 +82,7 @@ OpmlImport ImportOpmlFile(const QString& path, std::vector<std::string> entries)
   return import;
 }
 
-std::optional<QString> ExportOpmlFile(const QString& path,
-                                      const std::vector<std::string>& entries) {
+std::optional<QString> ExportOpmlFile(const QString& path, const std::vector<FeedEntry>& entries) {
   if (const std::error_code reason = WriteFileAtomically(path.toStdString(), WriteOpml(entries))) {
     return WriteRefusal(path.toStdString(), reason);
   }

@@ -7,8 +7,6 @@
 
 #include "bar/LevelStyle.h"
 #include "common/QtText.h"
-#include "engine/FeedAddress.h"
-#include "engine/FeedLabel.h"
 #include "engine/KeywordPreview.h"
 
 namespace tekvino {
@@ -127,8 +125,7 @@ void PreviewTable::ShowTitles(const KeywordPreview& preview) {
     const PreviewTitle* title = typed ? nullptr : &titles[static_cast<std::size_t>(row - 1)];
     setItem(row, kStripeColumn, Cell());
     setItem(row, kFeedColumn,
-            Cell(typed ? QString::fromUtf8("(wpisany)")
-                       : FromWin1250(FeedLabel(FeedUrl(title->feedEntry)))));
+            Cell(typed ? QString::fromUtf8("(wpisany)") : FromWin1250(title->feed.Label())));
     setItem(row, kTitleColumn, Cell(typed ? QString() : FromWin1250(title->title)));
     setItem(row, kLevelColumn, Cell());
     setItem(row, kPatternColumn, Cell());

@@ -6,8 +6,6 @@
 
 #include "engine/AgeText.h"
 #include "engine/DateTime.h"
-#include "engine/FeedAddress.h"
-#include "engine/FeedLabel.h"
 #include "engine/ZoneOffset.h"
 
 namespace tekvino {
@@ -29,14 +27,13 @@ std::string ShortenedTitle(const std::string& title, std::size_t displayLength, 
 
 }  // namespace
 
-Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::string_view downloadUrl,
-                    AdmissionContext& context) {
+Admission AdmitItem(const FeedItem& item, const FeedEntry& feed, AdmissionContext& context) {
   Admission admission{Admission::Outcome::kSeen, std::nullopt};
   const DateTime now = context.clock.Now();
   if (context.seen.MeetAgain(item.link, now)) return admission;
 
   const std::uint8_t level = context.classifier.Classify(item.title, context.settings.showExcluded);
-  if (FeedSuppressesLevel(feedEntry, level)) {
+  if (feed.Unwanted(level)) {
     admission.outcome = Admission::Outcome::kLevelNotWanted;
     return admission;
   }
@@ -61,7 +58,7 @@ Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::strin
   }
 
   context.seen.Add(item.link, now);
-  const std::string label = FeedLabel(downloadUrl);
+  const std::string& label = feed.Label();
   // Young enough means at most 255 hours: the minutes fit easily.
   std::string ageText = AgeText(static_cast<std::int32_t>(age));
   std::string title = ShortenedTitle(item.title, label.size() + item.title.size() + ageText.size(),

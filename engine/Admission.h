@@ -3,12 +3,12 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/AlertQueue.h"
 #include "engine/Classifier.h"
 #include "engine/Clock.h"
 #include "engine/DateParser.h"
+#include "engine/FeedEntry.h"
 #include "engine/FeedItem.h"
 #include "engine/SeenItems.h"
 #include "engine/Settings.h"
@@ -35,12 +35,11 @@ struct Admission {
   std::optional<std::string> unrecognisedDate;
 };
 
-// Decides whether a cut item becomes an alert and, if so, records it as seen and queues it,
-// unless its link already waits or stands on the bar. An item already seen counts as met
-// again now. Items dropped for their level or age are not
-// recorded: the next cycle looks at them again.
+// Decides whether an item of the feed becomes an alert and, if so, records it as seen and
+// queues it, unless its link already waits or stands on the bar. An item already seen counts
+// as met again now. Items dropped for their level or age are not recorded: the next cycle
+// looks at them again.
 // Throws PatternError when a pattern it reaches is empty or invalid.
-Admission AdmitItem(const FeedItem& item, std::string_view feedEntry, std::string_view downloadUrl,
-                    AdmissionContext& context);
+Admission AdmitItem(const FeedItem& item, const FeedEntry& feed, AdmissionContext& context);
 
 }  // namespace tekvino

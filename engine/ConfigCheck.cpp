@@ -9,7 +9,6 @@
 #include "engine/KeywordLists.h"
 #include "engine/NumberText.h"
 #include "engine/PatternError.h"
-#include "engine/Win1250.h"
 
 namespace tekvino {
 namespace {
@@ -72,10 +71,11 @@ void CheckFeeds(const IniFile& ini, std::vector<ConfigProblem>& problems) {
                           Quoted(entry) + " is too short to be a feed address; it is not read"});
       continue;
     }
-    const std::string url = LowerAscii(FeedUrl(entry));
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    const FeedEntry feed(entry);
+    const std::string& address = feed.Address();
+    if (!IsHttpAddress(address)) {
       problems.push_back({std::string(kFeeds), std::to_string(key),
-                          Quoted(FeedUrl(entry)) + " is not an http or https address", true});
+                          Quoted(address) + " is not an http or https address", true});
     }
   }
 }

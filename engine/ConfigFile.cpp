@@ -89,27 +89,25 @@ LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator) {
   ReadMaxAge(ini, settings);
 
   FeedConfig& feeds = config.feeds;
-  feeds.feedAddresses = ReadFeedEntries(ini);
-  feeds.hasFeeds = !feeds.feedAddresses.empty();
+  feeds.entries = ReadFeedEntries(ini);
+  feeds.hasFeeds = !feeds.entries.empty();
   UseKeywordLists(feeds, ReadKeywordLists(ini));
   return config;
 }
 
-std::vector<std::string> ReadFeedEntries(const IniFile& ini) {
-  std::vector<std::string> entries;
+std::vector<FeedEntry> ReadFeedEntries(const IniFile& ini) {
+  std::vector<FeedEntry> entries;
   // Gaps are allowed: a hand-written list may skip keys.
-  for (std::optional<std::string>& entry : ini.NumberedValues(kFeeds, kMostFeeds)) {
-    if (entry && entry->size() >= kShortestFeedEntry) {
-      entries.push_back(std::move(*entry));
-    }
+  for (const std::optional<std::string>& entry : ini.NumberedValues(kFeeds, kMostFeeds)) {
+    if (entry && entry->size() >= kShortestFeedEntry) entries.emplace_back(*entry);
   }
   return entries;
 }
 
-void WriteFeedEntries(IniFile& ini, const std::vector<std::string>& entries) {
+void WriteFeedEntries(IniFile& ini, const std::vector<FeedEntry>& entries) {
   ini.EraseKeys(kFeeds);
   for (std::size_t key = 0; key < entries.size(); ++key) {
-    ini.SetValue(kFeeds, std::to_string(key), entries[key]);
+    ini.SetValue(kFeeds, std::to_string(key), entries[key].Text());
   }
 }
 

@@ -21,10 +21,10 @@ LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator);
 
 // [adres]: the values of the keys "0" to kMostFeeds - 1, gaps allowed, each long enough to be
 // an entry. The program polls these, and the feed editor shows them.
-std::vector<std::string> ReadFeedEntries(const IniFile& ini);
+std::vector<FeedEntry> ReadFeedEntries(const IniFile& ini);
 
 // [adres] holds exactly the entries, under the keys "0" upward, where the section stood.
-void WriteFeedEntries(IniFile& ini, const std::vector<std::string>& entries);
+void WriteFeedEntries(IniFile& ini, const std::vector<FeedEntry>& entries);
 
 // Writes the nine keys of [config] from the menu's marks. Where the ticked item is the one
 // the value in force ticks ("Ustawienie własne" included), the value in force is written, so

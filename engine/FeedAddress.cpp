@@ -2,15 +2,12 @@
 #include "engine/FeedAddress.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/TextOps.h"
 #include "engine/Win1250.h"
 
 namespace tekvino {
 namespace {
-
-constexpr std::string_view kUrlStart = "http";
 
 // The scheme and host folded to lower case, one trailing slash dropped.
 std::string ComparableAddress(std::string_view address) {
@@ -25,20 +22,6 @@ std::string ComparableAddress(std::string_view address) {
 }
 
 }  // namespace
-
-std::string FeedPrefix(std::string_view entry) {
-  const std::optional<std::size_t> start = Find(entry, kUrlStart);
-  return start ? std::string(entry.substr(0, *start)) : std::string();
-}
-
-std::string FeedUrl(std::string_view entry) {
-  const std::optional<std::size_t> start = Find(entry, kUrlStart);
-  return std::string(start ? entry.substr(*start) : entry);
-}
-
-bool FeedSuppressesLevel(std::string_view entry, int level) {
-  return Find(FeedPrefix(entry), std::to_string(level)).has_value();
-}
 
 bool IsHttpAddress(std::string_view text) {
   const std::string scheme = LowerAscii(text.substr(0, 8));

@@ -7,22 +7,10 @@
 
 namespace tekvino {
 
-// A feed address entry is an optional prefix of level digits followed by the feed's URL:
-// "31http://example.pl/rss" wants every level but 1 and 3. The URL starts at the first
-// "http" (case-sensitive).
-
 // Shorter entries cannot be a usable feed address: they are neither read nor written.
 inline constexpr std::size_t kShortestFeedEntry = 11;
 // [adres] holds at most this many entries, under the keys "0" to "254".
 inline constexpr std::size_t kMostFeeds = 255;
-
-// The text before the first "http"; empty when the entry holds none.
-std::string FeedPrefix(std::string_view entry);
-// The text from the first "http" on; the whole entry when it holds none.
-std::string FeedUrl(std::string_view entry);
-// Whether the entry's prefix turns the level's alerts away: the level's decimal text occurs
-// anywhere in the prefix.
-bool FeedSuppressesLevel(std::string_view entry, int level);
 
 // Whether the text begins with "http://" or "https://", in any case: an address the program
 // can fetch.

@@ -8,14 +8,14 @@
 
 namespace tekvino {
 
-FeedListAddition AddFeedEntries(std::vector<std::string> entries,
-                                const std::vector<std::string>& incoming) {
+FeedListAddition AddFeedEntries(std::vector<FeedEntry> entries,
+                                const std::vector<FeedEntry>& incoming) {
   FeedListAddition addition;
   addition.entries = std::move(entries);
-  for (const std::string& entry : incoming) {
-    const std::string address = FeedUrl(entry);
-    const bool known = std::ranges::any_of(addition.entries, [&address](const std::string& kept) {
-      return SameFeedAddress(FeedUrl(kept), address);
+  for (const FeedEntry& entry : incoming) {
+    const std::string& address = entry.Address();
+    const bool known = std::ranges::any_of(addition.entries, [&address](const FeedEntry& kept) {
+      return SameFeedAddress(kept.Address(), address);
     });
     if (known) {
       addition.skipped.push_back(address);

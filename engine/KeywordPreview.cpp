@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/ExclusionRule.h"
-#include "engine/FeedAddress.h"
+#include "engine/FeedEntry.h"
 #include "engine/PatternError.h"
 #include "engine/PolishCollation.h"
 #include "engine/Win1250.h"
@@ -109,7 +109,7 @@ std::optional<PatternPlace> KeywordPreview::FirstError() const {
   return std::nullopt;
 }
 
-TitleVerdict KeywordPreview::Judge(std::string_view title, std::string_view feedEntry) {
+TitleVerdict KeywordPreview::Judge(std::string_view title, const FeedEntry& feed) {
   std::vector<TitleMatch> matches;
   for (std::size_t list = 0; list < kKeywordListCount; ++list) {
     for (std::size_t row = 0; row < states_[list].size(); ++row) {
@@ -122,7 +122,7 @@ TitleVerdict KeywordPreview::Judge(std::string_view title, std::string_view feed
                          static_cast<std::uint32_t>(match.end)});
     }
   }
-  return VerdictOf(matches, title, feedEntry);
+  return VerdictOf(matches, title, feed);
 }
 
 KeywordPreview::PatternState KeywordPreview::Prepared(PatternPlace place) {
@@ -163,7 +163,7 @@ std::vector<std::size_t> KeywordPreview::RanksOf(std::size_t list) const {
 }
 
 TitleVerdict KeywordPreview::VerdictOf(const std::vector<TitleMatch>& matches,
-                                       std::string_view title, std::string_view feedEntry) const {
+                                       std::string_view title, const FeedEntry& feed) const {
   std::array<const TitleMatch*, kKeywordListCount> first{};
   for (const TitleMatch& match : matches) {
     const TitleMatch*& best = first[match.place.list];
@@ -192,7 +192,7 @@ TitleVerdict KeywordPreview::VerdictOf(const std::vector<TitleMatch>& matches,
   for (const TitleMatch& match : matches) {
     if (&match != deciding) verdict.others.push_back(match.place);
   }
-  verdict.unwanted = FeedSuppressesLevel(feedEntry, verdict.level);
+  verdict.unwanted = feed.Unwanted(verdict.level);
   return verdict;
 }
 
@@ -209,8 +209,7 @@ void KeywordPreview::Gather() {
   }
   verdicts_.clear();
   for (std::size_t title = 0; title < titles_.size(); ++title) {
-    verdicts_.push_back(
-        VerdictOf(titleMatches_[title], titles_[title].title, titles_[title].feedEntry));
+    verdicts_.push_back(VerdictOf(titleMatches_[title], titles_[title].title, titles_[title].feed));
   }
   Report();
 }

@@ -85,7 +85,7 @@ class KeywordPreview {
   std::optional<PatternPlace> FirstError() const;
 
   // A title outside the preview's own (typed, or pinned) judged by the lists as edited.
-  TitleVerdict Judge(std::string_view title, std::string_view feedEntry = {});
+  TitleVerdict Judge(std::string_view title, const FeedEntry& feed = {});
 
  private:
   struct Hit {
@@ -108,7 +108,7 @@ class KeywordPreview {
   void Gather();
   std::vector<std::size_t> RanksOf(std::size_t list) const;
   TitleVerdict VerdictOf(const std::vector<TitleMatch>& matches, std::string_view title,
-                         std::string_view feedEntry) const;
+                         const FeedEntry& feed) const;
   void Report();
 
   KeywordLists keywords_;

@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "engine/FeedEntry.h"
+
 namespace tekvino {
 
-// A title an update cycle read, with the entry of the feed it came from (its level digits
-// included): what the keyword editor previews its lists on. A title the user typed has no feed.
+// A title an update cycle read, with the entry of the feed it came from: what the keyword
+// editor previews its lists on. A title the user typed has no feed.
 struct PreviewTitle {
   std::string title;
-  std::string feedEntry = {};
+  FeedEntry feed = {};
 
   bool operator==(const PreviewTitle&) const = default;
 };

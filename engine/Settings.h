@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FeedEntry.h"
 #include "engine/PatternEntry.h"
 
 namespace tekvino {
@@ -32,7 +33,7 @@ struct Settings {
 };
 
 struct FeedConfig {
-  std::vector<std::string> feedAddresses;  // entries with their level prefixes, key order
+  std::vector<FeedEntry> entries;  // [adres], in key order
   bool hasFeeds = false;
   std::vector<PatternEntry> exclusions;                    // sorted by text
   std::array<std::vector<PatternEntry>, 4> alertPatterns;  // levels 1..4, each sorted by text

@@ -248,8 +248,10 @@ class BodyReader {
   std::optional<StateFault> ReadTitle(std::string_view line) {
     const auto fields = Split(line, 2);
     if (!fields) return StateFault::kBadLine;
+    std::string feedEntry;
     PreviewTitle title;
-    if (const auto fault = Fields(*fields, 0, {&title.feedEntry, &title.title})) return fault;
+    if (const auto fault = Fields(*fields, 0, {&feedEntry, &title.title})) return fault;
+    title.feed = FeedEntry(feedEntry);
     state_.lists.lastTitles.push_back(std::move(title));
     return std::nullopt;
   }
@@ -317,7 +319,7 @@ std::string WriteStateFile(const AlertLists& lists, const Alert* onBar,
   out += kTitles;
   out += '\n';
   for (const PreviewTitle& title : lists.lastTitles) {
-    AppendField(out, title.feedEntry);
+    AppendField(out, title.feed.Text());
     out += '\t';
     AppendField(out, title.title);
     out += '\n';

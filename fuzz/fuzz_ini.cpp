@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A Windows-1250 file whose only bytes that UTF-8 cannot hold stood in the values written
     // reads as UTF-8 afterwards: its other text is then taken another way, which no reader of
     // a file without a byte-order mark can tell apart.
-    if (saved.Encoding() == ini.Encoding() &&
-        again.feeds.feedAddresses != loaded.feeds.feedAddresses) {
+    if (saved.Encoding() == ini.Encoding() && again.feeds.entries != loaded.feeds.entries) {
       std::abort();
     }
   }

@@ -47,7 +47,7 @@ int Run() {
     return 1;
   }
   CycleEnvironment environment;
-  environment.config.feedAddresses = farm.Entries();
+  environment.config.entries = farm.Entries();
   environment.config.hasFeeds = true;
   AlertLists lists;
   UpdateCycle cycle(

@@ -33,8 +33,9 @@ FarmProcess::FarmProcess(const FarmShape& shape) {
       const QByteArray line = server_.readLine().trimmed();
       if (line.isEmpty()) {
         if (lines.size() < 2) return;
-        warmUpEntry_ = lines.front();
-        entries_.assign(lines.begin() + 1, lines.end());
+        warmUpEntry_ = FeedEntry(lines.front());
+        for (auto line = lines.begin() + 1; line != lines.end(); ++line)
+          entries_.emplace_back(*line);
         return;
       }
       lines.push_back(line.toStdString());
@@ -58,8 +59,8 @@ std::optional<int> FarmProcess::ServeIfAsked(int argc, char** argv) {
                       QDateTime::fromMSecsSinceEpoch(std::atoll(argv[5]), Qt::UTC),
                       FeedFarm::Validators::kNone, std::atoll(argv[6]));
   if (farm.Entries().empty()) return 1;
-  std::printf("%s\n", farm.WarmUpEntry().c_str());
-  for (const std::string& entry : farm.Entries()) std::printf("%s\n", entry.c_str());
+  std::printf("%s\n", farm.WarmUpEntry().Text().c_str());
+  for (const FeedEntry& entry : farm.Entries()) std::printf("%s\n", entry.Text().c_str());
   std::printf("\n");
   std::fflush(stdout);
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

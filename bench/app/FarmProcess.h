@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FeedEntry.h"
 namespace tekvino {
 
 // What a FeedFarm serves.
@@ -30,9 +31,9 @@ class FarmProcess {
   FarmProcess& operator=(const FarmProcess&) = delete;
 
   // The feeds' entries; empty when the server could not be started.
-  const std::vector<std::string>& Entries() const { return entries_; }
+  const std::vector<FeedEntry>& Entries() const { return entries_; }
   // A warm-up feed that answers at once.
-  const std::string& WarmUpEntry() const { return warmUpEntry_; }
+  const FeedEntry& WarmUpEntry() const { return warmUpEntry_; }
   // Stops the server and waits for its end.
   void Stop();
 
@@ -42,8 +43,8 @@ class FarmProcess {
 
  private:
   QProcess server_;
-  std::vector<std::string> entries_;
-  std::string warmUpEntry_;
+  std::vector<FeedEntry> entries_;
+  FeedEntry warmUpEntry_;
 };
 
 }  // namespace tekvino

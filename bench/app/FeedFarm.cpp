@@ -46,9 +46,10 @@ FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answer
   const quint16 warmUpPort = server_.Listen();
   if (warmUpPort == 0) return;
   server_.Route(QStringLiteral("/warm-up"), TestResponse::Ok(FeedDocument(-1, 1, hour, 0)));
-  warmUpEntry_ = server_.Url(warmUpPort, QStringLiteral("/warm-up")).toString().toStdString();
+  warmUpEntry_ =
+      FeedEntry(server_.Url(warmUpPort, QStringLiteral("/warm-up")).toString().toStdString());
 
-  std::vector<std::string> entries;
+  std::vector<FeedEntry> entries;
   for (int feed = 0; feed < feeds; ++feed) {
     const quint16 port = server_.Listen();
     if (port == 0) return;
@@ -59,7 +60,7 @@ FeedFarm::FeedFarm(int feeds, int itemsPerFeed, std::chrono::milliseconds answer
       response.Validated(QStringLiteral("\"feed-%1\"").arg(feed).toLatin1(), {});
     }
     server_.Route(path, response);
-    entries.push_back(server_.Url(port, path).toString().toStdString());
+    entries.emplace_back(server_.Url(port, path).toString().toStdString());
   }
   entries_ = std::move(entries);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/FeedEntry.h"
 #include "tests/support/HttpTestServer.h"
 
 namespace tekvino {
@@ -27,16 +28,16 @@ class FeedFarm {
            qsizetype bodyBytes = 0);
 
   // Empty when the server could not open enough ports.
-  const std::vector<std::string>& Entries() const { return entries_; }
+  const std::vector<FeedEntry>& Entries() const { return entries_; }
   // A warm-up feed that answers at once.
-  std::string WarmUpEntry() const { return warmUpEntry_; }
+  const FeedEntry& WarmUpEntry() const { return warmUpEntry_; }
   static DateTime Now();
   static QDateTime DefaultHour();
 
  private:
   HttpTestServer server_;
-  std::vector<std::string> entries_;
-  std::string warmUpEntry_;
+  std::vector<FeedEntry> entries_;
+  FeedEntry warmUpEntry_;
 };
 
 }  // namespace tekvino

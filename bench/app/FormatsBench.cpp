@@ -82,12 +82,12 @@ qint64 ReadAndAdmit(const std::vector<std::string>& bodies, std::size_t* queuedO
   AlertQueue queue;
   AdmissionContext context{classifier, seen,         queue,     settings,
                            clock,      locale.names, kBarWidth, locale.timeSeparator};
-  const std::string entry = "http://example.pl/kanal";
+  const FeedEntry entry("http://example.pl/kanal");
   QElapsedTimer wall;
   wall.start();
   for (const std::string& body : bodies) {
-    for (const FeedItem& item : ReadFeed(body, entry).items) {
-      AdmitItem(item, entry, entry, context);
+    for (const FeedItem& item : ReadFeed(body, entry.Address()).items) {
+      AdmitItem(item, entry, context);
     }
   }
   const qint64 elapsed = wall.nsecsElapsed();

@@ -4,23 +4,21 @@
 #include <QEventLoop>
 #include <QUrl>
 
-#include "engine/FeedAddress.h"
 #include "engine/feed/FeedReader.h"
 
 namespace tekvino {
 
-std::size_t SequentialCycle::Run(const std::vector<std::string>& entries,
-                                 AdmissionContext& context) {
+std::size_t SequentialCycle::Run(const std::vector<FeedEntry>& entries, AdmissionContext& context) {
   std::size_t queued = 0;
-  for (const std::string& entry : entries) {
-    const std::string url = FeedUrl(entry);
+  for (const FeedEntry& entry : entries) {
+    const std::string& url = entry.Address();
     const FetchResult result = Download(url);
     if (!result.ok) continue;
     const FeedReading reading = ReadFeed(
         std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())),
         url);
     for (const FeedItem& item : reading.items) {
-      if (AdmitItem(item, entry, url, context).outcome == Admission::Outcome::kQueued) ++queued;
+      if (AdmitItem(item, entry, context).outcome == Admission::Outcome::kQueued) ++queued;
     }
   }
   return queued;

@@ -18,7 +18,7 @@ class SequentialCycle {
   explicit SequentialCycle(FeedDownloader& downloader) : downloader_(downloader) {}
 
   // The number of alerts queued.
-  std::size_t Run(const std::vector<std::string>& entries, AdmissionContext& context);
+  std::size_t Run(const std::vector<FeedEntry>& entries, AdmissionContext& context);
 
  private:
   FetchResult Download(const std::string& url);

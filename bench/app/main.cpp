@@ -52,7 +52,7 @@ struct Measured {
 
 using Environment = CycleEnvironment;
 
-std::size_t RunOneAfterAnother(Environment& environment, const std::vector<std::string>& entries,
+std::size_t RunOneAfterAnother(Environment& environment, const std::vector<FeedEntry>& entries,
                                qint64* wallNs) {
   SeenItems seen;
   AlertQueue queue;
@@ -81,7 +81,7 @@ int Run(int feeds, int bodyMiB) {
     return 1;
   }
   Environment environment;
-  environment.config.feedAddresses = farm.Entries();
+  environment.config.entries = farm.Entries();
   environment.config.hasFeeds = true;
   // The first request of a run sets up Qt's network stack; neither side should pay for it.
   RunOneAfterAnother(environment, {farm.WarmUpEntry()}, nullptr);

@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
   std::vector<PreviewTitle> titles;
   for (int item = 0; item < 2000; ++item) {
     titles.push_back(
-        {Title(item), "http://www.wiadomosci" + std::to_string(item / 40) + ".pl/rss"});
+        {Title(item), FeedEntry("http://www.wiadomosci" + std::to_string(item / 40) + ".pl/rss")});
   }
 
   std::vector<double> opening;

@@ -184,7 +184,7 @@ int Run(int argc, char** argv, Mode mode, const char* modeName, int cycles) {
   QApplication::setQuitOnLastWindowClosed(false);
   // The feeds, published within the last hour.
   FarmProcess farm({kFeeds, kItemsPerFeed, 0ms, QDateTime::currentDateTimeUtc().addSecs(-3600)});
-  const std::vector<std::string>& entries = farm.Entries();
+  const std::vector<FeedEntry>& entries = farm.Entries();
   if (entries.size() != kFeeds || !layout.Ready()) {
     std::fprintf(stderr, "could not start the feed server or lay out the program\n");
     return 1;

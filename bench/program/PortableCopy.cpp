@@ -23,11 +23,12 @@ bool LinkOrCopy(const QString& from, const QString& to) {
 
 }  // namespace
 
-QByteArray ConfigWithFeeds(const std::vector<std::string>& entries, bool cycleAtStart) {
+QByteArray ConfigWithFeeds(const std::vector<FeedEntry>& entries, bool cycleAtStart) {
   QByteArray text =
       QByteArray("[config]\nOpoznij=") + (cycleAtStart ? "0" : "1") + "\nDzwiek=0\n[adres]\n";
   for (std::size_t key = 0; key < entries.size(); ++key) {
-    text += QByteArray::number(static_cast<qulonglong>(key)) + "=" + entries[key].c_str() + "\n";
+    text +=
+        QByteArray::number(static_cast<qulonglong>(key)) + "=" + entries[key].Text().c_str() + "\n";
   }
   return text;
 }

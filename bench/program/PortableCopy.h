@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/FeedEntry.h"
+
 namespace tekvino {
 
 // config.ini with these feeds in [adres], without sound, with or without a cycle at start.
-QByteArray ConfigWithFeeds(const std::vector<std::string>& entries, bool cycleAtStart);
+QByteArray ConfigWithFeeds(const std::vector<FeedEntry>& entries, bool cycleAtStart);
 
 // The build folder's runnable layout, made again in a temporary folder so that a benchmark
 // chooses config.ini: the executable hard-linked (copied where the file system refuses), the

@@ -85,15 +85,16 @@ class OutlineReader final : public XmlReader {
 
 }  // namespace
 
-std::vector<std::string> OpmlEntries(const std::vector<OpmlFeed>& feeds) {
-  std::vector<std::string> entries;
+std::vector<FeedEntry> OpmlEntries(const std::vector<OpmlFeed>& feeds) {
+  std::vector<FeedEntry> entries;
   for (const OpmlFeed& feed : feeds) {
-    FeedChoice choice{feed.address, {}};
-    for (std::size_t level = 0; level < kEditorLevelCount; ++level) {
-      choice.wanted[level] =
-          feed.unwantedLevels.find(static_cast<char>('0' + level)) == std::string::npos;
+    std::vector<int> unwanted;
+    for (int level = 0; level < static_cast<int>(kEditorLevelCount); ++level) {
+      if (feed.unwantedLevels.find(static_cast<char>('0' + level)) != std::string::npos) {
+        unwanted.push_back(level);
+      }
     }
-    entries.push_back(EntryFromChoice(choice));
+    entries.push_back(EntryWithUnwantedLevels(feed.address, unwanted));
   }
   return entries;
 }

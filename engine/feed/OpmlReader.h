@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/FeedEntry.h"
 #include "engine/feed/XmlWalker.h"
 
 namespace tekvino {
@@ -54,6 +55,6 @@ OpmlReading ReadOpmlFile(const std::filesystem::path& path, std::error_code& err
 
 // The [adres] entry of each feed: its unwanted levels' digits before its address, as the feed
 // editor writes them.
-std::vector<std::string> OpmlEntries(const std::vector<OpmlFeed>& feeds);
+std::vector<FeedEntry> OpmlEntries(const std::vector<OpmlFeed>& feeds);
 
 }  // namespace tekvino

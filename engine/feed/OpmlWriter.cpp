@@ -3,8 +3,6 @@
 
 #include <string_view>
 
-#include "engine/FeedAddress.h"
-#include "engine/FeedLabel.h"
 #include "engine/Win1250.h"
 #include "engine/feed/OpmlReader.h"
 
@@ -45,15 +43,15 @@ std::string Escaped(std::string_view win1250) {
 }
 
 // The label without the ": " it is shown with.
-std::string Label(std::string_view address) {
-  std::string label = FeedLabel(address);
-  if (label.ends_with(": ")) label.resize(label.size() - 2);
+std::string_view Label(const FeedEntry& entry) {
+  std::string_view label = entry.Label();
+  if (label.ends_with(": ")) label.remove_suffix(2);
   return label;
 }
 
 }  // namespace
 
-std::string WriteOpml(const std::vector<std::string>& entries) {
+std::string WriteOpml(const std::vector<FeedEntry>& entries) {
   std::string opml =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<opml version=\"2.0\" xmlns:tekvino=\"" +
@@ -63,15 +61,14 @@ std::string WriteOpml(const std::vector<std::string>& entries) {
       "    <title>Tekvino</title>\n"
       "  </head>\n"
       "  <body>\n";
-  for (const std::string& entry : entries) {
-    const std::string address = FeedUrl(entry);
-    const std::string label = Escaped(Label(address));
+  for (const FeedEntry& entry : entries) {
+    const std::string label = Escaped(Label(entry));
     std::string levels;
     for (const char level : "01234") {
-      if (level != '\0' && FeedSuppressesLevel(entry, level - '0')) levels += level;
+      if (level != '\0' && entry.Unwanted(level - '0')) levels += level;
     }
     opml += "    <outline type=\"rss\" text=\"" + label + "\" title=\"" + label + "\" xmlUrl=\"" +
-            Escaped(address) + "\"";
+            Escaped(entry.Address()) + "\"";
     if (!levels.empty()) opml += " tekvino:unwantedLevels=\"" + levels + "\"";
     opml += "/>\n";
   }

@@ -58,7 +58,7 @@ CycleTest::CycleTest()
 void CycleTest::SetUp() { ASSERT_TRUE(feeds_.Listening()); }
 
 void CycleTest::AddFeed(const QString& entry) {
-  config_.feedAddresses.push_back(ToWin1250(feeds_.Expand(entry)));
+  config_.entries.emplace_back(ToWin1250(feeds_.Expand(entry)));
   config_.hasFeeds = true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "tests/support/FeedEntries.h"
 #include "tests/support/RecordingUrlOpener.h"
 
 namespace tekvino {
@@ -18,8 +19,8 @@ TEST(FeedPagesTest, OpensEveryFeedLastFirstWithoutItsLevelDigitsAndPassesOnEachA
   RecordingUrlOpener opener;
   opener.outcome = UrlOpener::Outcome::kFailed;
   Answers answers;
-  OpenFeedPages({"http://a.example.pl/rss", "31https://b.example.pl/feed", "0ftp://c.example.pl",
-                 "http://d.example.pl/rss?x=1"},
+  OpenFeedPages(FeedEntries({"http://a.example.pl/rss", "31https://b.example.pl/feed",
+                             "0ftp://c.example.pl", "http://d.example.pl/rss?x=1"}),
                 opener, [&](const std::string& page, UrlOpener::Outcome outcome) {
                   answers.emplace_back(page, outcome);
                 });

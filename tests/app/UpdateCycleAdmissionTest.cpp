@@ -172,9 +172,9 @@ TEST_F(AdmissionTest, KeepsEveryTitleItReadForThePreview) {
   ASSERT_EQ(titles.size(), 6U);
   EXPECT_EQ(titles[0].title, Win1250("Spokojny dzień w parlamencie"));
   EXPECT_EQ(titles[4].title, Win1250("Groźny pożar hali w Łodzi"));
-  EXPECT_EQ(titles[4].feedEntry, config_.feedAddresses[0]);
+  EXPECT_EQ(titles[4].feed, config_.entries[0]);
   // A feed no longer listed has no titles there.
-  config_.feedAddresses.clear();
+  config_.entries.clear();
   EXPECT_TRUE(cycle_.LastTitles().empty());
 }
 

@@ -120,7 +120,7 @@ TEST_F(ReadingTest, ReadingsOfACycleEndedEarlyNeverReachTheNextOne) {
   QObject::connect(&cycle_, &UpdateCycle::finished, [&] {
     if (std::exchange(nextStarted, true)) return;
     config_.alertPatterns[0].clear();
-    config_.feedAddresses.clear();
+    config_.entries.clear();
     nextLinks =
         ListFeeds({{"fresh0"}, {"fresh1", 0, 300ms}, {"fresh2", 0, 300ms}, {"fresh3"}, {"fresh4"}});
     cycle_.StartUpdate();

@@ -16,6 +16,7 @@
 #include "editor/FeedTree.h"
 #include "engine/ConfigFile.h"
 #include "engine/IniFile.h"
+#include "tests/support/FeedEntries.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/RecordingProxy.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -62,8 +63,9 @@ class FeedDiscoveryTest : public testing::Test {
     return QTest::qWaitFor([this] { return !editor_->Discovery().IsRunning(); }, 10000);
   }
   std::vector<std::string> FeedsInConfig() const {
-    return LoadConfig(IniFile::Load(folder_.filePath("config.ini").toStdString()).ini, ',')
-        .feeds.feedAddresses;
+    return EntryTexts(
+        LoadConfig(IniFile::Load(folder_.filePath("config.ini").toStdString()).ini, ',')
+            .feeds.entries);
   }
   QString MemoLines() const { return editor_->Memo().toPlainText(); }
   bool Marked(const std::string& address) {

@@ -18,12 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "editor/FeedTree.h"
 #include "engine/ConfigFile.h"
 #include "engine/FeedChoices.h"
 #include "engine/IniFile.h"
+#include "tests/support/FeedEntries.h"
 
 namespace tekvino {
 namespace {
@@ -44,7 +47,7 @@ class FeedEditorTest : public testing::Test {
   }
   QString ConfigFile() const { return folder_.filePath("config.ini"); }
   IniFile Config() const { return IniFile::Load(ConfigFile().toStdString()).ini; }
-  Entries FeedsInConfig() const { return LoadConfig(Config(), ',').feeds.feedAddresses; }
+  Entries FeedsInConfig() const { return EntryTexts(LoadConfig(Config(), ',').feeds.entries); }
 
   FeedEditor& OpenEditor() {
     editor_ = std::make_unique<FeedEditor>(ConfigFile(), TEKVINO_IMAGES_DIR);
@@ -68,7 +71,7 @@ class FeedEditorTest : public testing::Test {
     Click("closeButton");
     EXPECT_FALSE(editor_->isVisible());
     if (chosen_->isEmpty()) return std::nullopt;
-    return chosen_->takeFirst().at(0).value<Entries>();
+    return EntryTexts(chosen_->takeFirst().at(0).value<std::vector<FeedEntry>>());
   }
   bool Ticked(int level, const std::string& address) {
     QTreeWidgetItem* row = Tree().FeedRow(level, address);
@@ -196,10 +199,17 @@ TEST_F(FeedEditorTest, ALevelRowTicksAllItsFeedsAndKeepsItsTickWhenOneIsUnticked
   EXPECT_EQ(CloseEditor(), (Entries{"0" + kA, "40" + kB}));
 }
 
-// Each feed's unwanted levels, whatever order the digits come in.
-std::vector<FeedChoice> Choices(const Entries& entries) {
-  std::vector<FeedChoice> choices;
-  for (const std::string& entry : entries) choices.push_back(ChoiceFromEntry(entry));
+// Each feed's address and unwanted levels, whatever order the feeds and digits come in.
+std::vector<std::pair<std::string, std::set<int>>> Choices(const Entries& entries) {
+  std::vector<std::pair<std::string, std::set<int>>> choices;
+  for (const FeedEntry& entry : FeedEntries(entries)) {
+    std::set<int> unwanted;
+    for (int level = 0; level < static_cast<int>(kEditorLevelCount); ++level) {
+      if (entry.Unwanted(level)) unwanted.insert(level);
+    }
+    choices.emplace_back(entry.Address(), std::move(unwanted));
+  }
+  std::ranges::sort(choices);
   return choices;
 }
 
@@ -227,14 +237,7 @@ TEST_F(FeedEditorTest, SortingByEitherColumnKeepsEveryFeedsOwnTicks) {
 
   const std::optional<Entries> closed = CloseEditor();
   ASSERT_TRUE(closed);
-  std::vector<FeedChoice> expected = Choices(written);
-  std::vector<FeedChoice> actual = Choices(*closed);
-  const auto byAddress = [](const FeedChoice& x, const FeedChoice& y) {
-    return x.address < y.address;
-  };
-  std::sort(expected.begin(), expected.end(), byAddress);
-  std::sort(actual.begin(), actual.end(), byAddress);
-  EXPECT_EQ(actual, expected);
+  EXPECT_EQ(Choices(*closed), Choices(written));
   EXPECT_EQ(Choices(FeedsInConfig()), Choices(*closed));
 }
 
@@ -349,7 +352,7 @@ TEST_F(FeedEditorTest, AFileThatCannotBeWrittenIsNamedAndTheFeedsStillReachThePr
   ASSERT_EQ(messages.size(), 2);
   EXPECT_TRUE(messages[0].contains(unwritable)) << messages[0].toStdString();
   ASSERT_EQ(chosen.size(), 1);
-  EXPECT_EQ(chosen[0][0].value<Entries>(), Entries{kA});
+  EXPECT_EQ(EntryTexts(chosen[0][0].value<std::vector<FeedEntry>>()), Entries{kA});
   EXPECT_FALSE(QFile::exists(unwritable));
 }
 

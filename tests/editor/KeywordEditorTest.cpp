@@ -62,9 +62,9 @@ class KeywordEditorTest : public testing::Test {
 
   KeywordEditor& Open() {
     editor_ = std::make_unique<KeywordEditor>(ConfigFile());
-    editor_->Open({{Win1250("Pożar hali w Łodzi"), "http://a.example.pl/rss"},
-                   {Win1250("Zamach w centrum"), "3http://b.example.pl/rss"},
-                   {Win1250("Mecz, sport i pożar"), "http://a.example.pl/rss"}},
+    editor_->Open({{Win1250("Pożar hali w Łodzi"), FeedEntry("http://a.example.pl/rss")},
+                   {Win1250("Zamach w centrum"), FeedEntry("3http://b.example.pl/rss")},
+                   {Win1250("Mecz, sport i pożar"), FeedEntry("http://a.example.pl/rss")}},
                   false);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(editor_.get()));
     return *editor_;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/AgeText.h"
-#include "engine/FeedAddress.h"
 #include "engine/PatternError.h"
 #include "tests/support/TestPatterns.h"
 
@@ -45,7 +44,7 @@ class Cycle {
   explicit Cycle(FeedConfig config = Patterns()) : classifier_(config) {}
 
   Admission Admit(const FeedItem& item, std::string_view entry = kFeed) {
-    return AdmitItem(item, entry, FeedUrl(entry), context_);
+    return AdmitItem(item, FeedEntry(entry), context_);
   }
 
   Settings& settings() { return settings_; }

@@ -45,7 +45,7 @@ TEST(ConfigFileTest, NoFileGivesTheDefaults) {
   EXPECT_EQ(settings.maxAgeChoice, 12);
   EXPECT_EQ(settings.maxAgeHours, 12);
   EXPECT_FALSE(config.feeds.hasFeeds);
-  EXPECT_TRUE(config.feeds.feedAddresses.empty());
+  EXPECT_TRUE(config.feeds.entries.empty());
   EXPECT_TRUE(config.feeds.exclusions.empty());
   for (const auto& patterns : config.feeds.alertPatterns) {
     EXPECT_TRUE(patterns.empty());
@@ -193,9 +193,10 @@ TEST(ConfigFileTest, FeedKeysZeroTo254AreReadInKeyOrderGapsAllowed) {
                                "1=31http://one.example.pl/rss\n")
                                .feeds;
   EXPECT_TRUE(feeds.hasFeeds);
-  EXPECT_EQ(feeds.feedAddresses,
-            (std::vector<std::string>{"http://zero.example.pl/rss", "31http://one.example.pl/rss",
-                                      "http://seven.example.pl/rss", "http://last.pl/rss"}));
+  EXPECT_EQ(feeds.entries,
+            (std::vector<FeedEntry>{
+                FeedEntry("http://zero.example.pl/rss"), FeedEntry("31http://one.example.pl/rss"),
+                FeedEntry("http://seven.example.pl/rss"), FeedEntry("http://last.pl/rss")}));
 }
 
 struct FeedLengthCase {
@@ -215,7 +216,7 @@ TEST(ConfigFileTest, FeedEntriesOfTenCharactersOrFewerAreDropped) {
   for (const auto& row : kFeedLengthCases) {
     const FeedConfig feeds = Load("[adres]\n0=" + std::string(row.value) + "\n").feeds;
     EXPECT_EQ(feeds.hasFeeds, row.taken) << row.value;
-    EXPECT_EQ(feeds.feedAddresses.size(), row.taken ? 1U : 0U) << row.value;
+    EXPECT_EQ(feeds.entries.size(), row.taken ? 1U : 0U) << row.value;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/FeedAddress.h"
+#include "tests/support/FeedEntries.h"
 
 namespace tekvino {
 namespace {
@@ -40,28 +41,29 @@ INSTANTIATE_TEST_SUITE_P(
                     SameCase{"http://example.pl/rss//", "http://example.pl/rss", false}));
 
 TEST(FeedListAdditionTest, AddsAtTheEndWhatTheListLacksOnce) {
-  const FeedListAddition addition = AddFeedEntries(
-      {"http://a.example.pl/rss"}, {"3http://b.example.pl/rss", "http://A.example.pl/rss/",
-                                    "4http://B.EXAMPLE.PL/rss", "http://c.example.pl/rss"});
-  EXPECT_EQ(addition.entries,
+  const FeedListAddition addition =
+      AddFeedEntries(FeedEntries({"http://a.example.pl/rss"}),
+                     FeedEntries({"3http://b.example.pl/rss", "http://A.example.pl/rss/",
+                                  "4http://B.EXAMPLE.PL/rss", "http://c.example.pl/rss"}));
+  EXPECT_EQ(EntryTexts(addition.entries),
             (std::vector<std::string>{"http://a.example.pl/rss", "3http://b.example.pl/rss",
                                       "http://c.example.pl/rss"}));
-  EXPECT_EQ(addition.added,
+  EXPECT_EQ(EntryTexts(addition.added),
             (std::vector<std::string>{"3http://b.example.pl/rss", "http://c.example.pl/rss"}));
   EXPECT_EQ(addition.skipped,
             (std::vector<std::string>{"http://A.example.pl/rss/", "http://B.EXAMPLE.PL/rss"}));
 }
 
 TEST(FeedListAdditionTest, NamesTheFeedsBeyondTheMostThatArePolled) {
-  std::vector<std::string> entries;
+  std::vector<FeedEntry> entries;
   for (std::size_t i = 0; i + 1 < kMostFeeds; ++i) {
-    entries.push_back("http://example.pl/" + std::to_string(i));
+    entries.emplace_back("http://example.pl/" + std::to_string(i));
   }
-  const FeedListAddition addition =
-      AddFeedEntries(entries, {"http://example.pl/nowy", "http://example.pl/0",
-                               "http://example.pl/za-duzo", "http://example.pl/jeszcze"});
+  const FeedListAddition addition = AddFeedEntries(
+      entries, FeedEntries({"http://example.pl/nowy", "http://example.pl/0",
+                            "http://example.pl/za-duzo", "http://example.pl/jeszcze"}));
   EXPECT_EQ(addition.entries.size(), kMostFeeds);
-  EXPECT_EQ(addition.added, std::vector<std::string>{"http://example.pl/nowy"});
+  EXPECT_EQ(EntryTexts(addition.added), std::vector<std::string>{"http://example.pl/nowy"});
   EXPECT_EQ(addition.skipped, std::vector<std::string>{"http://example.pl/0"});
   EXPECT_EQ(addition.overLimit,
             (std::vector<std::string>{"http://example.pl/za-duzo", "http://example.pl/jeszcze"}));

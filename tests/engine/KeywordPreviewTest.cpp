@@ -31,7 +31,8 @@ KeywordLists Lists(const std::array<std::vector<std::string>, kKeywordListCount>
 
 std::vector<PreviewTitle> Titles(const std::vector<std::string>& titles) {
   std::vector<PreviewTitle> preview;
-  for (const std::string& title : titles) preview.push_back({title, "http://example.pl/rss"});
+  for (const std::string& title : titles)
+    preview.push_back({title, FeedEntry("http://example.pl/rss")});
   return preview;
 }
 
@@ -78,9 +79,9 @@ TEST(KeywordPreviewTest, ShowsExcludedTitlesAsLevelNineWhenAskedTo) {
 
 TEST(KeywordPreviewTest, TellsWhenTheFeedsLevelDigitsTurnTheTitleAway) {
   KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {}, {}}}),
-                         {{"Pozar hali", "02http://a.pl/rss"},
-                          {"Pozar hali", "13http://b.pl/rss"},
-                          {"Nic ciekawego", "0http://c.pl/rss"}},
+                         {{"Pozar hali", FeedEntry("02http://a.pl/rss")},
+                          {"Pozar hali", FeedEntry("13http://b.pl/rss")},
+                          {"Nic ciekawego", FeedEntry("0http://c.pl/rss")}},
                          false);
   EXPECT_TRUE(preview.Verdict(0).unwanted);
   EXPECT_FALSE(preview.Verdict(1).unwanted);
@@ -145,7 +146,7 @@ TEST(KeywordPreviewTest, JudgesTitlesOutsideThePreview) {
   KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {"zamach"}, {"sport"}}}), {}, false);
   EXPECT_EQ(preview.Judge("Zamach").level, 4);
   EXPECT_EQ(preview.Judge("Pozar, sport").level, 0);
-  EXPECT_EQ(preview.Judge("Pozar", "2http://a.pl").unwanted, true);
+  EXPECT_EQ(preview.Judge("Pozar", FeedEntry("2http://a.pl")).unwanted, true);
   preview.SetPattern({kLevel4, 0}, "zamachy");
   EXPECT_EQ(preview.Judge("Zamach").level, 0);
 }

@@ -39,7 +39,7 @@ TEST(StateFileTest, WritesEachSectionLineByLineForAPersonToRead) {
       MakeAlert(Win1250("Pożar hali"), 3, "http://example.pl/pozar", At(2026, 12, 17, 9, 50)),
       QueueOrder::kArrival);
   lists.readLater.Add("http://example.pl/pozniej");
-  lists.lastTitles.push_back({Win1250("Pożar hali"), "31http://example.pl/rss"});
+  lists.lastTitles.push_back({Win1250("Pożar hali"), FeedEntry("31http://example.pl/rss")});
   const Alert onBar = MakeAlert("Zwykla wiadomosc", 0, "http://example.pl/nowy", kNow);
 
   EXPECT_EQ(WriteStateFile(lists, &onBar, {{"http://example.pl/rss", "\"v1\"", ""}}),
@@ -74,8 +74,9 @@ TEST(StateFileTest, ReadsBackEverythingItWrote) {
       QueueOrder::kArrival);
   lists.readLater.Add("http://example.pl/x");
   lists.readLater.Add(oddLink);
-  lists.lastTitles = {{Win1250("Tytuł\tz tabulatorem \\ i ukośnikiem"), "0http://example.pl/rss"},
-                      {"Drugi", "https://example.org/feed"}};
+  lists.lastTitles = {
+      {Win1250("Tytuł\tz tabulatorem \\ i ukośnikiem"), FeedEntry("0http://example.pl/rss")},
+      {"Drugi", FeedEntry("https://example.org/feed")}};
   const Alert onBar = MakeAlert("Na pasku", 2, "http://example.pl/bar", kInvalidDate);
   const std::vector<FeedValidators> validators = {
       {"http://example.pl/rss", "W/\"abc\\def\"", "Thu, 17 Dec 2026 09:00:00 GMT"},

@@ -10,6 +10,7 @@
 #include "engine/FeedListAddition.h"
 #include "engine/feed/OpmlReader.h"
 #include "engine/feed/OpmlWriter.h"
+#include "tests/support/FeedEntries.h"
 #include "tests/support/Win1250Text.h"
 
 namespace tekvino {
@@ -122,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OpmlTest, AnExportReadsBackAsTheSameList) {
-  const std::vector<std::string> entries = {
-      "http://www.example.pl/rss", "31https://wiadomosci.example.pl/rss?a=1&b=\"2\"",
-      "0http://" + Win1250("źródła") + ".example.pl/kanał", "43210http://cisza.example.pl/rss"};
+  const std::vector<FeedEntry> entries = FeedEntries(
+      {"http://www.example.pl/rss", "31https://wiadomosci.example.pl/rss?a=1&b=\"2\"",
+       "0http://" + Win1250("źródła") + ".example.pl/kanał", "43210http://cisza.example.pl/rss"});
   const std::string opml = WriteOpml(entries);
   const OpmlReading reading = ReadOpml(opml);
   ASSERT_EQ(reading.problem, OpmlReading::Problem::kNone) << opml;
@@ -133,7 +134,7 @@ TEST(OpmlTest, AnExportReadsBackAsTheSameList) {
 }
 
 TEST(OpmlTest, WritesOpmlTwoInUtf8WithTheLabelAndOurLevels) {
-  EXPECT_EQ(WriteOpml({"31http://www.wiadomosci.example.pl/rss?a=1&b=2"}),
+  EXPECT_EQ(WriteOpml({FeedEntry("31http://www.wiadomosci.example.pl/rss?a=1&b=2")}),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<opml version=\"2.0\" xmlns:tekvino=\"urn:x-tekvino:opml\">\n"
             "  <head>\n"
@@ -149,16 +150,16 @@ TEST(OpmlTest, WritesOpmlTwoInUtf8WithTheLabelAndOurLevels) {
 
 TEST(OpmlTest, ImportingSkipsWhatTheListHoldsAndSaysWhatDidNotFit) {
   const OpmlReading reading = ReadOpml(ReadFixture("nested_categories.opml"));
-  const FeedListAddition addition =
-      AddFeedEntries({"2http://kawiarnia.example.pl/rss.xml/"}, OpmlEntries(reading.feeds));
-  EXPECT_EQ(addition.added, (std::vector<std::string>{
-                                "https://wiadomosci.example.pl/rss?kat=1&lim=20",
-                                "https://blog.example.pl/feed.atom",
-                                "http://tylko-tytul.example.pl/rss",
-                            }));
+  const FeedListAddition addition = AddFeedEntries(
+      {FeedEntry("2http://kawiarnia.example.pl/rss.xml/")}, OpmlEntries(reading.feeds));
+  EXPECT_EQ(EntryTexts(addition.added), (std::vector<std::string>{
+                                            "https://wiadomosci.example.pl/rss?kat=1&lim=20",
+                                            "https://blog.example.pl/feed.atom",
+                                            "http://tylko-tytul.example.pl/rss",
+                                        }));
   EXPECT_EQ(addition.skipped, (std::vector<std::string>{"http://kawiarnia.example.pl/rss.xml",
                                                         "https://Blog.Example.PL/feed.atom"}));
-  EXPECT_EQ(addition.entries.front(), "2http://kawiarnia.example.pl/rss.xml/");
+  EXPECT_EQ(addition.entries.front().Text(), "2http://kawiarnia.example.pl/rss.xml/");
   EXPECT_EQ(addition.entries.size(), 4U);
   EXPECT_TRUE(addition.overLimit.empty());
 }

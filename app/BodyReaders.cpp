@@ -9,6 +9,7 @@
 
 #include "common/FeedFailure.h"
 #include "engine/feed/FeedReader.h"
+#include "platform/BackgroundPriority.h"
 
 namespace tekvino {
 namespace {
@@ -38,6 +39,9 @@ void BodyReaders::Read(std::size_t index, QByteArray body, BodyPlaces::Place pla
   pool_.start([this, generation = generation_, index, body = std::move(body),
                place = std::move(place), address = std::move(address),
                charset = std::move(charset)]() mutable {
+    // No reading is in a hurry: it takes a core the interface thread leaves, and gives it back
+    // the moment the bar must move. The pool's threads are ours alone.
+    LowerThisThreadsPriority();
     ArrivedFeed feed = ReadBody(std::exchange(body, {}), address, charset);
     place.reset();
     QMetaObject::invokeMethod(

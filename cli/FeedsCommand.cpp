@@ -11,7 +11,7 @@
 #include "cli/ConfigSource.h"
 #include "common/IniSave.h"
 #include "engine/ConfigFile.h"
-#include "engine/FeedChoices.h"
+#include "engine/FeedAddress.h"
 #include "engine/FeedListAddition.h"
 #include "engine/feed/OpmlReader.h"
 #include "engine/feed/OpmlWriter.h"

@@ -66,7 +66,9 @@ struct Question {
 void Answer(QMessageBox::StandardButton button, Question& seen);
 
 // The bar standing still at its shown place above the 1080-pixel screen's bottom edge.
-inline bool RestsShown(TickerBar& bar) { return bar.y() == 1043 && !bar.Slide().IsSliding(); }
+inline bool RestsShown(TickerBar& bar) {
+  return bar.y() == 1043 && !bar.Inside().slide.IsSliding();
+}
 
 // The menu's item with that caption, in any submenu.
 QAction* Item(const QMenu& menu, const QString& caption);

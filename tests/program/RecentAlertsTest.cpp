@@ -29,8 +29,8 @@ const QList<QPair<QByteArray, QByteArray>> kThreeItems = {
 // The link on the bar first, then the waiting ones in the order they will come.
 std::vector<std::string> LinksToCome(Program& program) {
   std::vector<std::string> links;
-  if (const Alert* onBar = program.Bar().UnreadAlert()) links.push_back(onBar->link);
-  const std::vector<Alert>& waiting = program.Lists().waiting.Entries();
+  if (const Alert* onBar = program.Inside().bar.UnreadAlert()) links.push_back(onBar->link);
+  const std::vector<Alert>& waiting = program.Inside().lists.waiting.Entries();
   for (auto alert = waiting.rbegin(); alert != waiting.rend(); ++alert) {
     links.push_back(alert->link);
   }
@@ -46,15 +46,15 @@ TEST(RecentAlertsTest, AskedForTwiceTheyQueueNoAlertASecondTime) {
   ProgramInFolder running(folder);
   Program& program = running.program;
   program.Start();
-  QSignalSpy cycles(&program.Cycle(), &UpdateCycle::finished);
+  QSignalSpy cycles(&program.Inside().cycle, &UpdateCycle::finished);
   ASSERT_TRUE(cycles.wait(10000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(program.Bar()); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(program.Inside().bar); }, 5000));
   const std::vector<std::string> before = LinksToCome(program);
   ASSERT_EQ(before.size(), 3U);
 
-  program.Commands().ShowRecentAlerts();
+  program.Inside().commands.ShowRecentAlerts();
   ASSERT_TRUE(cycles.wait(10000));
-  program.Commands().ShowRecentAlerts();
+  program.Inside().commands.ShowRecentAlerts();
   ASSERT_TRUE(cycles.wait(10000));
 
   EXPECT_EQ(news.Requests(), 3);
@@ -85,10 +85,10 @@ TEST(RecentAlertsTest, AKeptAlertShowsItsAgeAsOfNow) {
 
   ProgramInFolder running(folder);
   running.program.Start();
-  ASSERT_TRUE(running.program.Bar().UnreadAlert());
+  ASSERT_TRUE(running.program.Inside().bar.UnreadAlert());
   const std::string expected = AgeText(190);
-  EXPECT_EQ(running.program.Bar().UnreadAlert()->ageText, expected);
-  const auto* content = running.program.Bar().findChild<GlowLabel*>("contentLabel");
+  EXPECT_EQ(running.program.Inside().bar.UnreadAlert()->ageText, expected);
+  const auto* content = running.program.Inside().bar.findChild<GlowLabel*>("contentLabel");
   ASSERT_NE(content, nullptr);
   EXPECT_TRUE(content->Text().endsWith(QString::fromStdString(expected)))
       << content->Text().toStdString();

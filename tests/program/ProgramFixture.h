@@ -6,11 +6,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPair>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include "app/Program.h"
+#include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
 #include "net/DownloadLimits.h"
 #include "platform/ProgramLayout.h"
@@ -80,6 +82,24 @@ struct ProgramInFolder {
 
   FakeInstanceLock lock;
   Program program;
+};
+
+// A program in a folder of its own, started on the one feed of a news server of its own.
+struct ProgramOnNews {
+  explicit ProgramOnNews(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks);
+  // Waits for the end of the next update cycle, the first one included; false after ten seconds
+  // without one.
+  [[nodiscard]] bool CycleEnds() { return cycles.wait(10000); }
+
+  const NewsServer news;
+  const ProgramFolder folder;
+  ProgramInFolder running;
+  Program& program = running.program;
+  QSignalSpy cycles;
+
+ private:
+  // Starts the program over the feed: only then is there a cycle to watch.
+  UpdateCycle* StartedCycle();
 };
 
 }  // namespace tekvino

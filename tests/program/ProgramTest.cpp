@@ -24,14 +24,9 @@ namespace tekvino {
 namespace {
 
 TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
-  const NewsServer news({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
+  ProgramOnNews started({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
                          {"Zwykła wiadomość o pogodzie na jutro", "http://example.org/2"}});
-  ProgramFolder folder;
-  folder.WriteConfig(news.Config());
-
-  ProgramInFolder running(folder);
-  Program& program = running.program;
-  program.Start();
+  Program& program = started.program;
   TickerBar& bar = program.Inside().bar;
   EXPECT_TRUE(program.Inside().updateTimer.isActive());
 

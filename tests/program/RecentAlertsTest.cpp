@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "app/MenuCommands.h"
-#include "app/UpdateCycle.h"
 #include "bar/GlowLabel.h"
 #include "engine/AgeText.h"
 #include "engine/AlertLists.h"
@@ -40,24 +38,19 @@ std::vector<std::string> LinksToCome(Program& program) {
 // Every feed is asked again and every recent item counts as new, but an alert that is already
 // waiting, or stands unread on the bar, does not come a second time.
 TEST(RecentAlertsTest, AskedForTwiceTheyQueueNoAlertASecondTime) {
-  const NewsServer news(kThreeItems);
-  ProgramFolder folder;
-  folder.WriteConfig(news.Config());
-  ProgramInFolder running(folder);
-  Program& program = running.program;
-  program.Start();
-  QSignalSpy cycles(&program.Inside().cycle, &UpdateCycle::finished);
-  ASSERT_TRUE(cycles.wait(10000));
+  ProgramOnNews started(kThreeItems);
+  ASSERT_TRUE(started.CycleEnds());
+  Program& program = started.program;
   ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(program.Inside().bar); }, 5000));
   const std::vector<std::string> before = LinksToCome(program);
   ASSERT_EQ(before.size(), 3U);
 
   program.Inside().commands.ShowRecentAlerts();
-  ASSERT_TRUE(cycles.wait(10000));
+  ASSERT_TRUE(started.CycleEnds());
   program.Inside().commands.ShowRecentAlerts();
-  ASSERT_TRUE(cycles.wait(10000));
+  ASSERT_TRUE(started.CycleEnds());
 
-  EXPECT_EQ(news.Requests(), 3);
+  EXPECT_EQ(started.news.Requests(), 3);
   EXPECT_EQ(LinksToCome(program), before);
 }
 

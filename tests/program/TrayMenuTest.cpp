@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuCommands.h"
-#include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/HttpTestServer.h"
@@ -161,14 +160,10 @@ TEST(TrayMenuTest, OrderAndExcludedItemsTakeEffectAtOnceTheRestAtTheNextStart) {
 }
 
 TEST(TrayMenuTest, MarkAllReadFromTheMenuSendsTheBarDownWithNothingWaiting) {
-  const NewsServer news({{"Pożar hali magazynowej", "http://example.org/1"},
+  ProgramOnNews started({{"Pożar hali magazynowej", "http://example.org/1"},
                          {"Pogoda na jutro", "http://example.org/2"},
                          {"Korki w centrum", "http://example.org/3"}});
-  ProgramFolder folder;
-  folder.WriteConfig(news.Config());
-  ProgramInFolder running(folder);
-  Program& program = running.program;
-  program.Start();
+  Program& program = started.program;
   TickerBar& bar = program.Inside().bar;
   ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 10000));
   EXPECT_EQ(bar.Inside().current->link, "http://example.org/1");
@@ -187,15 +182,10 @@ TEST(TrayMenuTest, MarkAllReadFromTheMenuSendsTheBarDownWithNothingWaiting) {
 }
 
 TEST(TrayMenuTest, RecentAlertsAskedAgainQueueWhatWasSeen) {
-  const NewsServer news(
+  ProgramOnNews started(
       QList<QPair<QByteArray, QByteArray>>{{"Pogoda na jutro", "http://example.org/2"}});
-  ProgramFolder folder;
-  folder.WriteConfig(news.Config());
-  ProgramInFolder running(folder);
-  Program& program = running.program;
-  program.Start();
-  QSignalSpy cycles(&program.Inside().cycle, &UpdateCycle::finished);
-  ASSERT_TRUE(cycles.wait(10000));
+  ASSERT_TRUE(started.CycleEnds());
+  Program& program = started.program;
   TickerBar& bar = program.Inside().bar;
   ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
   bar.SkipAlert();
@@ -203,8 +193,8 @@ TEST(TrayMenuTest, RecentAlertsAskedAgainQueueWhatWasSeen) {
 
   // What a double click on the icon asks for.
   emit program.Inside().trayIcon.recentAlertsRequested();
-  ASSERT_TRUE(cycles.wait(10000));
-  EXPECT_EQ(news.Requests(), 2);
+  ASSERT_TRUE(started.CycleEnds());
+  EXPECT_EQ(started.news.Requests(), 2);
   EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
   EXPECT_EQ(bar.Inside().current->link, "http://example.org/2");
 }

@@ -49,6 +49,11 @@ Program::~Program() {
 
 QString Program::ConfigFile() const { return layout_.configFile; }
 
+Program::Parts Program::Inside() {
+  return {*bar_,      *cycle_, state_,       *menu_,        *trayIcon_,
+          *commands_, lists_,  updateTimer_, editor_.get(), keywordEditor_.get()};
+}
+
 void Program::Start() {
   const bool autostartOn = AskForAutostart(autostart_, layout_.executable);
   const LoadedIni loaded = IniFile::Load(ConfigFile().toStdString());

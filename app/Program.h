@@ -68,17 +68,22 @@ class Program : public QObject {
   // program asks for.
   void PopUpMenuAtPointer();
 
-  TickerBar& Bar() { return *bar_; }
-  UpdateCycle& Cycle() { return *cycle_; }
-  StateKeeper& State() { return state_; }
-  TrayMenu& Menu() { return *menu_; }
-  TrayIcon& Icon() { return *trayIcon_; }
-  MenuCommands& Commands() { return *commands_; }
-  const AlertLists& Lists() const { return lists_; }
-  const QTimer& UpdateTimer() const { return updateTimer_; }
-  // Null until the editor is first opened.
-  FeedEditor* Editor() { return editor_.get(); }
-  KeywordEditor* Keywords() { return keywordEditor_.get(); }
+  // The program's parts, the one way in for tests and benchmarks: the program itself hands no
+  // part out, its parts are wired together inside it. Only after Start(); the editors are
+  // null until they are first opened.
+  struct Parts {
+    TickerBar& bar;
+    UpdateCycle& cycle;
+    StateKeeper& state;
+    TrayMenu& menu;
+    TrayIcon& trayIcon;
+    MenuCommands& commands;
+    const AlertLists& lists;
+    const QTimer& updateTimer;
+    FeedEditor* editor;
+    KeywordEditor* keywordEditor;
+  };
+  Parts Inside();
   QString ConfigFile() const;
 
  signals:

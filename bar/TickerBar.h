@@ -71,10 +71,14 @@ class TickerBar : public QWidget {
   // The link of the alert on show; empty before the first alert.
   std::string CurrentLink() const;
 
-  BarPulse& Pulse() { return pulse_; }
-  BarSlide& Slide() { return slide_; }
-  CuePlayer& Cues() { return cues_; }
-  const std::optional<Alert>& CurrentAlert() const { return current_; }
+  // The bar's parts, the one way in for tests and benchmarks: the bar alone drives them.
+  struct Parts {
+    BarPulse& pulse;
+    BarSlide& slide;
+    CuePlayer& cues;
+    const std::optional<Alert>& current;  // the alert dressed last, read or not
+  };
+  Parts Inside() { return {pulse_, slide_, cues_, current_}; }
   // The alert on show while the user has not acted on it yet: it still counts as waiting.
   // Null when there is none.
   const Alert* UnreadAlert() const { return unread_ ? &*current_ : nullptr; }

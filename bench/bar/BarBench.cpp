@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   QElapsedTimer paint;
   paint.start();
   for (int index = 0; index < kFrames; ++index) {
-    bar.Pulse().OnPulseTick();
+    bar.Inside().pulse.OnPulseTick();
     QPainter painter(&frame);
     bar.render(&painter);
   }

@@ -2,8 +2,8 @@
 // Resident memory of the program, run in this process: idle after Program::Start, and over 100
 // update cycles of 50 loopback feeds of 40 items each. The feeds answer at once from a server
 // in a child process, so that the server's memory is not counted here. The cycles are started
-// one after another through Program::Cycle() (the program's own timer waits minutes between
-// them); between two cycles, by the mode:
+// one after another through the program's update cycle itself (the program's own timer waits
+// minutes between them); between two cycles, by the mode:
 //   read         the waiting alerts are cleared as the menu's "mark all read" does; the items
 //                stay seen, so later cycles download and cut every feed but admit nothing;
 //   recent       the waiting alerts are cleared, then the menu's "recent alerts" forgets the
@@ -103,18 +103,18 @@ void PrintSample(const std::string& when, const Sample& sample, const std::strin
 // Starts one cycle the mode's way and waits for its end; false when it did not end in time.
 bool Cycle(Program& program, Mode mode, bool first) {
   QEventLoop loop;
-  QObject::connect(&program.Cycle(), &UpdateCycle::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&program.Inside().cycle, &UpdateCycle::finished, &loop, &QEventLoop::quit);
   // A timer of this call's own: a pending single-shot timer would outlive the call and be
   // counted as the program's growth.
   QTimer limit;
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
   limit.start(kLongestCycle);
-  if (!first && mode != Mode::kRecentKeep) program.Commands().MarkAllRead();
+  if (!first && mode != Mode::kRecentKeep) program.Inside().commands.MarkAllRead();
   if (mode == Mode::kRead || mode == Mode::kRestart) {
-    program.Cycle().StartUpdate();
+    program.Inside().cycle.StartUpdate();
   } else {
-    program.Commands().ShowRecentAlerts();
+    program.Inside().commands.ShowRecentAlerts();
   }
   return loop.exec() == 0;
 }

@@ -111,9 +111,10 @@ void BarTest::Queue(int level, const std::string& title, const std::string& link
 int BarTest::DriveSlide() {
   constexpr int kMostTicks = 200;
   int ticks = 0;
-  const BarSlide::Direction direction = bar->Slide().Heading();
-  while (bar->Slide().IsSliding() && bar->Slide().Heading() == direction && ticks < kMostTicks) {
-    bar->Slide().OnSlideTick();
+  const BarSlide::Direction direction = bar->Inside().slide.Heading();
+  while (bar->Inside().slide.IsSliding() && bar->Inside().slide.Heading() == direction &&
+         ticks < kMostTicks) {
+    bar->Inside().slide.OnSlideTick();
     ++ticks;
   }
   EXPECT_LT(ticks, kMostTicks) << "the slide never ended";

@@ -83,9 +83,9 @@ TEST_F(ClickTest, EveryPieceAnswersEachButtonAsDesigned) {
     Click(row.piece, row.button);
 
     const bool moves = row.effect != Effect::kNothing;
-    EXPECT_EQ(bar->Slide().Heading(),
+    EXPECT_EQ(bar->Inside().slide.Heading(),
               moves ? BarSlide::Direction::kDown : BarSlide::Direction::kUp);
-    EXPECT_EQ(bar->Slide().IsSliding(), moves);
+    EXPECT_EQ(bar->Inside().slide.IsSliding(), moves);
     EXPECT_EQ(lists.waiting.Size(), row.effect == Effect::kMarkAllRead ? 0U : 2U);
     EXPECT_EQ(lists.readLater.Size(), row.effect == Effect::kReadLater ? 1U : 0U);
     EXPECT_EQ(outside, row.effect == Effect::kOpenNow
@@ -117,7 +117,7 @@ TEST_F(ClickTest, APressThatEndsOffThePieceIsNoClick) {
   const QPoint on = PointOn(arrows);
   QTest::mousePress(bar->windowHandle(), Qt::LeftButton, {}, on);
   QTest::mouseRelease(bar->windowHandle(), Qt::LeftButton, {}, QPoint(900, 20));
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kUp);
   EXPECT_TRUE(outside.empty());
 }
 
@@ -129,12 +129,12 @@ TEST_F(ClickTest, WithoutALinkTheClockAndTheArrowsDoNothing) {
   Click("openArrows", Qt::LeftButton);
   Click("readLaterClock", Qt::LeftButton);
   Click("waitingCount", Qt::LeftButton);
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
-  EXPECT_FALSE(bar->Slide().IsSliding());
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kUp);
+  EXPECT_FALSE(bar->Inside().slide.IsSliding());
   EXPECT_TRUE(lists.readLater.Empty());
   EXPECT_TRUE(outside.empty());
   Click("contentLabel", Qt::LeftButton);
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kDown);
 }
 
 TEST_F(ClickTest, TheClockAndTheArrowsUseTheLinkOfTheAlertOnShow) {

@@ -58,14 +58,14 @@ TEST_F(CueTest, AMissingCueFileSilencesOnlyThatCue) {
     PresentAndRise();
     EXPECT_EQ(outside, cue) << level;
   }
-  bar->Cues().Play("clicker");
+  bar->Inside().cues.Play("clicker");
   EXPECT_EQ(outside.back(), "cue clicker.mp3");
 }
 
 TEST_F(CueTest, ACueNamedAfterNoFileIsSilent) {
-  bar->Cues().Play("alert7");
-  bar->Cues().Play("../alert1");
-  bar->Cues().Play("");
+  bar->Inside().cues.Play("alert7");
+  bar->Inside().cues.Play("../alert1");
+  bar->Inside().cues.Play("");
   EXPECT_TRUE(outside.empty());
 }
 

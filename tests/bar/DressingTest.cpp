@@ -78,7 +78,7 @@ TEST_F(DressingTest, AMissingOrBrokenIconKeepsThePreviousIconColoursAndCue) {
     outside.clear();
     DriveSlide();
 
-    EXPECT_EQ(bar->CurrentAlert()->level, 3);
+    EXPECT_EQ(bar->Inside().current->level, 3);
     EXPECT_NE(Find<GlowLabel>("contentLabel")->Text().indexOf("bez ikony"), -1);
     EXPECT_EQ(IconShown(), IconColour(1));
     EXPECT_EQ(BarColour(), QColor(0xF28000));
@@ -107,7 +107,7 @@ TEST_F(DressingTest, AnEmptyQueueLeavesTheBarAsItWas) {
   const QString content = Find<GlowLabel>("contentLabel")->Text();
   bar->ShowNextAlert();
   EXPECT_EQ(Find<GlowLabel>("contentLabel")->Text(), content);
-  EXPECT_EQ(bar->CurrentAlert()->level, 4);
+  EXPECT_EQ(bar->Inside().current->level, 4);
 }
 
 TEST_F(DressingTest, TheBarWorksWithoutAnySkinOrIcon) {
@@ -126,7 +126,7 @@ TEST_F(DressingTest, TheBarWorksWithoutAnySkinOrIcon) {
   bar->SkipAlert();
   DriveSlide();
   DriveSlide();
-  EXPECT_EQ(bar->CurrentAlert()->level, 3);
+  EXPECT_EQ(bar->Inside().current->level, 3);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(LayoutTest, EveryPlacementWidensTheContentByTwoUntilItsTextIsSetAgain) {
   ExpectPlaced(1920, natural + 4);
   DriveSlide();
   ExpectPlaced(1920, natural + 4);
-  for (int tick = 0; tick < 456; ++tick) bar->Pulse().OnPulseTick();  // the age refresh
+  for (int tick = 0; tick < 456; ++tick) bar->Inside().pulse.OnPulseTick();  // the age refresh
   ExpectPlaced(1920, NaturalWidth(Find<GlowLabel>("contentLabel")->Text()) + 2);
 }
 

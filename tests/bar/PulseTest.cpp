@@ -40,11 +40,11 @@ TEST_F(PulseTest, ClimbsSlowlyThenDropsInSixFastTicks) {
   int tick = 0;
   for (const PulseCase& row : cases) {
     while (tick < row.tick) {
-      bar->Pulse().OnPulseTick();
+      bar->Inside().pulse.OnPulseTick();
       ++tick;
     }
     EXPECT_EQ(gradient->Shift(), row.shift) << "tick " << row.tick;
-    EXPECT_EQ(bar->Pulse().IntervalMs(), row.intervalMs) << "tick " << row.tick;
+    EXPECT_EQ(bar->Inside().pulse.IntervalMs(), row.intervalMs) << "tick " << row.tick;
   }
 }
 
@@ -53,17 +53,17 @@ TEST_F(PulseTest, ClimbsSlowlyThenDropsInSixFastTicks) {
 TEST_F(PulseTest, RefreshesTheAgeAtTheFourthPassAndThenEveryEighth) {
   Queue(1, "Odświeżany wiek alertu");
   bar->PresentIfIdle();
-  const DateTime published = bar->CurrentAlert()->published;
+  const DateTime published = bar->Inside().current->published;
   std::vector<int> refreshes;
   QString shown = Content();
   for (int tick = 1; tick <= 2700; ++tick) {
     // A minute older at every tick.
     clock.Set(published + std::chrono::minutes{tick} + std::chrono::seconds{30});
-    bar->Pulse().OnPulseTick();
+    bar->Inside().pulse.OnPulseTick();
     if (Content() != shown) {
       refreshes.push_back(tick);
       shown = Content();
-      EXPECT_EQ(shown, Expected(*bar->CurrentAlert(), tick)) << "tick " << tick;
+      EXPECT_EQ(shown, Expected(*bar->Inside().current, tick)) << "tick " << tick;
     }
   }
   EXPECT_EQ(refreshes, (std::vector<int>{456, 1512, 2568}));
@@ -73,16 +73,16 @@ TEST_F(PulseTest, EveryRiseStartsTheCountAgain) {
   Queue(1, "Pierwszy");
   Queue(1, "Drugi");
   bar->PresentIfIdle();
-  for (int tick = 0; tick < 400; ++tick) bar->Pulse().OnPulseTick();
+  for (int tick = 0; tick < 400; ++tick) bar->Inside().pulse.OnPulseTick();
   bar->SkipAlert();
   DriveSlide();  // down; the second alert is dressed and rises
-  ASSERT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
-  clock.Set(bar->CurrentAlert()->published + std::chrono::days{3} + std::chrono::seconds{30});
+  ASSERT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kUp);
+  clock.Set(bar->Inside().current->published + std::chrono::days{3} + std::chrono::seconds{30});
   const QString before = Content();
-  for (int tick = 0; tick < 455; ++tick) bar->Pulse().OnPulseTick();
+  for (int tick = 0; tick < 455; ++tick) bar->Inside().pulse.OnPulseTick();
   EXPECT_EQ(Content(), before);
-  bar->Pulse().OnPulseTick();
-  EXPECT_EQ(Content(), Expected(*bar->CurrentAlert(), 3 * 1440));
+  bar->Inside().pulse.OnPulseTick();
+  EXPECT_EQ(Content(), Expected(*bar->Inside().current, 3 * 1440));
 }
 
 struct AgeCase {
@@ -106,9 +106,9 @@ TEST_F(PulseTest, TheRefreshRebuildsTheContentFromTheAlertsOwnTime) {
                          QueueOrder::kArrival);
     bar->PresentIfIdle();
     clock.Set(row.now);
-    for (int tick = 0; tick < 456; ++tick) bar->Pulse().OnPulseTick();
-    EXPECT_EQ(Content(), Expected(*bar->CurrentAlert(), row.minutes)) << row.title;
-    EXPECT_EQ(bar->CurrentAlert()->title, Win1250(row.title));
+    for (int tick = 0; tick < 456; ++tick) bar->Inside().pulse.OnPulseTick();
+    EXPECT_EQ(Content(), Expected(*bar->Inside().current, row.minutes)) << row.title;
+    EXPECT_EQ(bar->Inside().current->title, Win1250(row.title));
   }
 }
 
@@ -119,9 +119,9 @@ TEST_F(PulseTest, AlertsQueuedWhileTheBarIsUpAreCountedAtTheNextRefresh) {
   EXPECT_FALSE(Find("waitingCount")->isVisible());
   Queue(2, "Dołączył później");
   Queue(3, "Też później");
-  for (int tick = 0; tick < 455; ++tick) bar->Pulse().OnPulseTick();
+  for (int tick = 0; tick < 455; ++tick) bar->Inside().pulse.OnPulseTick();
   EXPECT_FALSE(Find("waitingCount")->isVisible());
-  bar->Pulse().OnPulseTick();
+  bar->Inside().pulse.OnPulseTick();
   EXPECT_TRUE(Find("readLaterClock")->isVisible());
   EXPECT_TRUE(Find("waitingCount")->isVisible());
   EXPECT_EQ(Find<GlowLabel>("waitingCount")->Text(), "2");

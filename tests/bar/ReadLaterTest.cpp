@@ -21,7 +21,7 @@ TEST_F(ReadLaterTest, TheClockOnTheLastAlertOpensItsLinkAtOnce) {
   bar->SaveForLater();
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/jedyny", "cue clicker.mp3"}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return lists.readLater.Empty(); }, 5000));
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kDown);
 }
 
 TEST_F(ReadLaterTest, LinksWaitUntilTheQueueRunsDryAndOpenLastFirst) {
@@ -74,14 +74,14 @@ TEST_F(ReadLaterTest, NothingOpensWhileAlertsWait) {
   DriveSlide();
   EXPECT_TRUE(outside.empty());
   EXPECT_EQ(lists.readLater.Size(), 1U);
-  EXPECT_EQ(bar->CurrentAlert()->level, 2);
+  EXPECT_EQ(bar->Inside().current->level, 2);
 }
 
 TEST_F(ReadLaterTest, LinksOpenWhenTheRisingBarIsSentDown) {
   Queue(1, "Pierwszy", "http://example.pl/1");
   lists.readLater.Add("http://example.pl/odlozony");
   bar->PresentIfIdle();
-  bar->Slide().OnSlideTick();
+  bar->Inside().slide.OnSlideTick();
   bar->SkipAlert();
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/odlozony", "cue clicker.mp3"}));
 }
@@ -117,7 +117,7 @@ TEST_F(ReadLaterTest, ALinkTheDesktopCouldNotOpenStaysOnTheListAndIsTold) {
   DriveSlide();
   Queue(1, "Trzeci", "http://example.pl/3");
   bar->PresentIfIdle();
-  bar->Slide().OnSlideTick();
+  bar->Inside().slide.OnSlideTick();
   outside.clear();
   bar->SkipAlert();
   EXPECT_EQ(outside, (OutsideLog{"open http://example.pl/2", "open http://example.pl/1",

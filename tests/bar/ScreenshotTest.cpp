@@ -35,7 +35,7 @@ TEST_F(ScreenshotTest, WritesAPictureOfTheBarForEveryLevel) {
     Queue(1, "Czeka na swoją kolej");
     Queue(0, "Też czeka");
     PresentAndRise();
-    for (int tick = 0; tick < 100; ++tick) bar->Pulse().OnPulseTick();  // mid-pulse
+    for (int tick = 0; tick < 100; ++tick) bar->Inside().pulse.OnPulseTick();  // mid-pulse
 
     const QImage picture = bar->grab().toImage();
     EXPECT_EQ(picture.size(), QSize(1920, 37));

@@ -78,7 +78,7 @@ TEST_F(SoundingBarTest, TheArrivingBarSoundsItsShippedCue) {
   lists.waiting.Insert(MakeAlert(3, "Alarm", "http://example.pl/alarm", At(2024, 12, 14, 9, 0)),
                        QueueOrder::kArrival);
   sounding.PresentIfIdle();
-  while (sounding.Slide().IsSliding()) sounding.Slide().OnSlideTick();
+  while (sounding.Inside().slide.IsSliding()) sounding.Inside().slide.OnSlideTick();
   EXPECT_TRUE(output.IsSounding());
 }
 

@@ -13,17 +13,17 @@ using SlideTest = BarTest;
 TEST_F(SlideTest, RisesFromBelowTheScreenIn23MovesAndArrivesOnThe24thTick) {
   Queue(2, "Awaria sieci energetycznej w centrum");
   bar->PresentIfIdle();
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
-  EXPECT_TRUE(bar->Slide().IsSliding());
-  EXPECT_TRUE(bar->Pulse().IsRunning());
-  EXPECT_EQ(bar->Slide().Target(), 1043);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kUp);
+  EXPECT_TRUE(bar->Inside().slide.IsSliding());
+  EXPECT_TRUE(bar->Inside().pulse.IsRunning());
+  EXPECT_EQ(bar->Inside().slide.Target(), 1043);
 
   std::vector<int> tops;
   int tick = 0;
-  while (bar->Slide().IsSliding() && tick < 100) {
-    bar->Slide().OnSlideTick();
+  while (bar->Inside().slide.IsSliding() && tick < 100) {
+    bar->Inside().slide.OnSlideTick();
     ++tick;
-    if (bar->Slide().IsSliding()) tops.push_back(bar->y());
+    if (bar->Inside().slide.IsSliding()) tops.push_back(bar->y());
   }
   const std::vector<int> expected = {1077, 1073, 1070, 1067, 1064, 1062, 1060, 1058,
                                      1057, 1056, 1055, 1054, 1053, 1052, 1051, 1050,
@@ -31,7 +31,7 @@ TEST_F(SlideTest, RisesFromBelowTheScreenIn23MovesAndArrivesOnThe24thTick) {
   EXPECT_EQ(tops, expected);
   EXPECT_EQ(tick, 24);
   EXPECT_EQ(bar->y(), 1043);
-  EXPECT_TRUE(bar->Pulse().IsRunning());
+  EXPECT_TRUE(bar->Inside().pulse.IsRunning());
   EXPECT_EQ(outside, OutsideLog{"cue alert2.mp3"});
 }
 
@@ -47,7 +47,7 @@ TEST_F(SlideTest, WhereNoWindowMayStandBelowTheScreenTheBarIsHiddenInstead) {
   bar->SkipAlert();
   DriveSlide();
   EXPECT_FALSE(bar->isVisible());
-  EXPECT_EQ(bar->y(), bar->Slide().HiddenTop());
+  EXPECT_EQ(bar->y(), bar->Inside().slide.HiddenTop());
 }
 
 TEST_F(SlideTest, RestsOnTheBottomEdgeOfTheWorkAreaWherePanelsStand) {
@@ -61,7 +61,7 @@ TEST_F(SlideTest, RestsOnTheBottomEdgeOfTheWorkAreaWherePanelsStand) {
     CreateBar();
     Queue(1, "Komunikat dla mieszkańców");
     bar->PresentIfIdle();
-    EXPECT_EQ(bar->Slide().Target(), shownTop);
+    EXPECT_EQ(bar->Inside().slide.Target(), shownTop);
     DriveSlide();
     EXPECT_EQ(bar->y(), shownTop);
   }
@@ -83,15 +83,15 @@ TEST_F(SlideTest, GoesDownWhenActedOnAndBringsUpTheNextAlert) {
   outside.clear();
 
   bar->SkipAlert();
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
-  EXPECT_FALSE(bar->Pulse().IsRunning());
-  EXPECT_EQ(bar->Slide().Target(), 1081);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kDown);
+  EXPECT_FALSE(bar->Inside().pulse.IsRunning());
+  EXPECT_EQ(bar->Inside().slide.Target(), 1081);
   EXPECT_EQ(DriveSlide(), 24);
   // Arrived below the screen: the next alert is dressed and rises at once.
   EXPECT_EQ(bar->y(), 1081);
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
-  EXPECT_TRUE(bar->Slide().IsSliding());
-  EXPECT_EQ(bar->CurrentAlert()->level, 3);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kUp);
+  EXPECT_TRUE(bar->Inside().slide.IsSliding());
+  EXPECT_EQ(bar->Inside().current->level, 3);
   EXPECT_TRUE(lists.waiting.Empty());
   DriveSlide();
   EXPECT_EQ(outside, OutsideLog{"cue alert3.mp3"});
@@ -99,20 +99,20 @@ TEST_F(SlideTest, GoesDownWhenActedOnAndBringsUpTheNextAlert) {
   bar->SkipAlert();
   DriveSlide();
   EXPECT_EQ(bar->y(), 1081);
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
-  EXPECT_FALSE(bar->Slide().IsSliding());
-  EXPECT_FALSE(bar->Pulse().IsRunning());
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kDown);
+  EXPECT_FALSE(bar->Inside().slide.IsSliding());
+  EXPECT_FALSE(bar->Inside().pulse.IsRunning());
 }
 
 TEST_F(SlideTest, AClickOnTheRisingBarSendsItBackDown) {
   Queue(1, "Alert, który wraca w dół");
   bar->PresentIfIdle();
-  for (int tick = 0; tick < 5; ++tick) bar->Slide().OnSlideTick();
+  for (int tick = 0; tick < 5; ++tick) bar->Inside().slide.OnSlideTick();
   ASSERT_LT(bar->y(), 1081);
   bar->SkipAlert();
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
-  EXPECT_FALSE(bar->Pulse().IsRunning());
-  EXPECT_EQ(bar->Slide().Target(), 1081);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kDown);
+  EXPECT_FALSE(bar->Inside().pulse.IsRunning());
+  EXPECT_EQ(bar->Inside().slide.Target(), 1081);
   DriveSlide();
   EXPECT_EQ(bar->y(), 1081);
   EXPECT_TRUE(outside.empty());  // no arrival at the top, no cue
@@ -122,10 +122,10 @@ TEST_F(SlideTest, SendingItDownAgainKeepsTheTarget) {
   Queue(1, "Alert wysłany w dół dwa razy");
   PresentAndRise();
   bar->SkipAlert();
-  bar->Slide().OnSlideTick();
+  bar->Inside().slide.OnSlideTick();
   bar->SkipAlert();
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
-  EXPECT_EQ(bar->Slide().Target(), 1081);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kDown);
+  EXPECT_EQ(bar->Inside().slide.Target(), 1081);
   DriveSlide();
   EXPECT_EQ(bar->y(), 1081);
 }
@@ -139,7 +139,7 @@ TEST_F(SlideTest, PresentingTakesNothingWhileTheBarIsUpOrMoving) {
   DriveSlide();
   bar->PresentIfIdle();  // shown
   EXPECT_EQ(lists.waiting.Size(), 1U);
-  EXPECT_EQ(bar->CurrentAlert()->level, 1);
+  EXPECT_EQ(bar->Inside().current->level, 1);
 }
 
 TEST_F(SlideTest, PresentingAnEmptyQueueRaisesTheAlertShownLast) {
@@ -150,7 +150,7 @@ TEST_F(SlideTest, PresentingAnEmptyQueueRaisesTheAlertShownLast) {
   outside.clear();
 
   bar->PresentIfIdle();
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kUp);
   DriveSlide();
   EXPECT_EQ(bar->y(), 1043);
   EXPECT_NE(Find<GlowLabel>("contentLabel")->Text().indexOf("Ostatni pokazany alert"), -1);
@@ -169,7 +169,7 @@ TEST_F(SlideTest, MarkingAllReadWhileHiddenRaisesTheLastAlertWithoutTheClock) {
 
   bar->MarkAllRead();
   EXPECT_TRUE(lists.waiting.Empty());
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kUp);
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kUp);
   EXPECT_FALSE(Find("readLaterClock")->isVisible());
   DriveSlide();
   EXPECT_EQ(outside, OutsideLog{"cue alert0.mp3"});
@@ -199,7 +199,7 @@ TEST_F(SlideTest, ResizingPutsAGoingDownBarBackAtTheHiddenPosition) {
   Queue(1, "Alert w drodze na dół");
   PresentAndRise();
   bar->SkipAlert();
-  for (int tick = 0; tick < 5; ++tick) bar->Slide().OnSlideTick();
+  for (int tick = 0; tick < 5; ++tick) bar->Inside().slide.OnSlideTick();
   ASSERT_LT(bar->y(), 1081);
   bar->resize(1280, 37);
   EXPECT_EQ(bar->y(), 1081);

@@ -98,9 +98,9 @@ TEST_F(WindowTest, StartsBelowTheScreenAsWideAsTheWorkArea) {
   EXPECT_EQ(bar->objectName(), "TickerBar");
   EXPECT_EQ(bar->windowTitle(), "Tekvino");
   EXPECT_EQ(bar->geometry(), QRect(0, 1081, 1920, 37));
-  EXPECT_EQ(bar->Slide().Heading(), BarSlide::Direction::kDown);
-  EXPECT_FALSE(bar->Slide().IsSliding());
-  EXPECT_FALSE(bar->Pulse().IsRunning());
+  EXPECT_EQ(bar->Inside().slide.Heading(), BarSlide::Direction::kDown);
+  EXPECT_FALSE(bar->Inside().slide.IsSliding());
+  EXPECT_FALSE(bar->Inside().pulse.IsRunning());
   EXPECT_EQ(bar->grab().toImage().pixelColor(700, 0), QColor::fromRgb(kDesignBarColour));
   const Qt::WindowFlags flags = bar->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
@@ -169,7 +169,7 @@ TEST_F(WindowTest, TheRisenBarStandsAboveOtherWindows) {
 
   Queue(1, "Alert ponad innymi oknami");
   bar->PresentIfIdle();
-  bar->Slide().OnSlideTick();
+  bar->Inside().slide.OnSlideTick();
   DriveSlide();
   EXPECT_TRUE(QTest::qWaitFor([&] { return StackingIndex(*bar) > StackingIndex(other); }, 3000));
 }

@@ -49,12 +49,12 @@ TEST_F(WorkAreaTest, TheRisenBarRestsOnTheBottomEdgeOfTheWorkArea) {
     EXPECT_EQ(real.y(), 1081) << "hidden just below the screen, as without a panel";
     Queue(1, "Komunikat dla mieszkańców");
     real.PresentIfIdle();
-    EXPECT_EQ(real.Slide().Target(), row.shownTop);
-    while (real.Slide().IsSliding()) real.Slide().OnSlideTick();
+    EXPECT_EQ(real.Inside().slide.Target(), row.shownTop);
+    while (real.Inside().slide.IsSliding()) real.Inside().slide.OnSlideTick();
     EXPECT_EQ(real.geometry(), QRect(0, row.shownTop, 1920, TickerBar::kHeight));
 
     real.SkipAlert();
-    while (real.Slide().IsSliding()) real.Slide().OnSlideTick();
+    while (real.Inside().slide.IsSliding()) real.Inside().slide.OnSlideTick();
     EXPECT_EQ(real.y(), 1081);
   }
 }

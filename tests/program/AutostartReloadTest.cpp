@@ -29,8 +29,8 @@ QString AutostartFolder() {
 }
 QString AutostartEntry() { return QDir(AutostartFolder()).filePath("tekvino.desktop"); }
 
-QAction* AutostartItem(const Program& program) {
-  return const_cast<Program&>(program).Menu().findChild<QAction*>("autostart");
+QAction* AutostartItem(Program& program) {
+  return program.Inside().menu.findChild<QAction*>("autostart");
 }
 
 class AutostartQuestionTest : public testing::Test {
@@ -109,9 +109,9 @@ TEST(ReloadTest, StartsANewCopyThatRunsWhileTheOldOneIsStillEnding) {
   Program program(folder.Layout(), lock);
   program.Start();
   QSignalSpy quit(&program, &Program::quitRequested);
-  QSignalSpy started(&program.Commands(), &MenuCommands::newCopyStarted);
+  QSignalSpy started(&program.Inside().commands, &MenuCommands::newCopyStarted);
 
-  program.Menu().findChild<QAction*>("reload")->trigger();
+  program.Inside().menu.findChild<QAction*>("reload")->trigger();
   ASSERT_EQ(started.count(), 1);
   EXPECT_EQ(quit.count(), 1);
   const qint64 newCopy = started.at(0).at(0).toLongLong();
@@ -127,15 +127,15 @@ TEST(SecondStartTest, OpensTheMenuOfTheRunningCopyAndEndsWithZero) {
   ASSERT_TRUE(lock.TryAcquire());
   Program program(folder.Layout(), lock);
   program.Start();
-  ASSERT_FALSE(program.Menu().isVisible());
+  ASSERT_FALSE(program.Inside().menu.isVisible());
 
   QProcess second;
   second.start(TEKVINO_PROGRAM, {});
   ASSERT_TRUE(second.waitForFinished(5000));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return program.Menu().isVisible(); }, 5000));
-  program.Menu().hide();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return program.Inside().menu.isVisible(); }, 5000));
+  program.Inside().menu.hide();
 }
 
 }  // namespace

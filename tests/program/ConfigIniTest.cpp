@@ -40,8 +40,8 @@ TEST(ConfigIniTest, OneThatCannotBeReadIsToldAndNeverSavedOver) {
   program.Start();
 
   // The start went on, on the defaults, and says why without waiting for an answer.
-  EXPECT_EQ(program.UpdateTimer().interval(), 300000);
-  EXPECT_FALSE(program.UpdateTimer().isActive());
+  EXPECT_EQ(program.Inside().updateTimer.interval(), 300000);
+  EXPECT_FALSE(program.Inside().updateTimer.isActive());
   const QMessageBox* message = Shown("unreadableConfigMessage");
   ASSERT_NE(message, nullptr);
   EXPECT_FALSE(message->isModal());
@@ -51,7 +51,7 @@ TEST(ConfigIniTest, OneThatCannotBeReadIsToldAndNeverSavedOver) {
 
   Question seen;
   Answer(QMessageBox::Ok, seen);
-  EXPECT_FALSE(program.Commands().SaveSettings());
+  EXPECT_FALSE(program.Inside().commands.SaveSettings());
   EXPECT_EQ(seen.icon, QMessageBox::Warning);
   EXPECT_EQ(seen.text.toStdString(),
             "Nie można odczytać pliku " + folder.ConfigFile().toStdString() + " (to jest folder).");
@@ -98,7 +98,7 @@ TEST_P(NoFileTest, IsToldAtOnceAndNeverSavedOver) {
 
   program.Start();
 
-  EXPECT_EQ(program.UpdateTimer().interval(), 300000);
+  EXPECT_EQ(program.Inside().updateTimer.interval(), 300000);
   const QMessageBox* message = Shown("unreadableConfigMessage");
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->text().startsWith("Nie można odczytać pliku " + folder.ConfigFile() + " (" +
@@ -106,7 +106,7 @@ TEST_P(NoFileTest, IsToldAtOnceAndNeverSavedOver) {
       << message->text().toStdString();
   Question seen;
   Answer(QMessageBox::Ok, seen);
-  EXPECT_FALSE(program.Commands().SaveSettings());
+  EXPECT_FALSE(program.Inside().commands.SaveSettings());
   const QFileInfo after(folder.ConfigFile());
   EXPECT_EQ(after.isSymLink(), before.isSymLink());
   EXPECT_EQ(after.size(), before.size());
@@ -138,7 +138,7 @@ TEST(ConfigIniTest, OneThatMayBeWrittenButNotReadIsNeverSavedOver) {
   Answer(QMessageBox::Ok, seen);
   {
     const AsOrdinaryUser user;
-    EXPECT_FALSE(program.Commands().SaveSettings());
+    EXPECT_FALSE(program.Inside().commands.SaveSettings());
   }
 
   EXPECT_EQ(seen.text.toStdString(),
@@ -156,7 +156,7 @@ TEST(ConfigIniTest, AMissingOneIsAFirstStartAndTheFirstSaveCreatesIt) {
   program.Start();
 
   EXPECT_EQ(Shown("unreadableConfigMessage"), nullptr);
-  EXPECT_TRUE(program.Commands().SaveSettings());
+  EXPECT_TRUE(program.Inside().commands.SaveSettings());
   EXPECT_TRUE(folder.ReadConfig().startsWith("[config]\nNajpierwNowe=0\n"))
       << folder.ReadConfig().toStdString();
 }
@@ -169,9 +169,9 @@ TEST(ConfigIniTest, AnIntervalLongerThanTheTimerTakesIsHeldAtItsLongest) {
 
   program.Start();
 
-  EXPECT_EQ(program.UpdateTimer().interval(), INT_MAX);
-  EXPECT_TRUE(program.UpdateTimer().isActive());
-  EXPECT_FALSE(program.Cycle().IsRunning());
+  EXPECT_EQ(program.Inside().updateTimer.interval(), INT_MAX);
+  EXPECT_TRUE(program.Inside().updateTimer.isActive());
+  EXPECT_FALSE(program.Inside().cycle.IsRunning());
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ void Untick(FeedEditor& editor, int level, const QString& address) {
 // A start without feeds, which meets the editor on the screen and no timer running.
 FeedEditor* StartWithoutFeeds(Program& program) {
   program.Start();
-  FeedEditor* editor = program.Editor();
+  FeedEditor* editor = program.Inside().editor;
   EXPECT_TRUE(editor != nullptr && editor->isVisible());
-  EXPECT_FALSE(program.UpdateTimer().isActive());
+  EXPECT_FALSE(program.Inside().updateTimer.isActive());
   return editor;
 }
 
@@ -89,16 +89,16 @@ TEST(FeedEditorProgramTest, AFirstStartMeetsTheEditorAndGetsAlertsFromTheFeedsAd
 
   EXPECT_EQ(folder.ReadConfig(), QByteArray(kPatternsOnly) + "\n[adres]\n0=0" + feeds.A().toUtf8() +
                                      "\n1=30" + feeds.B().toUtf8() + "\n");
-  EXPECT_TRUE(program.UpdateTimer().isActive());
-  TickerBar& bar = program.Bar();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.CurrentAlert().has_value(); }, 10000));
-  EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/a1");
-  EXPECT_EQ(bar.CurrentAlert()->level, 3);
+  EXPECT_TRUE(program.Inside().updateTimer.isActive());
+  TickerBar& bar = program.Inside().bar;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.Inside().current.has_value(); }, 10000));
+  EXPECT_EQ(bar.Inside().current->link, "http://example.org/a1");
+  EXPECT_EQ(bar.Inside().current->level, 3);
   ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000)) << bar.y();
   bar.SkipAlert();
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return bar.CurrentAlert()->link == "http://example.org/b1"; }, 5000));
-  EXPECT_EQ(bar.CurrentAlert()->level, 1);
+      QTest::qWaitFor([&] { return bar.Inside().current->link == "http://example.org/b1"; }, 5000));
+  EXPECT_EQ(bar.Inside().current->level, 1);
 }
 
 TEST(FeedEditorProgramTest, AFirstStartClosedWithoutFeedsStartsNothingAndWritesNoFeeds) {
@@ -109,8 +109,8 @@ TEST(FeedEditorProgramTest, AFirstStartClosedWithoutFeedsStartsNothingAndWritesN
   ASSERT_NE(editor, nullptr);
   editor->close();
 
-  EXPECT_FALSE(program.Cycle().IsRunning());
-  EXPECT_FALSE(program.UpdateTimer().isActive());
+  EXPECT_FALSE(program.Inside().cycle.IsRunning());
+  EXPECT_FALSE(program.Inside().updateTimer.isActive());
   EXPECT_FALSE(folder.ReadConfig().contains("[adres]"));
 }
 
@@ -121,23 +121,23 @@ TEST(FeedEditorProgramTest, ClosedWhileACycleRunsItGetsOneMoreCycleWithTheNewFee
   ProgramInFolder running(folder);
   Program& program = running.program;
   program.Start();
-  EXPECT_EQ(program.Editor(), nullptr);
-  ASSERT_TRUE(program.Cycle().IsRunning());
+  EXPECT_EQ(program.Inside().editor, nullptr);
+  ASSERT_TRUE(program.Inside().cycle.IsRunning());
 
-  program.Menu().findChild<QAction*>("feedEditor")->trigger();
-  FeedEditor* editor = program.Editor();
+  program.Inside().menu.findChild<QAction*>("feedEditor")->trigger();
+  FeedEditor* editor = program.Inside().editor;
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->Memo().toPlainText(), feeds.A());
   editor->Memo().setPlainText(feeds.A() + "\n" + feeds.B());
   Press(*editor, "confirmButton");
   Press(*editor, "closeButton");
-  EXPECT_TRUE(program.Cycle().IsRunning());
+  EXPECT_TRUE(program.Inside().cycle.IsRunning());
   EXPECT_EQ(feeds.Requests("/b.xml"), 0);
 
   // The running cycle ends with the old list; the next one asks both feeds.
   ASSERT_TRUE(QTest::qWaitFor([&] { return feeds.Requests("/b.xml") == 1; }, 10000));
   EXPECT_EQ(feeds.Requests("/a.xml"), 2);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !program.Inside().cycle.IsRunning(); }, 10000));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ std::vector<std::string> WaitingLinks(AlertQueue queue) {
 }
 
 bool WaitForCycleEnd(Program& program, int cycles = 1) {
-  QSignalSpy finished(&program.Cycle(), &UpdateCycle::finished);
+  QSignalSpy finished(&program.Inside().cycle, &UpdateCycle::finished);
   return QTest::qWaitFor([&] { return finished.count() >= cycles; }, 10000);
 }
 
@@ -85,7 +85,7 @@ bool MakePortable(const ProgramFolder& folder) {
 // Starts the program and waits until its first alert rests on the bar.
 bool StartsWithAnAlertUp(Program& program) {
   program.Start();
-  return QTest::qWaitFor([&] { return RestsShown(program.Bar()); }, 10000);
+  return QTest::qWaitFor([&] { return RestsShown(program.Inside().bar); }, 10000);
 }
 
 TEST(KeptStateTest, ARestartAfterAClickDoesNotBringTheAlertBack) {
@@ -95,17 +95,17 @@ TEST(KeptStateTest, ARestartAfterAClickDoesNotBringTheAlertBack) {
   {
     ProgramInFolder running(folder);
     ASSERT_TRUE(StartsWithAnAlertUp(running.program));
-    TickerBar& bar = running.program.Bar();
+    TickerBar& bar = running.program.Inside().bar;
     bar.SkipAlert();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.Slide().HiddenTop(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.Inside().slide.HiddenTop(); }, 5000));
   }
 
   ProgramInFolder again(folder);
   again.program.Start();
   ASSERT_TRUE(WaitForCycleEnd(again.program));
   EXPECT_EQ(news.Requests(), 2);
-  EXPECT_FALSE(again.program.Bar().CurrentAlert().has_value());
-  EXPECT_EQ(again.program.Bar().y(), again.program.Bar().Slide().HiddenTop());
+  EXPECT_FALSE(again.program.Inside().bar.Inside().current.has_value());
+  EXPECT_EQ(again.program.Inside().bar.y(), again.program.Inside().bar.Inside().slide.HiddenTop());
 }
 
 // Log-out ends the program with SIGTERM while an alert is on the bar and another waits.
@@ -145,12 +145,12 @@ TEST(KeptStateTest, TheAlertOnTheBarAtTheSystemsRequestToEndComesBackFirst) {
   folder.WriteConfig(WithoutStartUpdate(news.Config()));
   ProgramInFolder again(folder);
   ASSERT_TRUE(StartsWithAnAlertUp(again.program));
-  TickerBar& bar = again.program.Bar();
-  EXPECT_EQ(bar.CurrentAlert()->link, kFireLink.toStdString());
-  EXPECT_EQ(bar.CurrentAlert()->level, 3);
+  TickerBar& bar = again.program.Inside().bar;
+  EXPECT_EQ(bar.Inside().current->link, kFireLink.toStdString());
+  EXPECT_EQ(bar.Inside().current->level, 3);
   bar.SkipAlert();
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return bar.CurrentAlert()->link == kWeatherLink.toStdString() && RestsShown(bar); },
+      [&] { return bar.Inside().current->link == kWeatherLink.toStdString() && RestsShown(bar); },
       5000));
   EXPECT_EQ(news.Requests(), 1);
 }
@@ -163,11 +163,11 @@ TEST(KeptStateTest, AReadLaterLinkSavedBeforeTheEndOpensAfterTheRestartWhenNothi
   {
     ProgramInFolder running(folder);
     ASSERT_TRUE(StartsWithAnAlertUp(running.program));
-    TickerBar& bar = running.program.Bar();
-    ASSERT_EQ(bar.CurrentAlert()->link, kFireLink.toStdString());
+    TickerBar& bar = running.program.Inside().bar;
+    ASSERT_EQ(bar.Inside().current->link, kFireLink.toStdString());
     bar.SaveForLater();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bar.CurrentAlert()->link == kWeatherLink.toStdString() && RestsShown(bar); },
+        [&] { return bar.Inside().current->link == kWeatherLink.toStdString() && RestsShown(bar); },
         5000));
   }
   EXPECT_TRUE(desktop.Asked().isEmpty());
@@ -175,11 +175,12 @@ TEST(KeptStateTest, AReadLaterLinkSavedBeforeTheEndOpensAfterTheRestartWhenNothi
   folder.WriteConfig(WithoutStartUpdate(news.Config()));
   ProgramInFolder again(folder);
   ASSERT_TRUE(StartsWithAnAlertUp(again.program));
-  TickerBar& bar = again.program.Bar();
-  EXPECT_EQ(bar.CurrentAlert()->link, kWeatherLink.toStdString());
+  TickerBar& bar = again.program.Inside().bar;
+  EXPECT_EQ(bar.Inside().current->link, kWeatherLink.toStdString());
   EXPECT_TRUE(desktop.Asked().isEmpty());
   bar.SkipAlert();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return again.program.Lists().readLater.Empty(); }, 5000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return again.program.Inside().lists.readLater.Empty(); }, 5000));
   EXPECT_EQ(desktop.Asked(), QStringList{QString::fromLatin1(kFireLink)});
 }
 
@@ -193,7 +194,7 @@ TEST(KeptStateTest, AReadLaterLinkTheDesktopCannotOpenIsToldAndKeptUntilItOpens)
     const FakeDesktopOpener noBrowser(3);
     ProgramInFolder running(folder);
     ASSERT_TRUE(StartsWithAnAlertUp(running.program));
-    running.program.Bar().SaveForLater();
+    running.program.Inside().bar.SaveForLater();
     QMessageBox* message = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (message = Shown("linkNotOpenedMessage")) != nullptr; }, 10000));
@@ -202,7 +203,7 @@ TEST(KeptStateTest, AReadLaterLinkTheDesktopCannotOpenIsToldAndKeptUntilItOpens)
         << message->text().toStdString();
     EXPECT_TRUE(message->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
     EXPECT_EQ(noBrowser.Asked(), QStringList{QString::fromLatin1(kFireLink)});
-    EXPECT_EQ(running.program.Lists().readLater.Links(),
+    EXPECT_EQ(running.program.Inside().lists.readLater.Links(),
               std::vector<std::string>{kFireLink.toStdString()});
   }
   const std::optional<KeptState> kept = KeptIn(folder.StateFile());
@@ -213,10 +214,11 @@ TEST(KeptStateTest, AReadLaterLinkTheDesktopCannotOpenIsToldAndKeptUntilItOpens)
   folder.WriteConfig(WithoutStartUpdate(news.Config()));
   ProgramInFolder again(folder);
   again.program.Start();
-  again.program.Commands().ShowRecentAlerts();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(again.program.Bar()); }, 10000));
-  again.program.Bar().SkipAlert();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return again.program.Lists().readLater.Empty(); }, 5000));
+  again.program.Inside().commands.ShowRecentAlerts();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(again.program.Inside().bar); }, 10000));
+  again.program.Inside().bar.SkipAlert();
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return again.program.Inside().lists.readLater.Empty(); }, 5000));
   EXPECT_EQ(desktop.Asked(), QStringList{QString::fromLatin1(kFireLink)});
 }
 
@@ -231,7 +233,7 @@ TEST(KeptStateTest, MarkingAllAsReadIsWhatGetsKept) {
     FakeInstanceLock lock;
     Program program(layout, lock);
     ASSERT_TRUE(StartsWithAnAlertUp(program));
-    program.Commands().MarkAllRead();
+    program.Inside().commands.MarkAllRead();
   }
   const std::optional<KeptState> kept = KeptIn(layout.stateFile);
   ASSERT_TRUE(kept);
@@ -250,7 +252,7 @@ TEST(KeptStateTest, UnchangedFeedsAnswer304AfterARestartAndRecentAlertsStillAskW
     ProgramInFolder running(folder);
     running.program.Start();
     ASSERT_TRUE(WaitForCycleEnd(running.program));
-    running.program.Commands().MarkAllRead();
+    running.program.Inside().commands.MarkAllRead();
   }
 
   ProgramInFolder again(folder);
@@ -258,13 +260,13 @@ TEST(KeptStateTest, UnchangedFeedsAnswer304AfterARestartAndRecentAlertsStillAskW
   ASSERT_TRUE(WaitForCycleEnd(again.program));
   EXPECT_EQ(server.Requests("/news.xml").constLast().headers.value("if-none-match").toStdString(),
             "\"v1\"");
-  EXPECT_FALSE(again.program.Bar().CurrentAlert().has_value()) << "304: nothing new";
+  EXPECT_FALSE(again.program.Inside().bar.Inside().current.has_value()) << "304: nothing new";
 
-  again.program.Commands().ShowRecentAlerts();
+  again.program.Inside().commands.ShowRecentAlerts();
   ASSERT_TRUE(WaitForCycleEnd(again.program));
   EXPECT_FALSE(server.Requests("/news.xml").constLast().headers.contains("if-none-match"));
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return again.program.Bar().CurrentAlert().has_value(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return again.program.Inside().bar.Inside().current.has_value(); }, 5000));
 }
 
 // The old copy hands over the waiting alerts, the seen links, the read-later links and the
@@ -286,15 +288,15 @@ TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
   FakeInstanceLock lock;
   Program program(layout, lock);
   ASSERT_TRUE(StartsWithAnAlertUp(program));
-  TickerBar& bar = program.Bar();
+  TickerBar& bar = program.Inside().bar;
   bar.SaveForLater();
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return bar.CurrentAlert()->link == kWeatherLink.toStdString() && RestsShown(bar); },
+      [&] { return bar.Inside().current->link == kWeatherLink.toStdString() && RestsShown(bar); },
       5000));
 
   folder.WriteConfig(WithoutStartUpdate(config));
-  QSignalSpy started(&program.Commands(), &MenuCommands::newCopyStarted);
-  program.Menu().findChild<QAction*>("reload")->trigger();
+  QSignalSpy started(&program.Inside().commands, &MenuCommands::newCopyStarted);
+  program.Inside().menu.findChild<QAction*>("reload")->trigger();
   ASSERT_EQ(started.count(), 1);
   const std::optional<KeptState> handedOver = KeptIn(folder.StateFile());
   ASSERT_TRUE(handedOver);
@@ -306,8 +308,8 @@ TEST(KeptStateTest, AReloadHandsEverythingToTheNewCopy) {
   EXPECT_EQ(handedOver->validators[0].etag, "\"v1\"");
 
   // The old copy writes no more, whatever happens to it before it ends.
-  program.Commands().MarkAllRead();
-  program.State().SaveNow();
+  program.Inside().commands.MarkAllRead();
+  program.Inside().state.SaveNow();
   const std::optional<KeptState> afterHandOver = KeptIn(folder.StateFile());
   ASSERT_TRUE(afterHandOver);
   EXPECT_FALSE(afterHandOver->lists.waiting.Empty());
@@ -353,7 +355,7 @@ TEST(KeptStateTest, AStateFileThatCannotBeReadIsSetAsideAndToldOnce) {
   ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
   EXPECT_EQ(aside.readAll(), "Tekvino state 1\n[feeds]\n[waiting]\n");
   // A first start: the feed's alert comes up.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(running.program.Bar()); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(running.program.Inside().bar); }, 10000));
 }
 
 TEST(KeptStateTest, AStateFolderThatCannotBeWrittenIsToldOnceAndTheProgramGoesOn) {
@@ -373,7 +375,7 @@ TEST(KeptStateTest, AStateFolderThatCannotBeWrittenIsToldOnceAndTheProgramGoesOn
   FakeInstanceLock lock;
   Program program(layout, lock);
   program.Start();
-  TickerBar& bar = program.Bar();
+  TickerBar& bar = program.Inside().bar;
   {
     const AsOrdinaryUser user;
     ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 10000));
@@ -388,9 +390,9 @@ TEST(KeptStateTest, AStateFolderThatCannotBeWrittenIsToldOnceAndTheProgramGoesOn
 
     bar.SkipAlert();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bar.CurrentAlert()->link == kWeatherLink.toStdString() && RestsShown(bar); },
+        [&] { return bar.Inside().current->link == kWeatherLink.toStdString() && RestsShown(bar); },
         5000));
-    program.State().SaveNow();
+    program.Inside().state.SaveNow();
   }
   EXPECT_EQ(Shown("stateWriteRefusedMessage"), nullptr) << "told once";
   EXPECT_FALSE(QFileInfo::exists(layout.stateFile));

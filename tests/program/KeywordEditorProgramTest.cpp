@@ -20,8 +20,8 @@
 namespace tekvino {
 namespace {
 
-bool Waits(const Program& program, const std::string& link, int level) {
-  for (const Alert& alert : program.Lists().waiting.Entries()) {
+bool Waits(Program& program, const std::string& link, int level) {
+  for (const Alert& alert : program.Inside().lists.waiting.Entries()) {
     if (alert.link == link && alert.level == level) return true;
   }
   return false;
@@ -43,11 +43,12 @@ TEST(KeywordEditorProgramTest, ASavedPatternIsWhatTheNextCycleUses) {
   ProgramInFolder running(folder);
   Program& program = running.program;
   program.Start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return program.Bar().CurrentAlert().has_value(); }, 10000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return program.Inside().bar.Inside().current.has_value(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Inside().cycle.IsRunning(); }, 10000));
 
-  program.Menu().findChild<QAction*>("keywordEditor")->trigger();
-  KeywordEditor* editor = program.Keywords();
+  program.Inside().menu.findChild<QAction*>("keywordEditor")->trigger();
+  KeywordEditor* editor = program.Inside().keywordEditor;
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
   // Its shortcuts (Ctrl+S below) work in the active window only.
@@ -70,17 +71,17 @@ TEST(KeywordEditorProgramTest, ASavedPatternIsWhatTheNextCycleUses) {
       << folder.ReadConfig().toStdString();
 
   // Opened again, it only comes to the front.
-  program.Menu().findChild<QAction*>("keywordEditor")->trigger();
-  EXPECT_EQ(program.Keywords(), editor);
+  program.Inside().menu.findChild<QAction*>("keywordEditor")->trigger();
+  EXPECT_EQ(program.Inside().keywordEditor, editor);
   EXPECT_EQ(editor->Preview().Keywords().lists[3].size(), 1U);
 
   server.Route("/news.xml",
                TestResponse::Ok(Feed({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
                                       {"Burze nad Pomorzem, są ranni", "http://example.org/3"}})));
-  program.Cycle().StartWholeUpdate();
+  program.Inside().cycle.StartWholeUpdate();
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
-        const std::optional<Alert>& shown = program.Bar().CurrentAlert();
+        const std::optional<Alert>& shown = program.Inside().bar.Inside().current;
         return Waits(program, "http://example.org/3", 4) ||
                (shown && shown->link == "http://example.org/3" && shown->level == 4);
       },
@@ -104,8 +105,8 @@ TEST(KeywordEditorProgramTest, TheTitlesOfTheLastRunAreThereRightAfterAStart) {
   ProgramInFolder running(folder);
   Program& program = running.program;
   program.Start();
-  program.Menu().findChild<QAction*>("keywordEditor")->trigger();
-  KeywordEditor* editor = program.Keywords();
+  program.Inside().menu.findChild<QAction*>("keywordEditor")->trigger();
+  KeywordEditor* editor = program.Inside().keywordEditor;
   ASSERT_NE(editor, nullptr);
   // Only feeds still listed.
   ASSERT_EQ(editor->Preview().Titles().size(), 1U);
@@ -125,22 +126,23 @@ TEST(KeywordEditorProgramTest, WhileTheFeedEditorIsOpenItComesToTheFrontInstead)
   Program& program = running.program;
   program.Start();
   program.EditFeeds();
-  FeedEditor* feeds = program.Editor();
+  FeedEditor* feeds = program.Inside().editor;
   ASSERT_NE(feeds, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(feeds));
   QWidget other;
   other.show();
   other.activateWindow();
 
-  program.Menu().findChild<QAction*>("keywordEditor")->trigger();
-  EXPECT_TRUE(program.Keywords() == nullptr || !program.Keywords()->isVisible());
+  program.Inside().menu.findChild<QAction*>("keywordEditor")->trigger();
+  EXPECT_TRUE(program.Inside().keywordEditor == nullptr ||
+              !program.Inside().keywordEditor->isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowActive(feeds));
 
   feeds->close();
-  program.Menu().findChild<QAction*>("keywordEditor")->trigger();
-  ASSERT_NE(program.Keywords(), nullptr);
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(program.Keywords()));
-  program.Keywords()->close();
+  program.Inside().menu.findChild<QAction*>("keywordEditor")->trigger();
+  ASSERT_NE(program.Inside().keywordEditor, nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(program.Inside().keywordEditor));
+  program.Inside().keywordEditor->close();
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(MessagesAboveTest, EveryMessageOfAFirstStartStandsAboveTheFeedEditorAndIsAc
   ProgramInFolder running(folder);
   running.program.Start();
 
-  FeedEditor* editor = running.program.Editor();
+  FeedEditor* editor = running.program.Inside().editor;
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
   const std::vector<QMessageBox*> messages = ShownMessages();

@@ -45,6 +45,15 @@ QByteArray ProgramFolder::ReadConfig() const {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+ProgramOnNews::ProgramOnNews(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks)
+    : news(titlesAndLinks), running(folder), cycles(StartedCycle(), &UpdateCycle::finished) {}
+
+UpdateCycle* ProgramOnNews::StartedCycle() {
+  folder.WriteConfig(news.Config());
+  program.Start();
+  return &program.Inside().cycle;
+}
+
 QAction* Item(const QMenu& menu, const QString& caption) {
   for (QAction* action : menu.findChildren<QAction*>()) {
     if (action->text() == caption) return action;

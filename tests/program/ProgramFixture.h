@@ -6,11 +6,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPair>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include "app/Program.h"
+#include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
 #include "net/DownloadLimits.h"
 #include "platform/ProgramLayout.h"
@@ -66,7 +68,9 @@ struct Question {
 void Answer(QMessageBox::StandardButton button, Question& seen);
 
 // The bar standing still at its shown place above the 1080-pixel screen's bottom edge.
-inline bool RestsShown(TickerBar& bar) { return bar.y() == 1043 && !bar.Slide().IsSliding(); }
+inline bool RestsShown(TickerBar& bar) {
+  return bar.y() == 1043 && !bar.Inside().slide.IsSliding();
+}
 
 // The menu's item with that caption, in any submenu.
 QAction* Item(const QMenu& menu, const QString& caption);
@@ -78,6 +82,24 @@ struct ProgramInFolder {
 
   FakeInstanceLock lock;
   Program program;
+};
+
+// A program in a folder of its own, started on the one feed of a news server of its own.
+struct ProgramOnNews {
+  explicit ProgramOnNews(const QList<QPair<QByteArray, QByteArray>>& titlesAndLinks);
+  // Waits for the end of the next update cycle, the first one included; false after ten seconds
+  // without one.
+  [[nodiscard]] bool CycleEnds() { return cycles.wait(10000); }
+
+  const NewsServer news;
+  const ProgramFolder folder;
+  ProgramInFolder running;
+  Program& program = running.program;
+  QSignalSpy cycles;
+
+ private:
+  // Starts the program over the feed: only then is there a cycle to watch.
+  UpdateCycle* StartedCycle();
 };
 
 }  // namespace tekvino

@@ -24,30 +24,25 @@ namespace tekvino {
 namespace {
 
 TEST(ProgramTest, ShowsTheAlertsOfLocalFeedsOneAfterAnother) {
-  const NewsServer news({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
+  ProgramOnNews started({{"Pożar hali magazynowej pod Łodzią", "http://example.org/1"},
                          {"Zwykła wiadomość o pogodzie na jutro", "http://example.org/2"}});
-  ProgramFolder folder;
-  folder.WriteConfig(news.Config());
+  Program& program = started.program;
+  TickerBar& bar = program.Inside().bar;
+  EXPECT_TRUE(program.Inside().updateTimer.isActive());
 
-  ProgramInFolder running(folder);
-  Program& program = running.program;
-  program.Start();
-  TickerBar& bar = program.Bar();
-  EXPECT_TRUE(program.UpdateTimer().isActive());
-
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.CurrentAlert().has_value(); }, 10000));
-  EXPECT_EQ(bar.CurrentAlert()->level, 3);
-  EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.Inside().current.has_value(); }, 10000));
+  EXPECT_EQ(bar.Inside().current->level, 3);
+  EXPECT_EQ(bar.Inside().current->link, "http://example.org/1");
   EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000)) << bar.y();
-  EXPECT_TRUE(program.Icon().Icon().toolTip().startsWith(
+  EXPECT_TRUE(program.Inside().trayIcon.Icon().toolTip().startsWith(
       QString::fromUtf8("Tekvino\nWiadomości pobrane o: ")))
-      << program.Icon().Icon().toolTip().toStdString();
+      << program.Inside().trayIcon.Icon().toolTip().toStdString();
 
   bar.SkipAlert();
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return bar.CurrentAlert()->link == "http://example.org/2"; }, 5000));
+      QTest::qWaitFor([&] { return bar.Inside().current->link == "http://example.org/2"; }, 5000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000)) << bar.y();
-  EXPECT_EQ(bar.CurrentAlert()->level, 0);
+  EXPECT_EQ(bar.Inside().current->level, 0);
 }
 
 // A server that sends endless headers costs its feed the time the headers may take, the other
@@ -68,20 +63,20 @@ TEST(ProgramTest, EndlessHeadersCostOneFeedItsHeadersLimitAndTheNextCycleRuns) {
                                    .headers = std::chrono::seconds(1)});
   Program& program = running.program;
   program.Start();
-  TickerBar& bar = program.Bar();
+  TickerBar& bar = program.Inside().bar;
 
   // Feeds are processed in their order: the second one's alert comes when the first has failed.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.CurrentAlert().has_value(); }, 15000));
-  EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 5000));
-  EXPECT_EQ(program.Icon().Icon().icon().cacheKey(),
-            program.Icon().Picture(CycleReport::Status::kFeedFailed).cacheKey());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.Inside().current.has_value(); }, 15000));
+  EXPECT_EQ(bar.Inside().current->link, "http://example.org/1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Inside().cycle.IsRunning(); }, 5000));
+  EXPECT_EQ(program.Inside().trayIcon.Icon().icon().cacheKey(),
+            program.Inside().trayIcon.Picture(CycleReport::Status::kFeedFailed).cacheKey());
 
   // Qt's thread of the flooded feed may still be reading the flood: that feed may wait for a
   // connection, at most for the request limit, but the cycle ends and the other feed is asked.
-  program.Cycle().StartUpdate();
-  EXPECT_TRUE(program.Cycle().IsRunning());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Cycle().IsRunning(); }, 15000));
+  program.Inside().cycle.StartUpdate();
+  EXPECT_TRUE(program.Inside().cycle.IsRunning());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.Inside().cycle.IsRunning(); }, 15000));
   EXPECT_EQ(news.Requests(), 2);
 }
 
@@ -167,9 +162,9 @@ TEST(ProgramTest, WithoutFeedsNoCycleRunsAndTheTimerStaysOff) {
   ProgramInFolder running(folder);
   Program& program = running.program;
   program.Start();
-  EXPECT_FALSE(program.UpdateTimer().isActive());
-  EXPECT_FALSE(program.Cycle().IsRunning());
-  EXPECT_EQ(program.Icon().Icon().toolTip(), "Tekvino");
+  EXPECT_FALSE(program.Inside().updateTimer.isActive());
+  EXPECT_FALSE(program.Inside().cycle.IsRunning());
+  EXPECT_EQ(program.Inside().trayIcon.Icon().toolTip(), "Tekvino");
 }
 
 TEST(ProgramTest, DelayedUpdateWaitsForTheTimerAtTheConfiguredInterval) {
@@ -178,11 +173,11 @@ TEST(ProgramTest, DelayedUpdateWaitsForTheTimerAtTheConfiguredInterval) {
   ProgramInFolder running(folder);
   Program& program = running.program;
   program.Start();
-  EXPECT_FALSE(program.Cycle().IsRunning());
-  EXPECT_TRUE(program.UpdateTimer().isActive());
+  EXPECT_FALSE(program.Inside().cycle.IsRunning());
+  EXPECT_TRUE(program.Inside().updateTimer.isActive());
   // Without a Polish locale "2,5" is no number: the default of 5 minutes holds.
   const int expected = QLocale::system().decimalPoint() == "," ? 150000 : 300000;
-  EXPECT_EQ(program.UpdateTimer().interval(), expected);
+  EXPECT_EQ(program.Inside().updateTimer.interval(), expected);
 }
 
 TEST(ProgramTest, ASecondCopyEndsAtOnceWithStatusZeroWhileTheFirstRuns) {

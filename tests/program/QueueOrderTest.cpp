@@ -112,7 +112,7 @@ class OrderRun {
     for (int i = 0; i < steps && !testing::Test::HasFatalFailure(); ++i) {
       const auto step = static_cast<Step>(Pick(0, kStepKinds - 1));
       log_ += std::string(Name(step)) + "; ";
-      const std::optional<Alert> before = program_.Bar().CurrentAlert();
+      const std::optional<Alert> before = program_.Inside().bar.Inside().current;
       Take(step);
       ASSERT_TRUE(QTest::qWaitFor([&] { return Still(); }, 20000)) << log_;
       Check(before);
@@ -123,29 +123,30 @@ class OrderRun {
   int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
   bool Still() {
-    TickerBar& bar = program_.Bar();
-    return !program_.Cycle().IsRunning() && !bar.Slide().IsSliding();
+    TickerBar& bar = program_.Inside().bar;
+    return !program_.Inside().cycle.IsRunning() && !bar.Inside().slide.IsSliding();
   }
 
   void Take(Step step) {
-    TickerBar& bar = program_.Bar();
-    const bool barUp = bar.isVisible() && bar.y() < bar.Slide().HiddenTop();
+    TickerBar& bar = program_.Inside().bar;
+    const bool barUp = bar.isVisible() && bar.y() < bar.Inside().slide.HiddenTop();
     switch (step) {
       case Step::kCycleWithNewItems:
         for (int count = Pick(1, 3); count > 0; --count) feed_.Add(Pick(0, 4), Pick(1, 1200));
-        program_.Cycle().StartUpdate();
+        program_.Inside().cycle.StartUpdate();
         break;
       case Step::kRecentAlerts:
-        Item(program_.Menu(), QString::fromUtf8("Pokaż ostatnie alerty"))->trigger();
+        Item(program_.Inside().menu, QString::fromUtf8("Pokaż ostatnie alerty"))->trigger();
         break;
       case Step::kMarkAllRead:
-        Item(program_.Menu(), "Uznaj wszystko za przeczytane")->trigger();
+        Item(program_.Inside().menu, "Uznaj wszystko za przeczytane")->trigger();
         break;
       case Step::kNewestFirst:
-        Item(program_.Menu(), QString::fromUtf8("Najnowsze alerty pokazuj na początku"))->trigger();
+        Item(program_.Inside().menu, QString::fromUtf8("Najnowsze alerty pokazuj na początku"))
+            ->trigger();
         break;
       case Step::kImportanceFirst:
-        Item(program_.Menu(), QString::fromUtf8("Najważniejsze alerty pokazuj na początku"))
+        Item(program_.Inside().menu, QString::fromUtf8("Najważniejsze alerty pokazuj na początku"))
             ->trigger();
         break;
       case Step::kSkip:
@@ -162,16 +163,16 @@ class OrderRun {
 
   void Check(const std::optional<Alert>& before) {
     const QueueOrder order =
-        Item(program_.Menu(), QString::fromUtf8("Najważniejsze alerty pokazuj na początku"))
+        Item(program_.Inside().menu, QString::fromUtf8("Najważniejsze alerty pokazuj na początku"))
                 ->isChecked()
             ? QueueOrder::kImportanceFirst
             : QueueOrder::kNewestFirst;
-    const std::vector<Alert>& waiting = program_.Lists().waiting.Entries();
+    const std::vector<Alert>& waiting = program_.Inside().lists.waiting.Entries();
     for (std::size_t index = 1; index < waiting.size(); ++index) {
       EXPECT_LE(Rank(waiting[index - 1], order), Rank(waiting[index], order))
           << "waiting alerts " << index - 1 << " and " << index << " out of order after " << log_;
     }
-    const std::optional<Alert>& shown = program_.Bar().CurrentAlert();
+    const std::optional<Alert>& shown = program_.Inside().bar.Inside().current;
     if (SameAlert(before, shown) || !shown) return;
     for (const Alert& alert : waiting) {
       EXPECT_GE(Rank(*shown, order), Rank(alert, order))

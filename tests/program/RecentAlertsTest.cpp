@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "app/MenuCommands.h"
-#include "app/UpdateCycle.h"
 #include "bar/GlowLabel.h"
 #include "engine/AgeText.h"
 #include "engine/AlertLists.h"
@@ -29,8 +27,8 @@ const QList<QPair<QByteArray, QByteArray>> kThreeItems = {
 // The link on the bar first, then the waiting ones in the order they will come.
 std::vector<std::string> LinksToCome(Program& program) {
   std::vector<std::string> links;
-  if (const Alert* onBar = program.Bar().UnreadAlert()) links.push_back(onBar->link);
-  const std::vector<Alert>& waiting = program.Lists().waiting.Entries();
+  if (const Alert* onBar = program.Inside().bar.UnreadAlert()) links.push_back(onBar->link);
+  const std::vector<Alert>& waiting = program.Inside().lists.waiting.Entries();
   for (auto alert = waiting.rbegin(); alert != waiting.rend(); ++alert) {
     links.push_back(alert->link);
   }
@@ -40,24 +38,19 @@ std::vector<std::string> LinksToCome(Program& program) {
 // Every feed is asked again and every recent item counts as new, but an alert that is already
 // waiting, or stands unread on the bar, does not come a second time.
 TEST(RecentAlertsTest, AskedForTwiceTheyQueueNoAlertASecondTime) {
-  const NewsServer news(kThreeItems);
-  ProgramFolder folder;
-  folder.WriteConfig(news.Config());
-  ProgramInFolder running(folder);
-  Program& program = running.program;
-  program.Start();
-  QSignalSpy cycles(&program.Cycle(), &UpdateCycle::finished);
-  ASSERT_TRUE(cycles.wait(10000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(program.Bar()); }, 5000));
+  ProgramOnNews started(kThreeItems);
+  ASSERT_TRUE(started.CycleEnds());
+  Program& program = started.program;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(program.Inside().bar); }, 5000));
   const std::vector<std::string> before = LinksToCome(program);
   ASSERT_EQ(before.size(), 3U);
 
-  program.Commands().ShowRecentAlerts();
-  ASSERT_TRUE(cycles.wait(10000));
-  program.Commands().ShowRecentAlerts();
-  ASSERT_TRUE(cycles.wait(10000));
+  program.Inside().commands.ShowRecentAlerts();
+  ASSERT_TRUE(started.CycleEnds());
+  program.Inside().commands.ShowRecentAlerts();
+  ASSERT_TRUE(started.CycleEnds());
 
-  EXPECT_EQ(news.Requests(), 3);
+  EXPECT_EQ(started.news.Requests(), 3);
   EXPECT_EQ(LinksToCome(program), before);
 }
 
@@ -85,10 +78,10 @@ TEST(RecentAlertsTest, AKeptAlertShowsItsAgeAsOfNow) {
 
   ProgramInFolder running(folder);
   running.program.Start();
-  ASSERT_TRUE(running.program.Bar().UnreadAlert());
+  ASSERT_TRUE(running.program.Inside().bar.UnreadAlert());
   const std::string expected = AgeText(190);
-  EXPECT_EQ(running.program.Bar().UnreadAlert()->ageText, expected);
-  const auto* content = running.program.Bar().findChild<GlowLabel*>("contentLabel");
+  EXPECT_EQ(running.program.Inside().bar.UnreadAlert()->ageText, expected);
+  const auto* content = running.program.Inside().bar.findChild<GlowLabel*>("contentLabel");
   ASSERT_NE(content, nullptr);
   EXPECT_TRUE(content->Text().endsWith(QString::fromStdString(expected)))
       << content->Text().toStdString();

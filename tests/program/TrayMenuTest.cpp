@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuCommands.h"
-#include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/HttpTestServer.h"
@@ -49,7 +48,7 @@ TEST(TrayMenuTest, ListsEveryItemInOrderWithTheMarksOfConfigIni) {
       "Dzwiek=0\nPodpowiedzi=1\nOpoznij=0\nPelnyEkran=0\n");
   ProgramInFolder running(folder);
   running.program.Start();
-  const TrayMenu& menu = running.program.Menu();
+  const TrayMenu& menu = running.program.Inside().menu;
 
   const std::vector<std::string> expected = {
       "Pokaż ostatnie alerty",
@@ -99,7 +98,7 @@ TEST(TrayMenuTest, NeitherOrderTickedWhenConfigIniSaysSo) {
   folder.WriteConfig("[config]\nNajpierwWazne=0\nNajpierwNowe=0\n");
   ProgramInFolder running(folder);
   running.program.Start();
-  const TrayMenu& menu = running.program.Menu();
+  const TrayMenu& menu = running.program.Inside().menu;
   EXPECT_FALSE(Item(menu, "Najważniejsze alerty pokazuj na początku")->isChecked());
   EXPECT_FALSE(Item(menu, "Najnowsze alerty pokazuj na początku")->isChecked());
 
@@ -134,7 +133,7 @@ TEST(TrayMenuTest, EachSettingChosenWritesConfigIniAndKeepsTheRestOfTheFile) {
   running.program.Start();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.caption);
-    Item(running.program.Menu(), QString::fromUtf8(row.caption))->trigger();
+    Item(running.program.Inside().menu, QString::fromUtf8(row.caption))->trigger();
     const QByteArray config = folder.ReadConfig();
     EXPECT_TRUE(config.startsWith(kept)) << config.toStdString();
     EXPECT_TRUE(config.contains(QByteArray("\n") + row.line + "\n")) << config.toStdString();
@@ -147,64 +146,57 @@ TEST(TrayMenuTest, OrderAndExcludedItemsTakeEffectAtOnceTheRestAtTheNextStart) {
   ProgramInFolder running(folder);
   Program& program = running.program;
   program.Start();
-  Item(program.Menu(), "Najnowsze alerty pokazuj na początku")->trigger();
-  Item(program.Menu(), "Pokaż alerty pominięte przez wykluczenie")->trigger();
-  Item(program.Menu(), "5 minut")->trigger();
+  Item(program.Inside().menu, "Najnowsze alerty pokazuj na początku")->trigger();
+  Item(program.Inside().menu, "Pokaż alerty pominięte przez wykluczenie")->trigger();
+  Item(program.Inside().menu, "5 minut")->trigger();
   // The update timer keeps the interval it started with.
-  EXPECT_EQ(program.UpdateTimer().interval(), 10 * 60 * 1000);
+  EXPECT_EQ(program.Inside().updateTimer.interval(), 10 * 60 * 1000);
 
   ProgramInFolder next(folder);
   next.program.Start();
-  EXPECT_EQ(next.program.UpdateTimer().interval(), 5 * 60 * 1000);
-  EXPECT_TRUE(Item(next.program.Menu(), "Najnowsze alerty pokazuj na początku")->isChecked());
+  EXPECT_EQ(next.program.Inside().updateTimer.interval(), 5 * 60 * 1000);
+  EXPECT_TRUE(
+      Item(next.program.Inside().menu, "Najnowsze alerty pokazuj na początku")->isChecked());
 }
 
 TEST(TrayMenuTest, MarkAllReadFromTheMenuSendsTheBarDownWithNothingWaiting) {
-  const NewsServer news({{"Pożar hali magazynowej", "http://example.org/1"},
+  ProgramOnNews started({{"Pożar hali magazynowej", "http://example.org/1"},
                          {"Pogoda na jutro", "http://example.org/2"},
                          {"Korki w centrum", "http://example.org/3"}});
-  ProgramFolder folder;
-  folder.WriteConfig(news.Config());
-  ProgramInFolder running(folder);
-  Program& program = running.program;
-  program.Start();
-  TickerBar& bar = program.Bar();
+  Program& program = started.program;
+  TickerBar& bar = program.Inside().bar;
   ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 10000));
-  EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1");
+  EXPECT_EQ(bar.Inside().current->link, "http://example.org/1");
 
-  Item(program.Menu(), "Uznaj wszystko za przeczytane")->trigger();
-  EXPECT_EQ(bar.Slide().Heading(), BarSlide::Direction::kDown);
+  Item(program.Inside().menu, "Uznaj wszystko za przeczytane")->trigger();
+  EXPECT_EQ(bar.Inside().slide.Heading(), BarSlide::Direction::kDown);
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return bar.y() == bar.Slide().HiddenTop() && !bar.Slide().IsSliding(); }, 5000));
-  EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/1") << "nothing else came up";
+      [&] { return bar.y() == bar.Inside().slide.HiddenTop() && !bar.Inside().slide.IsSliding(); },
+      5000));
+  EXPECT_EQ(bar.Inside().current->link, "http://example.org/1") << "nothing else came up";
 
   // Marked as read while down: the bar rises again with the texts it showed last.
-  Item(program.Menu(), "Uznaj wszystko za przeczytane")->trigger();
-  EXPECT_EQ(bar.Slide().Heading(), BarSlide::Direction::kUp);
+  Item(program.Inside().menu, "Uznaj wszystko za przeczytane")->trigger();
+  EXPECT_EQ(bar.Inside().slide.Heading(), BarSlide::Direction::kUp);
   EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
 }
 
 TEST(TrayMenuTest, RecentAlertsAskedAgainQueueWhatWasSeen) {
-  const NewsServer news(
+  ProgramOnNews started(
       QList<QPair<QByteArray, QByteArray>>{{"Pogoda na jutro", "http://example.org/2"}});
-  ProgramFolder folder;
-  folder.WriteConfig(news.Config());
-  ProgramInFolder running(folder);
-  Program& program = running.program;
-  program.Start();
-  QSignalSpy cycles(&program.Cycle(), &UpdateCycle::finished);
-  ASSERT_TRUE(cycles.wait(10000));
-  TickerBar& bar = program.Bar();
+  ASSERT_TRUE(started.CycleEnds());
+  Program& program = started.program;
+  TickerBar& bar = program.Inside().bar;
   ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
   bar.SkipAlert();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.Slide().HiddenTop(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.y() == bar.Inside().slide.HiddenTop(); }, 5000));
 
   // What a double click on the icon asks for.
-  emit program.Icon().recentAlertsRequested();
-  ASSERT_TRUE(cycles.wait(10000));
-  EXPECT_EQ(news.Requests(), 2);
+  emit program.Inside().trayIcon.recentAlertsRequested();
+  ASSERT_TRUE(started.CycleEnds());
+  EXPECT_EQ(started.news.Requests(), 2);
   EXPECT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 5000));
-  EXPECT_EQ(bar.CurrentAlert()->link, "http://example.org/2");
+  EXPECT_EQ(bar.Inside().current->link, "http://example.org/2");
 }
 
 TEST(TrayMenuTest, QuitAsksTheProgramToEnd) {
@@ -212,7 +204,7 @@ TEST(TrayMenuTest, QuitAsksTheProgramToEnd) {
   ProgramInFolder running(folder);
   running.program.Start();
   QSignalSpy quit(&running.program, &Program::quitRequested);
-  Item(running.program.Menu(), "Zamknij program")->trigger();
+  Item(running.program.Inside().menu, "Zamknij program")->trigger();
   EXPECT_EQ(quit.count(), 1);
 }
 

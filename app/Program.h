@@ -84,13 +84,13 @@ class Program : public QObject {
     KeywordEditor* keywordEditor;
   };
   Parts Inside();
-  QString ConfigFile() const;
 
  signals:
   // "Zamknij program", or a reload that started the new copy.
   void quitRequested();
 
  private:
+  QString ConfigFile() const;
   void BuildTray(bool autostartOn);
   void TellHowToReachTheMenu();
   void TellConfigUnreadable(const QString& reason);

@@ -8,13 +8,13 @@
 namespace tekvino {
 namespace {
 
-struct EntryCase {
+struct AddressEntryCase {
   std::string_view entry;
   std::string_view prefix;
   std::string_view url;
 };
 
-constexpr EntryCase kEntryCases[] = {
+constexpr AddressEntryCase kAddressEntryCases[] = {
     {"http://example.pl/rss", "", "http://example.pl/rss"},
     {"31http://example.pl/rss", "31", "http://example.pl/rss"},
     {"0https://example.pl/rss", "0", "https://example.pl/rss"},
@@ -24,7 +24,7 @@ constexpr EntryCase kEntryCases[] = {
 };
 
 TEST(FeedAddressTest, SplitsAnEntryAtTheFirstHttp) {
-  for (const auto& row : kEntryCases) {
+  for (const auto& row : kAddressEntryCases) {
     EXPECT_EQ(FeedPrefix(row.entry), row.prefix) << row.entry;
     EXPECT_EQ(FeedUrl(row.entry), row.url) << row.entry;
   }

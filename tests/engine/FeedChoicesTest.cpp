@@ -16,13 +16,13 @@ FeedChoice Choice(std::string address, std::array<bool, kEditorLevelCount> wante
   return FeedChoice{std::move(address), wanted};
 }
 
-struct EntryCase {
+struct ChoiceEntryCase {
   const char* entry;
   FeedChoice choice;
   const char* written;  // with the level rows in their first order
 };
 
-const EntryCase kEntryCases[] = {
+const ChoiceEntryCase kChoiceEntryCases[] = {
     {"http://a.example.pl/rss", Choice("http://a.example.pl/rss", {1, 1, 1, 1, 1}),
      "http://a.example.pl/rss"},
     {"13http://a.example.pl/rss", Choice("http://a.example.pl/rss", {1, 0, 1, 0, 1}),
@@ -38,7 +38,7 @@ const EntryCase kEntryCases[] = {
 };
 
 TEST(FeedChoicesTest, LevelDigitsBecomeTicksAndComeBackReversedInRowOrder) {
-  for (const auto& row : kEntryCases) {
+  for (const auto& row : kChoiceEntryCases) {
     const FeedChoice choice = ChoiceFromEntry(row.entry);
     EXPECT_EQ(choice, row.choice) << row.entry;
     EXPECT_EQ(EntryFromChoice(choice), row.written) << row.entry;

@@ -27,7 +27,7 @@
 namespace tekvino {
 namespace {
 
-constexpr QSize kSize(600, 500);
+constexpr QSize kFeedEditorSize(600, 500);
 constexpr QSize kSmallest(350, 300);
 constexpr int kAddressPanelHeight = 195;
 constexpr int kButtonPanelWidth = 190;
@@ -55,7 +55,7 @@ FeedEditor::FeedEditor(QString configFile, const QString& imagesFolder)
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWindowModality(Qt::ApplicationModal);
   setMinimumSize(kSmallest);
-  resize(kSize);
+  resize(kFeedEditorSize);
   setFont(Trebuchet(15));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);

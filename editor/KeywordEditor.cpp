@@ -41,7 +41,7 @@ const QColor kExclusionColour(0x69, 0x69, 0x69);
 const QColor kProblemColour(0xC0, 0x00, 0x00);
 
 constexpr std::string_view kGeometrySection = "OknoSlow";
-constexpr QSize kSize(1100, 650);
+constexpr QSize kKeywordEditorSize(1100, 650);
 
 QString ListCaption(std::size_t list) {
   return list == kExclusionList ? QStringLiteral("Wykluczenia")
@@ -116,8 +116,9 @@ KeywordEditor::KeywordEditor(QString configFile)
   const auto number = [&ini](const char* key, int fallback) {
     return ParseInteger(ini.Value(kGeometrySection, key).value_or("")).value_or(fallback);
   };
-  resize(number("Szerokosc", kSize.width()), number("Wysokosc", kSize.height()));
-  const int left = number("Podzial", kSize.width() * 2 / 5);
+  resize(number("Szerokosc", kKeywordEditorSize.width()),
+         number("Wysokosc", kKeywordEditorSize.height()));
+  const int left = number("Podzial", kKeywordEditorSize.width() * 2 / 5);
   splitter_->setSizes({left, std::max(0, width() - left)});
 }
 

@@ -13,9 +13,6 @@
 namespace tekvino {
 namespace {
 
-constexpr std::string_view kConfig = "config";
-constexpr std::string_view kFeeds = "adres";
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // A flag that is no number takes its default.
@@ -32,29 +29,29 @@ void CheckFlags(const IniFile& ini, std::vector<ConfigProblem>& problems) {
       {"PolskieLitery", FeedConfig().polishLetters},
   };
   for (const auto& [key, value] : flags) {
-    const std::optional<std::string> text = ini.Value(kConfig, key);
+    const std::optional<std::string> text = ini.Value(kConfigSection, key);
     if (!text || ParseInteger(*text)) continue;
     problems.push_back(
-        {std::string(kConfig), key,
+        {std::string(kConfigSection), key,
          Quoted(*text) + " is not a number; " + (value ? "1" : "0") + " is used instead"});
   }
 }
 
 void CheckNumbers(const IniFile& ini, const Settings& used, char decimalSeparator,
                   std::vector<ConfigProblem>& problems) {
-  if (const std::optional<std::string> text = ini.Value(kConfig, "Czas")) {
+  if (const std::optional<std::string> text = ini.Value(kConfigSection, "Czas")) {
     const std::optional<float> minutes = ParseDecimal(*text, decimalSeparator);
     if (!minutes || *minutes != used.intervalMinutes) {
-      problems.push_back({std::string(kConfig), "Czas",
+      problems.push_back({std::string(kConfigSection), "Czas",
                           Quoted(*text) + (minutes ? " minutes is too short" : " is not a number") +
                               "; " + FormatDecimal(used.intervalMinutes, decimalSeparator) +
                               " is used instead"});
     }
   }
-  if (const std::optional<std::string> text = ini.Value(kConfig, "Starsze")) {
+  if (const std::optional<std::string> text = ini.Value(kConfigSection, "Starsze")) {
     const std::optional<std::int32_t> hours = ParseInteger(*text);
     if (!hours || *hours != used.maxAgeHours) {
-      problems.push_back({std::string(kConfig), "Starsze",
+      problems.push_back({std::string(kConfigSection), "Starsze",
                           Quoted(*text) + (hours ? " is outside 0 to 255" : " is not a number") +
                               "; " + std::to_string(used.maxAgeHours) + " is used instead"});
     }
@@ -62,19 +59,20 @@ void CheckNumbers(const IniFile& ini, const Settings& used, char decimalSeparato
 }
 
 void CheckFeeds(const IniFile& ini, std::vector<ConfigProblem>& problems) {
-  const std::vector<std::optional<std::string>> entries = ini.NumberedValues(kFeeds, kMostFeeds);
+  const std::vector<std::optional<std::string>> entries =
+      ini.NumberedValues(kFeedSection, kMostFeeds);
   for (std::size_t key = 0; key < entries.size(); ++key) {
     if (!entries[key]) continue;
     const std::string& entry = *entries[key];
     if (entry.size() < kShortestFeedEntry) {
-      problems.push_back({std::string(kFeeds), std::to_string(key),
+      problems.push_back({std::string(kFeedSection), std::to_string(key),
                           Quoted(entry) + " is too short to be a feed address; it is not read"});
       continue;
     }
     const FeedEntry feed(entry);
     const std::string& address = feed.Address();
     if (!IsHttpAddress(address)) {
-      problems.push_back({std::string(kFeeds), std::to_string(key),
+      problems.push_back({std::string(kFeedSection), std::to_string(key),
                           Quoted(address) + " is not an http or https address", true});
     }
   }

@@ -15,8 +15,6 @@
 namespace tekvino {
 namespace {
 
-constexpr std::string_view kConfig = "config";
-constexpr std::string_view kFeeds = "adres";
 constexpr float kDefaultIntervalMinutes = 5.0F;
 constexpr float kShortestIntervalMinutes = 0.2F;
 constexpr int kDefaultMaxAgeHours = 12;
@@ -38,7 +36,7 @@ int IntervalChoiceFor(float minutes) {
 }
 
 int ReadInteger(const IniFile& ini, std::string_view key, int fallback) {
-  return ParseInteger(ini.Value(kConfig, key).value_or("")).value_or(fallback);
+  return ParseInteger(ini.Value(kConfigSection, key).value_or("")).value_or(fallback);
 }
 
 bool ReadBool(const IniFile& ini, std::string_view key, bool fallback) {
@@ -46,7 +44,7 @@ bool ReadBool(const IniFile& ini, std::string_view key, bool fallback) {
 }
 
 void ReadInterval(const IniFile& ini, char decimalSeparator, Settings& settings) {
-  float minutes = ParseDecimal(ini.Value(kConfig, "Czas").value_or(""), decimalSeparator)
+  float minutes = ParseDecimal(ini.Value(kConfigSection, "Czas").value_or(""), decimalSeparator)
                       .value_or(kDefaultIntervalMinutes);
   // Each comparison is written so that a value that is no number at all falls to the safe
   // side: no conversion below is undefined, whatever the parser lets through.
@@ -98,35 +96,35 @@ LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator) {
 std::vector<FeedEntry> ReadFeedEntries(const IniFile& ini) {
   std::vector<FeedEntry> entries;
   // Gaps are allowed: a hand-written list may skip keys.
-  for (const std::optional<std::string>& entry : ini.NumberedValues(kFeeds, kMostFeeds)) {
+  for (const std::optional<std::string>& entry : ini.NumberedValues(kFeedSection, kMostFeeds)) {
     if (entry && entry->size() >= kShortestFeedEntry) entries.emplace_back(*entry);
   }
   return entries;
 }
 
 void WriteFeedEntries(IniFile& ini, const std::vector<FeedEntry>& entries) {
-  ini.EraseKeys(kFeeds);
+  ini.EraseKeys(kFeedSection);
   for (std::size_t key = 0; key < entries.size(); ++key) {
-    ini.SetValue(kFeeds, std::to_string(key), entries[key].Text());
+    ini.SetValue(kFeedSection, std::to_string(key), entries[key].Text());
   }
 }
 
 void SaveConfig(IniFile& ini, const Settings& settings, char decimalSeparator) {
-  ini.SetValue(kConfig, "NajpierwNowe", Flag(settings.newestFirst));
-  ini.SetValue(kConfig, "NajpierwWazne", Flag(settings.importanceFirst));
-  ini.SetValue(kConfig, "PokazPomijane", Flag(settings.showExcluded));
-  ini.SetValue(kConfig, "Opoznij", Flag(settings.skipStartupUpdate));
-  ini.SetValue(kConfig, "Dzwiek", Flag(settings.soundOn));
-  ini.SetValue(kConfig, "Podpowiedzi", Flag(settings.showHints));
-  ini.SetValue(kConfig, "PelnyEkran", Flag(settings.pauseBehindFullScreen));
+  ini.SetValue(kConfigSection, "NajpierwNowe", Flag(settings.newestFirst));
+  ini.SetValue(kConfigSection, "NajpierwWazne", Flag(settings.importanceFirst));
+  ini.SetValue(kConfigSection, "PokazPomijane", Flag(settings.showExcluded));
+  ini.SetValue(kConfigSection, "Opoznij", Flag(settings.skipStartupUpdate));
+  ini.SetValue(kConfigSection, "Dzwiek", Flag(settings.soundOn));
+  ini.SetValue(kConfigSection, "Podpowiedzi", Flag(settings.showHints));
+  ini.SetValue(kConfigSection, "PelnyEkran", Flag(settings.pauseBehindFullScreen));
   // Until the user picks another item, the value in force is kept: a hand-written 1,5 ticks
   // "2 minuty" but stays 1,5.
-  ini.SetValue(kConfig, "Czas",
+  ini.SetValue(kConfigSection, "Czas",
                settings.intervalChoice == IntervalChoiceFor(settings.intervalMinutes)
                    ? FormatDecimal(settings.intervalMinutes, decimalSeparator)
                    : std::to_string(settings.intervalChoice));
   ini.SetValue(
-      kConfig, "Starsze",
+      kConfigSection, "Starsze",
       std::to_string(settings.maxAgeChoice == ChoiceFor(settings.maxAgeHours, kMaxAgeChoices)
                          ? settings.maxAgeHours
                          : settings.maxAgeChoice));

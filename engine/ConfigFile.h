@@ -2,12 +2,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/IniFile.h"
 #include "engine/Settings.h"
 
 namespace tekvino {
+
+// config.ini's sections for the program's settings and for its feed list.
+inline constexpr std::string_view kConfigSection = "config";
+inline constexpr std::string_view kFeedSection = "adres";
 
 struct LoadedConfig {
   Settings settings;

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "engine/ConfigFile.h"
 #include "engine/NumberText.h"
 #include "engine/PolishCollation.h"
 
 namespace tekvino {
 namespace {
 
-constexpr std::string_view kConfig = "config";
 constexpr std::string_view kPolishLetters = "PolskieLitery";
 
 std::vector<PatternEntry> ReadSection(const IniFile& ini, std::string_view section) {
@@ -36,7 +36,7 @@ KeywordLists ReadKeywordLists(const IniFile& ini) {
     keywords.lists[list] = ReadSection(ini, kKeywordSections[list]);
   }
   keywords.polishLetters =
-      ParseInteger(ini.Value(kConfig, kPolishLetters).value_or("")).value_or(0) != 0;
+      ParseInteger(ini.Value(kConfigSection, kPolishLetters).value_or("")).value_or(0) != 0;
   return keywords;
 }
 
@@ -49,7 +49,7 @@ void WriteKeywordLists(IniFile& ini, const KeywordLists& keywords) {
       ini.SetValue(section, std::to_string(key), patterns[key].text);
     }
   }
-  ini.SetValue(kConfig, kPolishLetters, keywords.polishLetters ? "1" : "0");
+  ini.SetValue(kConfigSection, kPolishLetters, keywords.polishLetters ? "1" : "0");
 }
 
 void UseKeywordLists(FeedConfig& feeds, const KeywordLists& keywords) {

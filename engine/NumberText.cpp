@@ -59,6 +59,11 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
+std::optional<int> ParseDigitsAt(std::string_view text, std::size_t from, std::size_t count) {
+  if (from > text.size() || count > text.size() - from) return std::nullopt;
+  return ParseDigits<int>(text.substr(from, count), 10);
+}
+
 std::optional<float> ParseDecimal(std::string_view text, char decimalSeparator) {
   const bool negative = TakeSign(text);
   std::string plain;

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
 
+#include "engine/NumberText.h"
 #include "engine/Win1250.h"
 
 namespace tekvino {
@@ -105,13 +105,6 @@ FieldReading ReadField(std::string_view utf8) {
   return {std::move(text)};
 }
 
-std::optional<int> Digits(std::string_view text, std::size_t from, std::size_t count) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data() + from, text.data() + from + count, value);
-  if (error != std::errc() || end != text.data() + from + count) return std::nullopt;
-  return value;
-}
-
 std::optional<DateTime> ReadTime(std::string_view text) {
   if (text.size() != kTimeLength || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
       text[13] != ':' || text[16] != ':') {
@@ -121,7 +114,7 @@ std::optional<DateTime> ReadTime(std::string_view text) {
       {{0, 4}, {5, 2}, {8, 2}, {11, 2}, {14, 2}, {17, 2}}};
   std::array<int, 6> values{};
   for (std::size_t part = 0; part < kParts.size(); ++part) {
-    const std::optional<int> value = Digits(text, kParts[part].first, kParts[part].second);
+    const std::optional<int> value = ParseDigitsAt(text, kParts[part].first, kParts[part].second);
     if (!value) return std::nullopt;
     values[part] = *value;
   }

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/NumberText.h"
 #include "engine/TextOps.h"
 #include "engine/Win1250.h"
 
@@ -36,24 +37,14 @@ constexpr std::array<NamedZone, 14> kNamedZones = {{
     {"CEST", hours(2)},
 }};
 
-// The number the digits at text[from, from + count) spell; empty when they are not all digits.
-std::optional<int> Digits(std::string_view text, std::size_t from, std::size_t count) {
-  if (from + count > text.size()) return std::nullopt;
-  int value = 0;
-  for (std::size_t i = from; i < from + count; ++i) {
-    if (!IsAsciiDigit(text[i])) return std::nullopt;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
-
 // Where the time of day ("H:MM" or "HH:MM", then ":SS" and a fraction if there) ends.
 std::optional<std::size_t> TimeOfDayEnd(std::string_view text) {
   for (std::size_t colon = text.find(':'); colon != std::string_view::npos;
        colon = text.find(':', colon + 1)) {
-    if (colon == 0 || !IsAsciiDigit(text[colon - 1]) || !Digits(text, colon + 1, 2)) continue;
+    if (colon == 0 || !IsAsciiDigit(text[colon - 1]) || !ParseDigitsAt(text, colon + 1, 2))
+      continue;
     std::size_t end = colon + 3;
-    if (end < text.size() && text[end] == ':' && Digits(text, end + 1, 2)) {
+    if (end < text.size() && text[end] == ':' && ParseDigitsAt(text, end + 1, 2)) {
       end += 3;
       if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') &&
           IsAsciiDigit(text[end + 1])) {
@@ -70,8 +61,8 @@ std::optional<minutes> NumericOffset(std::string_view zone) {
   if (zone.size() < 5 || (zone[0] != '+' && zone[0] != '-')) return std::nullopt;
   const std::size_t minutesAt = zone[3] == ':' ? 4 : 3;
   if (zone.size() != minutesAt + 2) return std::nullopt;
-  const std::optional<int> h = Digits(zone, 1, 2);
-  const std::optional<int> m = Digits(zone, minutesAt, 2);
+  const std::optional<int> h = ParseDigitsAt(zone, 1, 2);
+  const std::optional<int> m = ParseDigitsAt(zone, minutesAt, 2);
   if (!h || !m || *h > 23 || *m > 59) return std::nullopt;
   const minutes offset = hours(*h) + minutes(*m);
   return zone[0] == '-' ? -offset : offset;

@@ -29,6 +29,11 @@ namespace tekvino {
 DateTime TestNow();
 // "DD.MM HH:MM | label and title | link" in UTF-8: what a test compares an alert by.
 std::string Describe(const Alert& alert);
+// The alerts of utf8.xml, described.
+inline const std::vector<std::string> kUtf8Alerts = {
+    "01.03 11:30 | 0: Zażółć gęślą jaźń w Łodzi | http://example.pl/utf8/1",
+    "01.03 11:00 | 0: ŹRÓDŁA: Ślązacy świętują, Żółkiewski też | http://example.pl/utf8/2",
+};
 
 // Small enough that a silent server costs a test two seconds.
 inline constexpr DownloadLimits kCycleTestLimits{std::chrono::seconds(1), std::chrono::seconds(2),

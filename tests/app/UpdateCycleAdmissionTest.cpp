@@ -112,16 +112,16 @@ INSTANTIATE_TEST_SUITE_P(Cycle, LevelTest, testing::ValuesIn(kLevelCases),
 //   a level 4, 10 minutes     b level 0, 2 minutes     c level 2, 10 hours
 //   d level 0, 11 h 59 min    e level 1, 12 hours      g level 0, 29 February 22:30
 //   f level 0, 28 February 12:00
-struct OrderCase {
+struct AdmissionOrderCase {
   const char* name;
   int maxAgeHours;
   QueueOrder order;
   std::vector<std::string> shown;  // item letters in the order the bar shows them
 };
 
-void PrintTo(const OrderCase& test, std::ostream* out) { *out << test.name; }
+void PrintTo(const AdmissionOrderCase& test, std::ostream* out) { *out << test.name; }
 
-const OrderCase kOrderCases[] = {
+const AdmissionOrderCase kAdmissionOrderCases[] = {
     // Equal levels: the one queued last is shown first.
     {"ImportanceFirstWithinTwelveHours", 12, QueueOrder::kImportanceFirst, {"a", "c", "d", "b"}},
     {"NewestFirstWithinTwelveHours", 12, QueueOrder::kNewestFirst, {"b", "a", "c", "d"}},
@@ -139,10 +139,10 @@ const OrderCase kOrderCases[] = {
     {"LimitZeroAdmitsNothing", 0, QueueOrder::kArrival, {}},
 };
 
-class OrderTest : public AdmissionTest, public testing::WithParamInterface<OrderCase> {};
+class OrderTest : public AdmissionTest, public testing::WithParamInterface<AdmissionOrderCase> {};
 
 TEST_P(OrderTest, AgeLimitAndOrderDecideWhatIsShownWhen) {
-  const OrderCase& test = GetParam();
+  const AdmissionOrderCase& test = GetParam();
   settings_.maxAgeHours = static_cast<std::uint8_t>(test.maxAgeHours);
   settings_.importanceFirst = test.order == QueueOrder::kImportanceFirst;
   settings_.newestFirst = test.order == QueueOrder::kNewestFirst;
@@ -159,7 +159,7 @@ TEST_P(OrderTest, AgeLimitAndOrderDecideWhatIsShownWhen) {
   EXPECT_EQ(presentRequests_, test.shown.empty() ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cycle, OrderTest, testing::ValuesIn(kOrderCases),
+INSTANTIATE_TEST_SUITE_P(Cycle, OrderTest, testing::ValuesIn(kAdmissionOrderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the keyword editor previews on: every item's title, admitted or turned away, with the

@@ -9,11 +9,6 @@
 namespace tekvino {
 namespace {
 
-const std::vector<std::string> kUtf8Alerts = {
-    "01.03 11:30 | 0: Zażółć gęślą jaźń w Łodzi | http://example.pl/utf8/1",
-    "01.03 11:00 | 0: ŹRÓDŁA: Ślązacy świętują, Żółkiewski też | http://example.pl/utf8/2",
-};
-
 class ConditionalCycleTest : public CycleTest {
  protected:
   void ServeValidatedFeeds() {

@@ -12,11 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::vector<std::string> kUtf8Alerts = {
-    "01.03 11:30 | 0: Zażółć gęślą jaźń w Łodzi | http://example.pl/utf8/1",
-    "01.03 11:00 | 0: ŹRÓDŁA: Ślązacy świętują, Żółkiewski też | http://example.pl/utf8/2",
-};
-
 // One feed that answers; its alerts in feed order. The counted path is the document's own,
 // which must be requested once whatever the encoding.
 struct FeedCase {

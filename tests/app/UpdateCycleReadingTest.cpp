@@ -71,14 +71,14 @@ class ReadingTest : public CycleTest {
   }
 };
 
-struct OrderCase {
+struct ReadingOrderCase {
   const char* name;
   std::vector<ReadingFeed> feeds;
 };
 
-void PrintTo(const OrderCase& test, std::ostream* out) { *out << test.name; }
+void PrintTo(const ReadingOrderCase& test, std::ostream* out) { *out << test.name; }
 
-const OrderCase kOrderCases[] = {
+const ReadingOrderCase kReadingOrderCases[] = {
     {"LargeBodyBeforeSmallOnes", {{"large", kLargePadding}, {"small"}, {"tiny"}}},
     {"LateFeedBeforeLargeOnes",
      {{"late", 0, 300ms}, {"large", kLargePadding}, {"second", kLargePadding}, {"small"}}},
@@ -93,7 +93,8 @@ const OrderCase kOrderCases[] = {
       {"h"}}},
 };
 
-class ReadingOrderTest : public ReadingTest, public testing::WithParamInterface<OrderCase> {};
+class ReadingOrderTest : public ReadingTest,
+                         public testing::WithParamInterface<ReadingOrderCase> {};
 
 TEST_P(ReadingOrderTest, AdmitsInFeedOrderWhateverOrderTheReadingsEnd) {
   const std::vector<std::string> links = ListFeeds(GetParam().feeds);
@@ -102,7 +103,7 @@ TEST_P(ReadingOrderTest, AdmitsInFeedOrderWhateverOrderTheReadingsEnd) {
   EXPECT_EQ(failedFeeds_, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cycle, ReadingOrderTest, testing::ValuesIn(kOrderCases),
+INSTANTIATE_TEST_SUITE_P(Cycle, ReadingOrderTest, testing::ValuesIn(kReadingOrderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The first feed's first item ends the cycle at a pattern error while the large feeds after it

@@ -76,10 +76,6 @@ void ProgramFolder::CopyShippedAssets() const {
   }
 }
 
-DateTime At(int year, int month, int day, int hour, int minute, int second) {
-  return *EncodeDateTime({year, month, day, hour, minute, second});
-}
-
 Alert MakeAlert(int level, const std::string& title, const std::string& link, DateTime published) {
   Alert alert;
   alert.published = published;

@@ -16,6 +16,7 @@
 #include "engine/DateTime.h"
 #include "engine/Settings.h"
 #include "tests/bar/BarDoubles.h"
+#include "tests/support/TestDates.h"
 
 namespace tekvino {
 
@@ -45,8 +46,6 @@ class ProgramFolder {
  private:
   QTemporaryDir directory_;
 };
-
-DateTime At(int year, int month, int day, int hour, int minute, int second = 0);
 
 // An alert as the update cycle would queue it, its age as it was at admission.
 Alert MakeAlert(int level, const std::string& title, const std::string& link, DateTime published);

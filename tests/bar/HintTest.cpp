@@ -95,9 +95,12 @@ TEST_F(HintTest, LeavingThePiecesForTheBackgroundStartsOverWithTheLongDelay) {
 TEST_F(HintTest, APressHidesTheHint) {
   PointAt("dateLabel");
   ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
-  QTest::mousePress(bar->windowHandle(), Qt::MiddleButton, {},
-                    Find("dateLabel")->geometry().center());
+  const QPoint on = Find("dateLabel")->geometry().center();
+  QTest::mousePress(bar->windowHandle(), Qt::MiddleButton, {}, on);
   EXPECT_FALSE(hints->Popup().isVisible());
+  // QTest remembers a button held down for the rest of the process: a later test's clicks
+  // would come with it held.
+  QTest::mouseRelease(bar->windowHandle(), Qt::MiddleButton, {}, on);
 }
 
 TEST(HintSettingTest, HintsSwitchedOffAtCreationGiveNoHints) {

@@ -8,6 +8,7 @@
 
 #include "engine/AgeText.h"
 #include "engine/PatternError.h"
+#include "tests/support/TestDates.h"
 #include "tests/support/TestPatterns.h"
 
 namespace tekvino {
@@ -17,11 +18,7 @@ using Outcome = Admission::Outcome;
 
 constexpr const char* kFeed = "http://www.example.pl/rss";
 
-DateTime At(int year, int month, int day, int hour, int minute) {
-  return *EncodeDateTime({year, month, day, hour, minute, 0});
-}
-
-const DateTime kNow = At(2012, 3, 5, 12, 0);
+const DateTime kAdmissionNow = At(2012, 3, 5, 12, 0);
 constexpr std::chrono::minutes kGmt{0};
 
 FeedItem Item(std::string title, std::string link, std::string date = "2012-03-05 11:30",
@@ -59,7 +56,7 @@ class Cycle {
   SeenItems seen_;
   AlertQueue queue_;
   Settings settings_;
-  FixedClock clock_{kNow};
+  FixedClock clock_{kAdmissionNow};
   LocaleNames names_ = PolishLocaleNames();
   AdmissionContext context_{classifier_, seen_, queue_, settings_, clock_, names_, 1920, ':'};
 };
@@ -139,16 +136,16 @@ TEST(AdmissionTest, RecordsTheLinkOfAnAdmittedItemAsMetNow) {
   const std::string title = "Akcja #ratujmy " + std::string(90, 'x');
   ASSERT_EQ(cycle.Admit(Item(title, "http://www.example.pl/1")).outcome, Outcome::kQueued);
   ASSERT_EQ(cycle.seen().Size(), 1U);
-  EXPECT_EQ(cycle.seen().MetAt("http://www.example.pl/1"), kNow);
+  EXPECT_EQ(cycle.seen().MetAt("http://www.example.pl/1"), kAdmissionNow);
 }
 
 TEST(AdmissionTest, ASeenItemListedAgainCountsAsMetAgain) {
   Cycle cycle;
   const FeedItem item = Item("Pozar hali w Lodzi", "http://www.example.pl/1");
   ASSERT_EQ(cycle.Admit(item).outcome, Outcome::kQueued);
-  cycle.clock().Set(kNow + std::chrono::minutes(5));
+  cycle.clock().Set(kAdmissionNow + std::chrono::minutes(5));
   EXPECT_EQ(cycle.Admit(item).outcome, Outcome::kSeen);
-  EXPECT_EQ(cycle.seen().MetAt("http://www.example.pl/1"), kNow + std::chrono::minutes(5));
+  EXPECT_EQ(cycle.seen().MetAt("http://www.example.pl/1"), kAdmissionNow + std::chrono::minutes(5));
 }
 
 struct FilterCase {
@@ -223,22 +220,22 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::kQueued},
         AgeCase{"12:00 ahead counts as old as 12:00 past", 12, At(2012, 3, 6, 0, 0),
                 Outcome::kTooOld},
-        AgeCase{"limit 0 drops even a brand new item", 0, kNow, Outcome::kTooOld},
+        AgeCase{"limit 0 drops even a brand new item", 0, kAdmissionNow, Outcome::kTooOld},
         AgeCase{"limit 99 admits 98:59", 99, At(2012, 3, 1, 9, 1), Outcome::kQueued},
         AgeCase{"limit 99 drops 99:00", 99, At(2012, 3, 1, 9, 0), Outcome::kTooOld},
         AgeCase{"limit 255 admits 254:59", 255, At(2012, 2, 24, 2, 1), Outcome::kQueued}));
 
-struct DateCase {
+struct AdmissionDateCase {
   const char* behaviour;
   FeedItem item;
   DateTime published;
   std::optional<std::string> unrecognised;
 };
 
-class AdmissionDateTest : public ::testing::TestWithParam<DateCase> {};
+class AdmissionDateTest : public ::testing::TestWithParam<AdmissionDateCase> {};
 
 TEST_P(AdmissionDateTest, ReadsThePublicationDate) {
-  const DateCase& row = GetParam();
+  const AdmissionDateCase& row = GetParam();
   Cycle cycle;
   const Admission admission = cycle.Admit(row.item);
   EXPECT_EQ(admission.outcome, Outcome::kQueued) << row.behaviour;
@@ -246,38 +243,42 @@ TEST_P(AdmissionDateTest, ReadsThePublicationDate) {
   const auto alert = cycle.queue().TakeNext();
   ASSERT_TRUE(alert.has_value()) << row.behaviour;
   EXPECT_EQ(FormatDateMinute(alert->published), FormatDateMinute(row.published)) << row.behaviour;
-  EXPECT_EQ(alert->ageText, AgeText(static_cast<std::int32_t>(ElapsedMinutes(row.published, kNow))))
+  EXPECT_EQ(alert->ageText,
+            AgeText(static_cast<std::int32_t>(ElapsedMinutes(row.published, kAdmissionNow))))
       << row.behaviour;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, AdmissionDateTest,
     ::testing::Values(
-        DateCase{"an RFC 822 date cut to its minutes",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 10:15"),
-                 At(2012, 3, 5, 10, 15), std::nullopt},
-        DateCase{"a GMT date is an hour later in Polish winter",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 10:15", kGmt),
-                 At(2012, 3, 5, 11, 15), std::nullopt},
-        DateCase{"a date from the east that looked like the future is eight hours old",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 12:00",
-                      std::chrono::hours(9)),
-                 At(2012, 3, 5, 4, 0), std::nullopt},
-        DateCase{"a New York date late last evening is from just after midnight here",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "04 Mar 2012 18:01",
-                      std::chrono::hours(-5)),
-                 At(2012, 3, 5, 0, 1), std::nullopt},
-        DateCase{"an ISO date reads once its T is a blank",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "2012-03-05T11:30"),
-                 At(2012, 3, 5, 11, 30), std::nullopt},
-        DateCase{"a lower-case t stays and the date is not recognised",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "2012-03-05t11:30"), kNow,
-                 "2012-03-05t11:30"},
-        DateCase{"an unrecognised date takes the clock's time and is reported as written",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", "Today 11:30"), kNow,
-                 "Today 11:30"},
-        DateCase{"an item without a date takes the clock's time, with nothing to tell",
-                 Item("Pozar hali w Lodzi", "http://www.example.pl/1", ""), kNow, std::nullopt}));
+        AdmissionDateCase{
+            "an RFC 822 date cut to its minutes",
+            Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 10:15"),
+            At(2012, 3, 5, 10, 15), std::nullopt},
+        AdmissionDateCase{
+            "a GMT date is an hour later in Polish winter",
+            Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 10:15", kGmt),
+            At(2012, 3, 5, 11, 15), std::nullopt},
+        AdmissionDateCase{"a date from the east that looked like the future is eight hours old",
+                          Item("Pozar hali w Lodzi", "http://www.example.pl/1", "05 Mar 2012 12:00",
+                               std::chrono::hours(9)),
+                          At(2012, 3, 5, 4, 0), std::nullopt},
+        AdmissionDateCase{"a New York date late last evening is from just after midnight here",
+                          Item("Pozar hali w Lodzi", "http://www.example.pl/1", "04 Mar 2012 18:01",
+                               std::chrono::hours(-5)),
+                          At(2012, 3, 5, 0, 1), std::nullopt},
+        AdmissionDateCase{"an ISO date reads once its T is a blank",
+                          Item("Pozar hali w Lodzi", "http://www.example.pl/1", "2012-03-05T11:30"),
+                          At(2012, 3, 5, 11, 30), std::nullopt},
+        AdmissionDateCase{"a lower-case t stays and the date is not recognised",
+                          Item("Pozar hali w Lodzi", "http://www.example.pl/1", "2012-03-05t11:30"),
+                          kAdmissionNow, "2012-03-05t11:30"},
+        AdmissionDateCase{"an unrecognised date takes the clock's time and is reported as written",
+                          Item("Pozar hali w Lodzi", "http://www.example.pl/1", "Today 11:30"),
+                          kAdmissionNow, "Today 11:30"},
+        AdmissionDateCase{"an item without a date takes the clock's time, with nothing to tell",
+                          Item("Pozar hali w Lodzi", "http://www.example.pl/1", ""), kAdmissionNow,
+                          std::nullopt}));
 
 // Eastern Standard Time against the 12-hour limit: 11:59 old in New York's terms is 17:59
 // old read as local time, and the other way round.

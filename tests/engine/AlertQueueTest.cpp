@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "engine/Settings.h"
+#include "tests/support/TestDates.h"
 
 namespace tekvino {
 namespace {
-
-DateTime At(int year, int month, int day, int hour, int minute, int second = 0) {
-  return *EncodeDateTime({year, month, day, hour, minute, second});
-}
 
 Alert MakeAlert(std::string title, std::uint8_t level,
                 DateTime published = At(2012, 12, 14, 9, 0)) {
@@ -42,17 +39,17 @@ std::vector<std::string> TitlesAsShown(AlertQueue& queue) {
   return titles;
 }
 
-struct LevelCase {
+struct ImportanceFirstCase {
   const char* behaviour;
   std::vector<std::uint8_t> waiting;  // inserted in this order, importance first
   std::uint8_t inserted;
   std::vector<std::string> expectedByIndex;  // titles are "L<level>", the new one "new"
 };
 
-class ImportanceFirstTest : public ::testing::TestWithParam<LevelCase> {};
+class ImportanceFirstTest : public ::testing::TestWithParam<ImportanceFirstCase> {};
 
 TEST_P(ImportanceFirstTest, InsertsAboveEveryLowerOrEqualLevel) {
-  const LevelCase& row = GetParam();
+  const ImportanceFirstCase& row = GetParam();
   AlertQueue queue;
   for (std::uint8_t level : row.waiting) {
     queue.Insert(MakeAlert("L" + std::to_string(level), level), QueueOrder::kImportanceFirst);
@@ -64,25 +61,26 @@ TEST_P(ImportanceFirstTest, InsertsAboveEveryLowerOrEqualLevel) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, ImportanceFirstTest,
     ::testing::Values(
-        LevelCase{"into an empty queue", {}, 2, {"new"}},
-        LevelCase{"between a lower and a higher level", {1, 3}, 2, {"L1", "new", "L3"}},
-        LevelCase{"equal level goes above the waiting one", {1, 3}, 3, {"L1", "L3", "new"}},
-        LevelCase{"lowest level goes to the far end", {1, 3}, 0, {"new", "L1", "L3"}},
-        LevelCase{"below every higher level", {3, 4}, 1, {"new", "L3", "L4"}},
-        LevelCase{"level 9 ranks above 4", {0, 4, 2}, 9, {"L0", "L2", "L4", "new"}},
-        LevelCase{"level 4 ranks below a waiting 9", {9}, 4, {"new", "L9"}}));
+        ImportanceFirstCase{"into an empty queue", {}, 2, {"new"}},
+        ImportanceFirstCase{"between a lower and a higher level", {1, 3}, 2, {"L1", "new", "L3"}},
+        ImportanceFirstCase{
+            "equal level goes above the waiting one", {1, 3}, 3, {"L1", "L3", "new"}},
+        ImportanceFirstCase{"lowest level goes to the far end", {1, 3}, 0, {"new", "L1", "L3"}},
+        ImportanceFirstCase{"below every higher level", {3, 4}, 1, {"new", "L3", "L4"}},
+        ImportanceFirstCase{"level 9 ranks above 4", {0, 4, 2}, 9, {"L0", "L2", "L4", "new"}},
+        ImportanceFirstCase{"level 4 ranks below a waiting 9", {9}, 4, {"new", "L9"}}));
 
-struct DateCase {
+struct NewestFirstCase {
   const char* behaviour;
   std::vector<DateTime> waiting;  // inserted in this order, newest first
   DateTime inserted;
   std::vector<std::string> expectedByIndex;  // titles are "w<i>" by waiting order, "new"
 };
 
-class NewestFirstTest : public ::testing::TestWithParam<DateCase> {};
+class NewestFirstTest : public ::testing::TestWithParam<NewestFirstCase> {};
 
 TEST_P(NewestFirstTest, InsertsAboveEveryOlderMinute) {
-  const DateCase& row = GetParam();
+  const NewestFirstCase& row = GetParam();
   AlertQueue queue;
   for (std::size_t i = 0; i < row.waiting.size(); ++i) {
     queue.Insert(MakeAlert("w" + std::to_string(i), 0, row.waiting[i]), QueueOrder::kNewestFirst);
@@ -93,39 +91,40 @@ TEST_P(NewestFirstTest, InsertsAboveEveryOlderMinute) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, NewestFirstTest,
-    ::testing::Values(DateCase{"into an empty queue", {}, At(2012, 12, 14, 9, 30), {"new"}},
-                      DateCase{"between an older and a newer alert",
-                               {At(2012, 12, 14, 9, 5), At(2012, 12, 14, 10, 0)},
-                               At(2012, 12, 14, 9, 30),
-                               {"w0", "new", "w1"}},
-                      DateCase{"same minute goes below the waiting one, which is shown first",
-                               {At(2012, 12, 14, 9, 5), At(2012, 12, 14, 10, 0)},
-                               At(2012, 12, 14, 10, 0),
-                               {"w0", "new", "w1"}},
-                      DateCase{"seconds do not make a minute newer",
-                               {At(2012, 12, 14, 10, 0, 10)},
-                               At(2012, 12, 14, 10, 0, 50),
-                               {"new", "w0"}},
-                      DateCase{"older than every waiting alert goes to the far end",
-                               {At(2012, 12, 14, 9, 5), At(2012, 12, 14, 10, 0)},
-                               At(2012, 12, 14, 8, 0),
-                               {"new", "w0", "w1"}},
-                      DateCase{"1 December is newer than 30 November",
-                               {At(2012, 11, 30, 10, 0)},
-                               At(2012, 12, 1, 9, 0),
-                               {"w0", "new"}},
-                      DateCase{"30 November is older than a waiting 1 December",
-                               {At(2012, 12, 1, 9, 0)},
-                               At(2012, 11, 30, 10, 0),
-                               {"new", "w0"}},
-                      DateCase{"New Year's morning is newer than New Year's Eve",
-                               {At(2012, 12, 31, 23, 59)},
-                               At(2013, 1, 1, 0, 1),
-                               {"w0", "new"}},
-                      DateCase{"the same day a year later is newer",
-                               {At(2012, 3, 5, 10, 0)},
-                               At(2013, 3, 5, 9, 0),
-                               {"w0", "new"}}));
+    ::testing::Values(NewestFirstCase{"into an empty queue", {}, At(2012, 12, 14, 9, 30), {"new"}},
+                      NewestFirstCase{"between an older and a newer alert",
+                                      {At(2012, 12, 14, 9, 5), At(2012, 12, 14, 10, 0)},
+                                      At(2012, 12, 14, 9, 30),
+                                      {"w0", "new", "w1"}},
+                      NewestFirstCase{
+                          "same minute goes below the waiting one, which is shown first",
+                          {At(2012, 12, 14, 9, 5), At(2012, 12, 14, 10, 0)},
+                          At(2012, 12, 14, 10, 0),
+                          {"w0", "new", "w1"}},
+                      NewestFirstCase{"seconds do not make a minute newer",
+                                      {At(2012, 12, 14, 10, 0, 10)},
+                                      At(2012, 12, 14, 10, 0, 50),
+                                      {"new", "w0"}},
+                      NewestFirstCase{"older than every waiting alert goes to the far end",
+                                      {At(2012, 12, 14, 9, 5), At(2012, 12, 14, 10, 0)},
+                                      At(2012, 12, 14, 8, 0),
+                                      {"new", "w0", "w1"}},
+                      NewestFirstCase{"1 December is newer than 30 November",
+                                      {At(2012, 11, 30, 10, 0)},
+                                      At(2012, 12, 1, 9, 0),
+                                      {"w0", "new"}},
+                      NewestFirstCase{"30 November is older than a waiting 1 December",
+                                      {At(2012, 12, 1, 9, 0)},
+                                      At(2012, 11, 30, 10, 0),
+                                      {"new", "w0"}},
+                      NewestFirstCase{"New Year's morning is newer than New Year's Eve",
+                                      {At(2012, 12, 31, 23, 59)},
+                                      At(2013, 1, 1, 0, 1),
+                                      {"w0", "new"}},
+                      NewestFirstCase{"the same day a year later is newer",
+                                      {At(2012, 3, 5, 10, 0)},
+                                      At(2013, 3, 5, 9, 0),
+                                      {"w0", "new"}}));
 
 TEST(ArrivalOrderTest, ShowsAlertsInTheOrderTheyCame) {
   AlertQueue queue;
@@ -274,13 +273,13 @@ TEST(AlertQueueTest, GivesBackTitleWithBrokenBarAndBlanksWholeWithItsLevel) {
   EXPECT_EQ(queue.Size(), 0U);
 }
 
-struct OrderCase {
+struct QueueOrderCase {
   bool importanceFirst;
   bool newestFirst;
   QueueOrder expected;
 };
 
-class QueueOrderOfTest : public ::testing::TestWithParam<OrderCase> {};
+class QueueOrderOfTest : public ::testing::TestWithParam<QueueOrderCase> {};
 
 TEST_P(QueueOrderOfTest, FollowsTheMenuRadioItems) {
   Settings settings;
@@ -290,10 +289,11 @@ TEST_P(QueueOrderOfTest, FollowsTheMenuRadioItems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, QueueOrderOfTest,
-                         ::testing::Values(OrderCase{true, false, QueueOrder::kImportanceFirst},
-                                           OrderCase{true, true, QueueOrder::kImportanceFirst},
-                                           OrderCase{false, true, QueueOrder::kNewestFirst},
-                                           OrderCase{false, false, QueueOrder::kArrival}));
+                         ::testing::Values(QueueOrderCase{true, false,
+                                                          QueueOrder::kImportanceFirst},
+                                           QueueOrderCase{true, true, QueueOrder::kImportanceFirst},
+                                           QueueOrderCase{false, true, QueueOrder::kNewestFirst},
+                                           QueueOrderCase{false, false, QueueOrder::kArrival}));
 
 }  // namespace
 }  // namespace tekvino

@@ -15,7 +15,7 @@
 namespace tekvino {
 namespace {
 
-struct Lists {
+struct ListTexts {
   std::vector<std::string> level1 = {};
   std::vector<std::string> level2 = {};
   std::vector<std::string> level3 = {};
@@ -23,30 +23,30 @@ struct Lists {
   std::vector<std::string> exclusions = {};
 };
 
-FeedConfig Config(const Lists& lists) {
+FeedConfig ConfigOf(const ListTexts& lists) {
   FeedConfig config;
   config.alertPatterns = AlertPatterns({lists.level1, lists.level2, lists.level3, lists.level4});
   config.exclusions = Exclusions(lists.exclusions);
   return config;
 }
 
-struct LevelCase {
+struct ClassifierLevelCase {
   const char* behaviour;
-  Lists lists;
+  ListTexts lists;
   std::string title;
   bool showExcluded;
   int expected;
 };
 
-class ClassifierLevelTest : public ::testing::TestWithParam<LevelCase> {};
+class ClassifierLevelTest : public ::testing::TestWithParam<ClassifierLevelCase> {};
 
 // A pattern tried often within one cycle is matched by other machinery (JIT) from then on;
 // its answers must not change.
 constexpr int kAttemptsInALongCycle = 150;
 
 TEST_P(ClassifierLevelTest, GivesTheTitleItsLevelEveryTime) {
-  const LevelCase& row = GetParam();
-  Classifier classifier(Config(row.lists));
+  const ClassifierLevelCase& row = GetParam();
+  Classifier classifier(ConfigOf(row.lists));
   std::vector<int> levels;
   for (int attempt = 0; attempt < kAttemptsInALongCycle; ++attempt) {
     levels.push_back(classifier.Classify(row.title, row.showExcluded));
@@ -57,142 +57,149 @@ TEST_P(ClassifierLevelTest, GivesTheTitleItsLevelEveryTime) {
 INSTANTIATE_TEST_SUITE_P(
     Keywords, ClassifierLevelTest,
     ::testing::Values(
-        LevelCase{"no lists at all", {}, "Pozar hali w Lodzi", false, 0},
-        LevelCase{
+        ClassifierLevelCase{"no lists at all", {}, "Pozar hali w Lodzi", false, 0},
+        ClassifierLevelCase{
             "no pattern matches", {{"wybuch"}, {"powodz"}, {}, {"zamach"}}, "Pozar hali", false, 0},
-        LevelCase{"a level 1 keyword", {{"wybuch", "pozar"}}, "Pozar hali", false, 1},
-        LevelCase{"levels 1 and 3 match: the higher wins",
-                  {{"hali"}, {}, {"pozar"}},
-                  "Pozar hali",
-                  false,
-                  3},
-        LevelCase{"level 4 wins over every other",
-                  {{"a"}, {"l"}, {"h"}, {"pozar"}},
-                  "Pozar hali",
-                  false,
-                  4},
-        LevelCase{"a pattern is found anywhere in the title",
-                  {{}, {"hal"}},
-                  "Pozar hali w Lodzi",
-                  false,
-                  2},
-        LevelCase{"a pattern may anchor itself", {{}, {"^hali"}}, "Pozar hali", false, 0},
-        LevelCase{"ASCII letters fold case", {{}, {"pozar"}}, "POZAR HALI", false, 2},
-        LevelCase{"upper-case pattern, lower-case title", {{}, {"POZAR"}}, "pozar hali", false, 2},
-        LevelCase{"Polish letters do not fold case",
-                  {{},
-                   {"po\xBF"
-                    "ar"}},
-                  "PO\xAF"
-                  "AR HALI",
-                  false,
-                  0},
-        LevelCase{"Polish letters match themselves",
-                  {{},
-                   {"po\xBF"
-                    "ar"}},
-                  "Wielki po\xBF"
-                  "ar",
-                  false,
-                  2},
-        LevelCase{"Polish letters are no word characters",
-                  {{}, {"^\\w+ar"}},
-                  "\xBF"
-                  "ar w Lodzi",
-                  false,
-                  0},
-        LevelCase{"a word boundary falls before a letter after a Polish one",
-                  {{}, {"\\bwiat"}},
-                  "Koniec \x9Cwiata",
-                  false,
-                  2},
-        LevelCase{"an empty match does not count", {{}, {"x*"}}, "Pozar hali", false, 0},
-        LevelCase{"a pattern that may be empty counts where it takes a character",
-                  {{}, {"x*"}},
-                  "Pozar xx",
-                  false,
-                  2},
-        LevelCase{"a carriage return ends a line for $", {{}, {"hali$"}}, "Pozar hali\r", false, 2},
-        LevelCase{"a dot does not take a carriage return", {{}, {"a.b"}}, "xxa\rbxxxx", false, 0},
-        LevelCase{"a dot does not take a line feed", {{}, {"a.b"}}, "xxa\nbxxxx", false, 0},
-        LevelCase{"a dot takes an ellipsis", {{}, {"a.b"}}, Win1250("xxa…bxxxx"), false, 2},
-        LevelCase{"a dot takes a vertical tab", {{}, {"a.b"}}, "xxa\vbxxxx", false, 2},
-        LevelCase{"a dot takes a form feed", {{}, {"a.b"}}, "xxa\fbxxxx", false, 2},
-        LevelCase{"an ellipsis does not end a line for $",
-                  {{}, {Win1250("pożar$")}},
-                  Win1250("Wielki pożar…"),
-                  false,
-                  0},
-        LevelCase{
+        ClassifierLevelCase{"a level 1 keyword", {{"wybuch", "pozar"}}, "Pozar hali", false, 1},
+        ClassifierLevelCase{"levels 1 and 3 match: the higher wins",
+                            {{"hali"}, {}, {"pozar"}},
+                            "Pozar hali",
+                            false,
+                            3},
+        ClassifierLevelCase{"level 4 wins over every other",
+                            {{"a"}, {"l"}, {"h"}, {"pozar"}},
+                            "Pozar hali",
+                            false,
+                            4},
+        ClassifierLevelCase{"a pattern is found anywhere in the title",
+                            {{}, {"hal"}},
+                            "Pozar hali w Lodzi",
+                            false,
+                            2},
+        ClassifierLevelCase{"a pattern may anchor itself", {{}, {"^hali"}}, "Pozar hali", false, 0},
+        ClassifierLevelCase{"ASCII letters fold case", {{}, {"pozar"}}, "POZAR HALI", false, 2},
+        ClassifierLevelCase{
+            "upper-case pattern, lower-case title", {{}, {"POZAR"}}, "pozar hali", false, 2},
+        ClassifierLevelCase{"Polish letters do not fold case",
+                            {{},
+                             {"po\xBF"
+                              "ar"}},
+                            "PO\xAF"
+                            "AR HALI",
+                            false,
+                            0},
+        ClassifierLevelCase{"Polish letters match themselves",
+                            {{},
+                             {"po\xBF"
+                              "ar"}},
+                            "Wielki po\xBF"
+                            "ar",
+                            false,
+                            2},
+        ClassifierLevelCase{"Polish letters are no word characters",
+                            {{}, {"^\\w+ar"}},
+                            "\xBF"
+                            "ar w Lodzi",
+                            false,
+                            0},
+        ClassifierLevelCase{"a word boundary falls before a letter after a Polish one",
+                            {{}, {"\\bwiat"}},
+                            "Koniec \x9Cwiata",
+                            false,
+                            2},
+        ClassifierLevelCase{"an empty match does not count", {{}, {"x*"}}, "Pozar hali", false, 0},
+        ClassifierLevelCase{"a pattern that may be empty counts where it takes a character",
+                            {{}, {"x*"}},
+                            "Pozar xx",
+                            false,
+                            2},
+        ClassifierLevelCase{
+            "a carriage return ends a line for $", {{}, {"hali$"}}, "Pozar hali\r", false, 2},
+        ClassifierLevelCase{
+            "a dot does not take a carriage return", {{}, {"a.b"}}, "xxa\rbxxxx", false, 0},
+        ClassifierLevelCase{
+            "a dot does not take a line feed", {{}, {"a.b"}}, "xxa\nbxxxx", false, 0},
+        ClassifierLevelCase{
+            "a dot takes an ellipsis", {{}, {"a.b"}}, Win1250("xxa…bxxxx"), false, 2},
+        ClassifierLevelCase{"a dot takes a vertical tab", {{}, {"a.b"}}, "xxa\vbxxxx", false, 2},
+        ClassifierLevelCase{"a dot takes a form feed", {{}, {"a.b"}}, "xxa\fbxxxx", false, 2},
+        ClassifierLevelCase{"an ellipsis does not end a line for $",
+                            {{}, {Win1250("pożar$")}},
+                            Win1250("Wielki pożar…"),
+                            false,
+                            0},
+        ClassifierLevelCase{
             "a form feed does not end a line for $", {{}, {"hali$"}}, "Pozar hali\f", false, 0},
-        LevelCase{"bytes are matched one by one", {{}, {"^...$"}}, "\xA5\x8C\x8F", false, 2}));
+        ClassifierLevelCase{
+            "bytes are matched one by one", {{}, {"^...$"}}, "\xA5\x8C\x8F", false, 2}));
 
 INSTANTIATE_TEST_SUITE_P(
     Exclusions, ClassifierLevelTest,
-    ::testing::Values(LevelCase{"an exclusion pulls a keyword title to 0",
-                                {{}, {"pozar"}, {}, {}, {"cwiczenia"}},
-                                "Pozar hali - cwiczenia strazy",
-                                false,
-                                0},
-                      LevelCase{"an excluded keyword title is 9 when excluded titles are shown",
-                                {{}, {"pozar"}, {}, {}, {"cwiczenia"}},
-                                "Pozar hali - cwiczenia strazy",
-                                true,
-                                9},
-                      LevelCase{"a non-matching exclusion leaves the level",
-                                {{}, {"pozar"}, {}, {}, {"film"}},
-                                "Pozar hali",
-                                true,
-                                2},
-                      LevelCase{"exclusions are not consulted without a keyword",
-                                {{}, {"wybuch"}, {}, {}, {"hali"}},
-                                "Pozar hali",
-                                true,
-                                0},
-                      LevelCase{"the first matching exclusion decides",
-                                {{}, {"pozar"}, {}, {}, {"x", "hali"}},
-                                "Pozar hali",
-                                true,
-                                9}));
+    ::testing::Values(ClassifierLevelCase{"an exclusion pulls a keyword title to 0",
+                                          {{}, {"pozar"}, {}, {}, {"cwiczenia"}},
+                                          "Pozar hali - cwiczenia strazy",
+                                          false,
+                                          0},
+                      ClassifierLevelCase{
+                          "an excluded keyword title is 9 when excluded titles are shown",
+                          {{}, {"pozar"}, {}, {}, {"cwiczenia"}},
+                          "Pozar hali - cwiczenia strazy",
+                          true,
+                          9},
+                      ClassifierLevelCase{"a non-matching exclusion leaves the level",
+                                          {{}, {"pozar"}, {}, {}, {"film"}},
+                                          "Pozar hali",
+                                          true,
+                                          2},
+                      ClassifierLevelCase{"exclusions are not consulted without a keyword",
+                                          {{}, {"wybuch"}, {}, {}, {"hali"}},
+                                          "Pozar hali",
+                                          true,
+                                          0},
+                      ClassifierLevelCase{"the first matching exclusion decides",
+                                          {{}, {"pozar"}, {}, {}, {"x", "hali"}},
+                                          "Pozar hali",
+                                          true,
+                                          9}));
 
-const Lists kQuoteLists{{"premier"}, {}, {}, {}, {"\"", "wojna"}};
+const ListTexts kQuoteLists{{"premier"}, {}, {}, {}, {"\"", "wojna"}};
 
 INSTANTIATE_TEST_SUITE_P(
     LoneQuote, ClassifierLevelTest,
-    ::testing::Values(LevelCase{"a quotation in the middle is excluded", kQuoteLists,
-                                "Premier: \"Nie ma zgody\" na reformy", false, 0},
-                      LevelCase{"a title beginning with a quote is excluded", kQuoteLists,
-                                "\"Nie ma zgody\", mowi premier", false, 0},
-                      LevelCase{"a title beginning and ending with a quote is excluded",
-                                kQuoteLists, "\"Premier\"", false, 0},
-                      LevelCase{"a final quoted word of 5 characters keeps the level", kQuoteLists,
-                                "Premier o spolce \"Orlen\"", false, 1},
-                      LevelCase{"a final quoted word of 7 characters keeps the level", kQuoteLists,
-                                "Premier o spolce \"Gazprom\"", false, 1},
-                      LevelCase{"a final quoted word of 8 characters is excluded", kQuoteLists,
-                                "Premier o spolce \"Petrobud\"", false, 0},
-                      LevelCase{"a kept title tries no later exclusion", kQuoteLists,
-                                "Wojna cenowa, premier o \"Orlen\"", false, 1},
-                      LevelCase{"an earlier quote makes the quoted part long", kQuoteLists,
-                                "Premier \"tak\" o \"Orlen\"", false, 0},
-                      LevelCase{"a quote not at the end is excluded", kQuoteLists,
-                                "Premier o \"Orlen\" dzisiaj", false, 0},
-                      LevelCase{"a later exclusion still excludes a title without quotes",
-                                kQuoteLists, "Wojna cenowa, premier milczy", true, 9},
-                      LevelCase{"only a pattern of one lone quote has the rule",
-                                {{"premier"}, {}, {}, {}, {"\"$"}},
-                                "Premier o spolce \"Orlen\"",
-                                false,
-                                0},
-                      LevelCase{"an earlier matching exclusion comes first",
-                                {{"premier"}, {}, {}, {}, {"orlen", "\""}},
-                                "Premier o spolce \"Orlen\"",
-                                false,
-                                0}));
+    ::testing::Values(ClassifierLevelCase{"a quotation in the middle is excluded", kQuoteLists,
+                                          "Premier: \"Nie ma zgody\" na reformy", false, 0},
+                      ClassifierLevelCase{"a title beginning with a quote is excluded", kQuoteLists,
+                                          "\"Nie ma zgody\", mowi premier", false, 0},
+                      ClassifierLevelCase{"a title beginning and ending with a quote is excluded",
+                                          kQuoteLists, "\"Premier\"", false, 0},
+                      ClassifierLevelCase{"a final quoted word of 5 characters keeps the level",
+                                          kQuoteLists, "Premier o spolce \"Orlen\"", false, 1},
+                      ClassifierLevelCase{"a final quoted word of 7 characters keeps the level",
+                                          kQuoteLists, "Premier o spolce \"Gazprom\"", false, 1},
+                      ClassifierLevelCase{"a final quoted word of 8 characters is excluded",
+                                          kQuoteLists, "Premier o spolce \"Petrobud\"", false, 0},
+                      ClassifierLevelCase{"a kept title tries no later exclusion", kQuoteLists,
+                                          "Wojna cenowa, premier o \"Orlen\"", false, 1},
+                      ClassifierLevelCase{"an earlier quote makes the quoted part long",
+                                          kQuoteLists, "Premier \"tak\" o \"Orlen\"", false, 0},
+                      ClassifierLevelCase{"a quote not at the end is excluded", kQuoteLists,
+                                          "Premier o \"Orlen\" dzisiaj", false, 0},
+                      ClassifierLevelCase{"a later exclusion still excludes a title without quotes",
+                                          kQuoteLists, "Wojna cenowa, premier milczy", true, 9},
+                      ClassifierLevelCase{"only a pattern of one lone quote has the rule",
+                                          {{"premier"}, {}, {}, {}, {"\"$"}},
+                                          "Premier o spolce \"Orlen\"",
+                                          false,
+                                          0},
+                      ClassifierLevelCase{"an earlier matching exclusion comes first",
+                                          {{"premier"}, {}, {}, {}, {"orlen", "\""}},
+                                          "Premier o spolce \"Orlen\"",
+                                          false,
+                                          0}));
 
 struct ErrorCase {
   const char* behaviour;
-  Lists lists;
+  ListTexts lists;
   std::string title;
   std::string pattern;
   std::string place;
@@ -205,7 +212,7 @@ class ClassifierErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ClassifierErrorTest, ReportsAPatternItCannotUseEveryTimeItIsReached) {
   const ErrorCase& row = GetParam();
-  Classifier classifier(Config(row.lists));
+  Classifier classifier(ConfigOf(row.lists));
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       classifier.Classify(row.title, false);
@@ -272,7 +279,7 @@ const std::string kHostileTitle = std::string(60, 'a') + "! pozar";
 const std::string kRunaway = "(a+)+$";
 
 TEST(ClassifierGiveUpTest, RunawayKeywordCountsAsNoMatchAndTheNextPatternStillMatches) {
-  Classifier classifier(Config({{kRunaway, "pozar"}}));
+  Classifier classifier(ConfigOf({{kRunaway, "pozar"}}));
   EXPECT_EQ(classifier.Classify(kHostileTitle, false), 1);
   EXPECT_EQ(classifier.GiveUps(), (std::vector<PatternGiveUp>{{{kRunaway, "alert1", "0"},
                                                                PatternGiveUp::Limit::kMatch,
@@ -280,25 +287,25 @@ TEST(ClassifierGiveUpTest, RunawayKeywordCountsAsNoMatchAndTheNextPatternStillMa
 }
 
 TEST(ClassifierGiveUpTest, RunawayKeywordAloneGivesNoLevel) {
-  Classifier classifier(Config({{}, {}, {kRunaway}, {}}));
+  Classifier classifier(ConfigOf({{}, {}, {kRunaway}, {}}));
   EXPECT_EQ(classifier.Classify(kHostileTitle, true), 0);
 }
 
 TEST(ClassifierGiveUpTest, RunawayExclusionExcludesNothingAndTheNextExclusionStillDoes) {
-  Classifier classifier(Config({{"pozar"}, {}, {}, {}, {kRunaway, "pozar"}}));
+  Classifier classifier(ConfigOf({{"pozar"}, {}, {}, {}, {kRunaway, "pozar"}}));
   EXPECT_EQ(classifier.Classify(kHostileTitle, true), 9);
-  Classifier alone(Config({{"pozar"}, {}, {}, {}, {kRunaway}}));
+  Classifier alone(ConfigOf({{"pozar"}, {}, {}, {}, {kRunaway}}));
   EXPECT_EQ(alone.Classify(kHostileTitle, true), 1);
 }
 
 TEST(ClassifierGiveUpTest, RunawayPatternStillMatchesWhereItFinishes) {
-  Classifier classifier(Config({{}, {kRunaway}}));
+  Classifier classifier(ConfigOf({{}, {kRunaway}}));
   EXPECT_EQ(classifier.Classify("Ostatnie slowo: aaa", false), 2);
   EXPECT_TRUE(classifier.GiveUps().empty());
 }
 
 TEST(ClassifierGiveUpTest, APatternThatGaveUpIsNotTriedAgainAndIsReportedOnce) {
-  Classifier classifier(Config({{"pozar"}, {"(x+x+)+$", kRunaway}}));
+  Classifier classifier(ConfigOf({{"pozar"}, {"(x+x+)+$", kRunaway}}));
   EXPECT_EQ(classifier.Classify(kHostileTitle, false), 1);
   EXPECT_EQ(classifier.Classify(std::string(40, 'x') + " pozar", false), 1);
   // Both would match these, had they not given up.
@@ -313,7 +320,7 @@ TEST(ClassifierGiveUpTest, APatternThatGaveUpIsNotTriedAgainAndIsReportedOnce) {
 
 TEST(ClassifierGiveUpTest, TheLimitHoldsUnderJitToo) {
   // Enough titles that the pattern is JIT-compiled before the one it gives up on.
-  Classifier classifier(Config({{kRunaway}}));
+  Classifier classifier(ConfigOf({{kRunaway}}));
   for (int title = 0; title < 150; ++title) {
     EXPECT_EQ(classifier.Classify("Zwykla wiadomosc " + std::to_string(title), false), 0);
   }
@@ -324,7 +331,7 @@ TEST(ClassifierGiveUpTest, TheLimitHoldsUnderJitToo) {
 }
 
 TEST(ClassifierGiveUpTest, DepthLimitGivesUpOnAFarTooLongTitle) {
-  Classifier classifier(Config({{"^(a|b)+$"}}));
+  Classifier classifier(ConfigOf({{"^(a|b)+$"}}));
   EXPECT_EQ(classifier.Classify(std::string(30000, 'a'), false), 0);
   EXPECT_EQ(classifier.GiveUps(), (std::vector<PatternGiveUp>{{{"^(a|b)+$", "alert1", "0"},
                                                                PatternGiveUp::Limit::kDepth,
@@ -333,7 +340,7 @@ TEST(ClassifierGiveUpTest, DepthLimitGivesUpOnAFarTooLongTitle) {
 
 struct SilentCase {
   const char* behaviour;
-  Lists lists;
+  ListTexts lists;
   std::string title;
   int expected;
 };
@@ -342,7 +349,7 @@ class ClassifierSilentTest : public ::testing::TestWithParam<SilentCase> {};
 
 TEST_P(ClassifierSilentTest, NeverCompilesAPatternItDoesNotReach) {
   const SilentCase& row = GetParam();
-  Classifier classifier(Config(row.lists));
+  Classifier classifier(ConfigOf(row.lists));
   EXPECT_EQ(classifier.Classify(row.title, true), row.expected) << row.behaviour;
 }
 

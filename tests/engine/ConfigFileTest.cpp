@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/TestPatterns.h"
 #include "tests/support/Win1250Text.h"
 
 namespace tekvino {
@@ -19,13 +20,7 @@ LoadedConfig Load(std::string_view file, char separator = kComma) {
   return LoadConfig(IniFile::Parse(file), separator);
 }
 
-std::vector<std::string> Texts(const std::vector<PatternEntry>& patterns) {
-  std::vector<std::string> texts;
-  for (const PatternEntry& pattern : patterns) texts.push_back(pattern.text);
-  return texts;
-}
-
-std::string Config(std::string_view key, std::string_view value) {
+std::string ConfigFileWith(std::string_view key, std::string_view value) {
   return "[config]\n" + std::string(key) + "=" + std::string(value) + "\n";
 }
 
@@ -91,13 +86,13 @@ TEST(ConfigFileTest, EveryBooleanKeyReachesItsSetting) {
   EXPECT_FALSE(settings.pauseBehindFullScreen);
 }
 
-struct OrderCase {
+struct QueueOrderFileCase {
   std::string_view file;
   bool importanceFirst;
   bool newestFirst;
 };
 
-constexpr OrderCase kOrderCases[] = {
+constexpr QueueOrderFileCase kQueueOrderFileCases[] = {
     {"[config]\nNajpierwWazne=1\nNajpierwNowe=1\n", false, true},  // the later one wins
     {"[config]\nNajpierwWazne=1\nNajpierwNowe=0\n", true, false},
     {"[config]\nNajpierwWazne=0\nNajpierwNowe=1\n", false, true},
@@ -107,7 +102,7 @@ constexpr OrderCase kOrderCases[] = {
 };
 
 TEST(ConfigFileTest, NewestFirstWinsTheOrderingGroup) {
-  for (const auto& row : kOrderCases) {
+  for (const auto& row : kQueueOrderFileCases) {
     const Settings settings = Load(row.file).settings;
     EXPECT_EQ(settings.importanceFirst, row.importanceFirst) << row.file;
     EXPECT_EQ(settings.newestFirst, row.newestFirst) << row.file;
@@ -156,7 +151,7 @@ constexpr CzasCase kCzasCases[] = {
 
 TEST(ConfigFileTest, CzasGivesTheTickedItemAndTheInterval) {
   for (const auto& row : kCzasCases) {
-    const Settings settings = Load(Config("Czas", row.value), row.separator).settings;
+    const Settings settings = Load(ConfigFileWith("Czas", row.value), row.separator).settings;
     EXPECT_EQ(settings.intervalChoice, row.item) << row.value;
     EXPECT_EQ(settings.intervalMinutes, row.minutes) << row.value;
     EXPECT_EQ(settings.updateIntervalMs, row.intervalMs) << row.value;
@@ -179,7 +174,7 @@ constexpr StarszeCase kStarszeCases[] = {
 
 TEST(ConfigFileTest, StarszeKeepsItsLowEightBits) {
   for (const auto& row : kStarszeCases) {
-    const Settings settings = Load(Config("Starsze", row.value)).settings;
+    const Settings settings = Load(ConfigFileWith("Starsze", row.value)).settings;
     EXPECT_EQ(settings.maxAgeChoice, row.item) << row.value;
     EXPECT_EQ(settings.maxAgeHours, row.hours) << row.value;
   }
@@ -248,7 +243,7 @@ TEST(ConfigFileTest, PatternListsTakeEveryKeyAndAreSorted) {
     for (const std::string& pattern : row.utf8) {
       expected.push_back(Win1250(pattern));
     }
-    EXPECT_EQ(Texts(feeds.alertPatterns[1]), expected) << row.name;
+    EXPECT_EQ(TextsOf(feeds.alertPatterns[1]), expected) << row.name;
   }
 }
 
@@ -256,9 +251,9 @@ TEST(ConfigFileTest, EachPatternSectionFillsItsOwnList) {
   const FeedConfig feeds =
       Load("[wyjatki]\n0=w\n[alert1]\n0=a1\n[alert2]\n0=a2\n[alert3]\n0=a3\n[alert4]\n0=a4\n")
           .feeds;
-  EXPECT_EQ(Texts(feeds.exclusions), std::vector<std::string>{"w"});
+  EXPECT_EQ(TextsOf(feeds.exclusions), std::vector<std::string>{"w"});
   for (std::size_t level = 0; level < 4; ++level) {
-    EXPECT_EQ(Texts(feeds.alertPatterns[level]),
+    EXPECT_EQ(TextsOf(feeds.alertPatterns[level]),
               std::vector<std::string>{"a" + std::to_string(level + 1)});
   }
   EXPECT_FALSE(feeds.hasFeeds);

@@ -162,7 +162,7 @@ TEST(DateParserTest, OneHourAtElevenPmCarriesIntoTheNextDay) {
   });
 }
 
-struct FormatCase {
+struct DateFormatCase {
   std::string format;
   std::string text;
   int currentYear;
@@ -170,8 +170,8 @@ struct FormatCase {
   std::string expected;
 };
 
-void ExpectFormatReads(const std::vector<FormatCase>& cases) {
-  for (const FormatCase& row : cases) {
+void ExpectFormatReads(const std::vector<DateFormatCase>& cases) {
+  for (const DateFormatCase& row : cases) {
     LocaleNames names = PolishLocaleNames();
     EXPECT_EQ(Show(ParseDateByFormat(row.format, row.text, row.oneHour, names, row.currentYear)),
               row.expected)

@@ -122,7 +122,7 @@ TEST(DateTimeTest, OneHourLaterCarriesPastMidnight) {
   }
 }
 
-struct FormatCase {
+struct DateTextCase {
   DateTimeFields fields;
   char timeSeparator;
   const char* alertDate;
@@ -130,7 +130,7 @@ struct FormatCase {
 };
 
 TEST(DateTimeTest, FormatsWithTwoDigitFields) {
-  const FormatCase cases[] = {
+  const DateTextCase cases[] = {
       {{2011, 3, 15, 10, 0, 0}, ':', "15.03 10:00", "2011-03-15 10:00"},
       {{2011, 3, 5, 8, 7, 59}, ':', "05.03 08:07", "2011-03-05 08:07"},
       {{2011, 12, 31, 23, 59, 0}, '.', "31.12 23.59", "2011-12-31 23:59"},
@@ -138,7 +138,7 @@ TEST(DateTimeTest, FormatsWithTwoDigitFields) {
       {{1, 1, 1, 10, 30, 0}, ':', "01.01 10:30", "0001-01-01 10:30"},
       {{9999, 12, 31, 23, 59, 59}, ':', "31.12 23:59", "9999-12-31 23:59"},
   };
-  for (const FormatCase& row : cases) {
+  for (const DateTextCase& row : cases) {
     const DateTime value = *EncodeDateTime(row.fields);
     EXPECT_EQ(FormatAlertDate(value, row.timeSeparator), row.alertDate);
     EXPECT_EQ(FormatDateMinute(value), row.dateMinute);

@@ -9,14 +9,14 @@
 namespace tekvino {
 namespace {
 
-struct EntryCase {
+struct FeedEntryCase {
   std::string_view text;
   std::string_view address;
   std::string_view label;
   std::string_view unwanted;  // the digits of the levels 0 to 9 turned away
 };
 
-constexpr EntryCase kEntryCases[] = {
+constexpr FeedEntryCase kFeedEntryCases[] = {
     {"http://example.pl/rss", "http://example.pl/rss", "example: ", ""},
     {"31http://www.example.pl/rss", "http://www.example.pl/rss", "example: ", "13"},
     {"0https://news.example.com/rss", "https://news.example.com/rss", "example: ", "0"},
@@ -29,7 +29,7 @@ constexpr EntryCase kEntryCases[] = {
 };
 
 TEST(FeedEntryTest, IsReadOnceIntoItsAddressLabelAndUnwantedLevels) {
-  for (const auto& row : kEntryCases) {
+  for (const auto& row : kFeedEntryCases) {
     const FeedEntry entry(row.text);
     EXPECT_EQ(entry.Address(), row.address) << row.text;
     EXPECT_EQ(entry.Label(), row.label) << row.text;
@@ -55,13 +55,13 @@ TEST(FeedEntryTest, AnotherAddressKeepsTheLevelsAsWritten) {
   EXPECT_FALSE(feed.Unwanted(2));
 }
 
-struct LevelsCase {
+struct UnwantedLevelsCase {
   std::string_view address;
   std::vector<int> levels;  // as the level rows stand
   std::string_view written;
 };
 
-const LevelsCase kLevelsCases[] = {
+const UnwantedLevelsCase kUnwantedLevelsCases[] = {
     {"http://a.example.pl/rss", {}, "http://a.example.pl/rss"},
     {"http://a.example.pl/rss", {1, 3}, "31http://a.example.pl/rss"},
     {"http://a.example.pl/rss", {0, 1, 2, 3, 4}, "43210http://a.example.pl/rss"},
@@ -72,7 +72,7 @@ const LevelsCase kLevelsCases[] = {
 };
 
 TEST(FeedEntryTest, UnwantedLevelsAreWrittenInTheReverseOfTheRowOrder) {
-  for (const auto& row : kLevelsCases) {
+  for (const auto& row : kUnwantedLevelsCases) {
     const FeedEntry entry = EntryWithUnwantedLevels(row.address, row.levels);
     EXPECT_EQ(entry.Text(), row.written) << row.address;
     for (const int level : row.levels) EXPECT_TRUE(entry.Unwanted(level)) << row.written;

@@ -14,19 +14,13 @@
 namespace tekvino {
 namespace {
 
-std::vector<std::string> Texts(const std::vector<PatternEntry>& patterns) {
-  std::vector<std::string> texts;
-  for (const PatternEntry& pattern : patterns) texts.push_back(pattern.text);
-  return texts;
-}
-
 TEST(KeywordListsTest, ReadsEachSectionInKeyOrderWithGapsAndEmptyValues) {
   const KeywordLists keywords = ReadKeywordLists(
       IniFile::Parse("[alert2]\n5=zebra\n0=Beta\n3=\n201=past the last key\n[wyjatki]\n0=w\n"));
   EXPECT_EQ(keywords.lists[1],
             (std::vector<PatternEntry>{
                 {"Beta", "alert2", "0"}, {"", "alert2", "3"}, {"zebra", "alert2", "5"}}));
-  EXPECT_EQ(Texts(keywords.lists[kExclusionList]), std::vector<std::string>{"w"});
+  EXPECT_EQ(TextsOf(keywords.lists[kExclusionList]), std::vector<std::string>{"w"});
   EXPECT_TRUE(keywords.lists[0].empty());
   EXPECT_FALSE(keywords.polishLetters);
 }
@@ -52,7 +46,7 @@ TEST(KeywordListsTest, TheClassifierGetsEachListInPolishOrder) {
       PatternsIn("alert4", {Win1250("żuk"), "Beta", "alfa", Win1250("ćma"), "cyrk"});
   FeedConfig feeds;
   UseKeywordLists(feeds, keywords);
-  EXPECT_EQ(Texts(feeds.alertPatterns[3]),
+  EXPECT_EQ(TextsOf(feeds.alertPatterns[3]),
             (std::vector<std::string>{"alfa", "Beta", "cyrk", Win1250("ćma"), Win1250("żuk")}));
   EXPECT_EQ(feeds.alertPatterns[3][0], (PatternEntry{"alfa", "alert4", "2"}));
 }
@@ -99,7 +93,7 @@ TEST(KeywordListsTest, WritingKeepsEveryOtherLineEncodingAndLineEnd) {
     // What is written reads back as it was edited.
     KeywordLists read = ReadKeywordLists(IniFile::Parse(ini.Bytes()));
     for (std::size_t list = 0; list < kKeywordListCount; ++list) {
-      EXPECT_EQ(Texts(read.lists[list]), Texts(Edited().lists[list])) << row.name << list;
+      EXPECT_EQ(TextsOf(read.lists[list]), TextsOf(Edited().lists[list])) << row.name << list;
     }
     EXPECT_TRUE(read.polishLetters) << row.name;
   }

@@ -21,7 +21,7 @@ constexpr std::size_t kLevel2 = 1;
 constexpr std::size_t kLevel3 = 2;
 constexpr std::size_t kLevel4 = 3;
 
-KeywordLists Lists(const std::array<std::vector<std::string>, kKeywordListCount>& texts) {
+KeywordLists KeywordListsOf(const std::array<std::vector<std::string>, kKeywordListCount>& texts) {
   KeywordLists keywords;
   for (std::size_t list = 0; list < kKeywordListCount; ++list) {
     keywords.lists[list] = PatternsIn(kKeywordSections[list], texts[list]);
@@ -37,10 +37,11 @@ std::vector<PreviewTitle> Titles(const std::vector<std::string>& titles) {
 }
 
 TEST(KeywordPreviewTest, GivesEachTitleItsLevelDecidingPatternAndMatch) {
-  KeywordPreview preview(Lists({{{"hala"}, {}, {"Pozar", "hal."}, {"zamach"}, {"sport", "\""}}}),
-                         Titles({"Pozar hali w Lodzi", "Zamach i pozar", "Pozar na meczu, sport",
-                                 "Nic ciekawego", "Zamach na \"Adama Nowaka\"", "Zamach \"Ali\""}),
-                         false);
+  KeywordPreview preview(
+      KeywordListsOf({{{"hala"}, {}, {"Pozar", "hal."}, {"zamach"}, {"sport", "\""}}}),
+      Titles({"Pozar hali w Lodzi", "Zamach i pozar", "Pozar na meczu, sport", "Nic ciekawego",
+              "Zamach na \"Adama Nowaka\"", "Zamach \"Ali\""}),
+      false);
   struct Row {
     std::uint8_t level;
     std::optional<PatternPlace> deciding;
@@ -72,13 +73,13 @@ TEST(KeywordPreviewTest, GivesEachTitleItsLevelDecidingPatternAndMatch) {
 }
 
 TEST(KeywordPreviewTest, ShowsExcludedTitlesAsLevelNineWhenAskedTo) {
-  KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {}, {"sport"}}}), Titles({"Pozar, sport"}),
-                         true);
+  KeywordPreview preview(KeywordListsOf({{{}, {"pozar"}, {}, {}, {"sport"}}}),
+                         Titles({"Pozar, sport"}), true);
   EXPECT_EQ(preview.Verdict(0).level, 9);
 }
 
 TEST(KeywordPreviewTest, TellsWhenTheFeedsLevelDigitsTurnTheTitleAway) {
-  KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {}, {}}}),
+  KeywordPreview preview(KeywordListsOf({{{}, {"pozar"}, {}, {}, {}}}),
                          {{"Pozar hali", FeedEntry("02http://a.pl/rss")},
                           {"Pozar hali", FeedEntry("13http://b.pl/rss")},
                           {"Nic ciekawego", FeedEntry("0http://c.pl/rss")}},
@@ -90,11 +91,11 @@ TEST(KeywordPreviewTest, TellsWhenTheFeedsLevelDigitsTurnTheTitleAway) {
 
 TEST(KeywordPreviewTest, CountsAndWarnsAboutEachPattern) {
   KeywordPreview preview(
-      Lists({{{"hala", "pozar", "xyz", "(pozar", ""},
-              {"pozar"},
-              {Win1250("pożar"), "(a+)+$"},
-              {"mecz"},
-              {"sport"}}}),
+      KeywordListsOf({{{"hala", "pozar", "xyz", "(pozar", ""},
+                       {"pozar"},
+                       {Win1250("pożar"), "(a+)+$"},
+                       {"mecz"},
+                       {"sport"}}}),
       Titles({"Pozar hali", Win1250("POŻAR domu"), "Mecz, sport", "Wynik meczu, sport", "Nic",
               "Nic ciekawego", std::string(40, 'a') + "!"}),
       false);
@@ -132,8 +133,8 @@ TEST(KeywordPreviewTest, CountsAndWarnsAboutEachPattern) {
 }
 
 TEST(KeywordPreviewTest, TellsWhichTitlesTheEditMovesAgainstTheSavedLists) {
-  KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {}, {}}}), Titles({"Pozar hali", "Zamach"}),
-                         false);
+  KeywordPreview preview(KeywordListsOf({{{}, {"pozar"}, {}, {}, {}}}),
+                         Titles({"Pozar hali", "Zamach"}), false);
   preview.InsertPattern({kLevel4, 0}, "zamach");
   EXPECT_FALSE(preview.LevelChanged(0));
   EXPECT_TRUE(preview.LevelChanged(1));
@@ -143,7 +144,7 @@ TEST(KeywordPreviewTest, TellsWhichTitlesTheEditMovesAgainstTheSavedLists) {
 
 // A pinned or typed title is judged by the same lists as the preview's own titles.
 TEST(KeywordPreviewTest, JudgesTitlesOutsideThePreview) {
-  KeywordPreview preview(Lists({{{}, {"pozar"}, {}, {"zamach"}, {"sport"}}}), {}, false);
+  KeywordPreview preview(KeywordListsOf({{{}, {"pozar"}, {}, {"zamach"}, {"sport"}}}), {}, false);
   EXPECT_EQ(preview.Judge("Zamach").level, 4);
   EXPECT_EQ(preview.Judge("Pozar, sport").level, 0);
   EXPECT_EQ(preview.Judge("Pozar", FeedEntry("2http://a.pl")).unwanted, true);
@@ -172,7 +173,8 @@ TEST(KeywordPreviewTest, AfterRandomEditsEqualsAPreviewBuiltFromScratch) {
 
   int compared = 0;
   for (const bool showExcluded : {false, true}) {
-    KeywordPreview preview(Lists({{{"pozar"}, {}, {"hal"}, {}, {"sport"}}}), titles, showExcluded);
+    KeywordPreview preview(KeywordListsOf({{{"pozar"}, {}, {"hal"}, {}, {"sport"}}}), titles,
+                           showExcluded);
     for (int edit = 0; edit < 300; ++edit) {
       const std::size_t list = random() % kKeywordListCount;
       const std::size_t rows = preview.Keywords().lists[list].size();
@@ -225,7 +227,7 @@ TEST(KeywordPreviewTest, ChosenTextBecomesAPatternForItselfAlone) {
   const std::vector<std::string> texts = {"C++ (nowy) [test] 3.5$?", "a|b ^x* {2} #1 \\d",
                                           Win1250("Żółć…")};
   for (const std::string& text : texts) {
-    KeywordPreview preview(Lists({{{}, {}, {}, {LiteralPattern(text)}, {}}}),
+    KeywordPreview preview(KeywordListsOf({{{}, {}, {}, {LiteralPattern(text)}, {}}}),
                            Titles({"Tytuł: " + text + " i dalej", "C+ nowy test 345"}), false);
     EXPECT_TRUE(preview.Savable()) << text;
     EXPECT_EQ(preview.Verdict(0).level, 4) << text;
@@ -244,7 +246,7 @@ TEST(KeywordPreviewTest, PinsReadBackAsWrittenAndTellWhenAnEditBreaksThem) {
       (std::vector<KeywordPin>{
           {Win1250("Zamach w Łodzi"), 4}, {"Mecz, sport", 0}, {"Tab in title", 2}, {"CRLF", 1}}));
 
-  KeywordPreview preview(Lists({{{}, {}, {}, {"zamach"}, {"sport"}}}), {}, false);
+  KeywordPreview preview(KeywordListsOf({{{}, {}, {}, {"zamach"}, {"sport"}}}), {}, false);
   EXPECT_EQ(preview.Judge(pins[0].title).level, pins[0].level);
   EXPECT_EQ(preview.Judge(pins[1].title).level, pins[1].level);
   preview.SetPattern({kLevel4, 0}, "zamachy");

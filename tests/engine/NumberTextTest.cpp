@@ -86,19 +86,19 @@ TEST(NumberTextTest, ParsesDecimalsWithTheGivenSeparator) {
   }
 }
 
-struct FormatCase {
+struct DecimalFormatCase {
   float value;
   char separator;
   std::string_view text;
 };
 
-const FormatCase kFormatCases[] = {
+const DecimalFormatCase kDecimalFormatCases[] = {
     {3.0F, ',', "3"},   {0.2F, ',', "0,2"}, {2.5F, '.', "2.5"},
     {48.0F, ',', "48"}, {1.2F, ',', "1,2"}, {100000.0F, ',', "100000"},
 };
 
 TEST(NumberTextTest, FormatsTheShortestTextThatReadsBack) {
-  for (const auto& row : kFormatCases) {
+  for (const auto& row : kDecimalFormatCases) {
     EXPECT_EQ(FormatDecimal(row.value, row.separator), row.text);
     EXPECT_EQ(ParseDecimal(FormatDecimal(row.value, row.separator), row.separator), row.value);
   }

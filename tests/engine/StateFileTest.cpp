@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestDates.h"
 #include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
 
-DateTime At(int year, int month, int day, int hour, int minute, int second = 0) {
-  return *EncodeDateTime({year, month, day, hour, minute, second});
-}
-
-const DateTime kNow = At(2026, 12, 17, 10, 0);
+const DateTime kStateFileNow = At(2026, 12, 17, 10, 0);
 
 Alert MakeAlert(std::string title, std::uint8_t level, std::string link, DateTime published) {
   return {published,        FormatAlertDate(published), "example: ",
@@ -40,7 +37,7 @@ TEST(StateFileTest, WritesEachSectionLineByLineForAPersonToRead) {
       QueueOrder::kArrival);
   lists.readLater.Add("http://example.pl/pozniej");
   lists.lastTitles.push_back({Win1250("Pożar hali"), FeedEntry("31http://example.pl/rss")});
-  const Alert onBar = MakeAlert("Zwykla wiadomosc", 0, "http://example.pl/nowy", kNow);
+  const Alert onBar = MakeAlert("Zwykla wiadomosc", 0, "http://example.pl/nowy", kStateFileNow);
 
   EXPECT_EQ(WriteStateFile(lists, &onBar, {{"http://example.pl/rss", "\"v1\"", ""}}),
             "Tekvino state 2\n"
@@ -84,7 +81,8 @@ TEST(StateFileTest, ReadsBackEverythingItWrote) {
 
   const std::vector<Alert> expectedOrder = {onBar, lists.waiting.Entries()[1],
                                             lists.waiting.Entries()[0]};
-  const StateFileReading reading = ReadStateFile(WriteStateFile(lists, &onBar, validators), kNow);
+  const StateFileReading reading =
+      ReadStateFile(WriteStateFile(lists, &onBar, validators), kStateFileNow);
 
   ASSERT_FALSE(reading.fault) << reading.faultLine;
   const AlertLists& read = reading.state.lists;
@@ -99,20 +97,20 @@ TEST(StateFileTest, ReadsBackEverythingItWrote) {
 TEST(StateFileTest, AFileOfTheEarlierVersionStillReads) {
   const StateFileReading reading = ReadStateFile(
       "Tekvino state 1\n[feeds]\n[waiting]\n[read later]\nhttp://example.pl/x\n[seen]\n[end]\n",
-      kNow);
+      kStateFileNow);
   ASSERT_FALSE(reading.fault) << reading.faultLine;
   EXPECT_EQ(ReadLaterOf(reading.state.lists), std::vector<std::string>{"http://example.pl/x"});
   EXPECT_TRUE(reading.state.lists.lastTitles.empty());
   // A titles section is no part of that version.
   EXPECT_EQ(ReadStateFile("Tekvino state 1\n[feeds]\n[waiting]\n[read later]\n[seen]\n"
                           "[titles]\n[end]\n",
-                          kNow)
+                          kStateFileNow)
                 .fault,
             StateFault::kBadLine);
 }
 
 TEST(StateFileTest, AnEmptyStateReadsBackEmpty) {
-  const StateFileReading reading = ReadStateFile(WriteStateFile({}, nullptr, {}), kNow);
+  const StateFileReading reading = ReadStateFile(WriteStateFile({}, nullptr, {}), kStateFileNow);
   ASSERT_FALSE(reading.fault);
   EXPECT_EQ(reading.state.lists.seen.Size(), 0U);
   EXPECT_TRUE(reading.state.lists.waiting.Empty());
@@ -133,24 +131,24 @@ TEST_P(SeenExpiryTest, ALinkUnmetForElevenDaysIsDropped) {
   lists.seen.Add("http://example.pl/1", GetParam().lastMet);
   const std::string text = WriteStateFile(lists, nullptr, {});
 
-  const StateFileReading reading = ReadStateFile(text, kNow);
+  const StateFileReading reading = ReadStateFile(text, kStateFileNow);
   ASSERT_FALSE(reading.fault);
   EXPECT_EQ(reading.state.lists.seen.Contains("http://example.pl/1"), GetParam().kept)
       << GetParam().behaviour;
 
-  lists.seen.ForgetLongUnmet(kNow);
+  lists.seen.ForgetLongUnmet(kStateFileNow);
   EXPECT_EQ(lists.seen.Contains("http://example.pl/1"), GetParam().kept) << GetParam().behaviour;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ages, SeenExpiryTest,
-    ::testing::Values(ExpiryCase{"met just now", kNow, true},
-                      ExpiryCase{"met 255 hours ago", kNow - std::chrono::hours(255), true},
-                      ExpiryCase{"met exactly 11 days ago", At(2026, 12, 6, 10, 0), true},
-                      ExpiryCase{"met 11 days and a second ago", At(2026, 12, 6, 9, 59, 59), false},
-                      ExpiryCase{"met a month ago", At(2026, 11, 17, 10, 0), false},
-                      ExpiryCase{"met later than now, the clock set back", At(2026, 12, 18, 0, 0),
-                                 true}));
+    ::testing::Values(
+        ExpiryCase{"met just now", kStateFileNow, true},
+        ExpiryCase{"met 255 hours ago", kStateFileNow - std::chrono::hours(255), true},
+        ExpiryCase{"met exactly 11 days ago", At(2026, 12, 6, 10, 0), true},
+        ExpiryCase{"met 11 days and a second ago", At(2026, 12, 6, 9, 59, 59), false},
+        ExpiryCase{"met a month ago", At(2026, 11, 17, 10, 0), false},
+        ExpiryCase{"met later than now, the clock set back", At(2026, 12, 18, 0, 0), true}));
 
 TEST(SeenItemsTest, MeetingALinkAgainKeepsItAnotherElevenDays) {
   SeenItems seen;
@@ -166,9 +164,10 @@ TEST(SeenItemsTest, MeetingALinkAgainKeepsItAnotherElevenDays) {
 
 std::string FullState() {
   AlertLists lists;
-  lists.seen.Add("http://example.pl/1", kNow);
-  lists.seen.Add("http://example.pl/2", kNow);
-  lists.waiting.Insert(MakeAlert("Pierwszy", 4, "http://example.pl/a", kNow), QueueOrder::kArrival);
+  lists.seen.Add("http://example.pl/1", kStateFileNow);
+  lists.seen.Add("http://example.pl/2", kStateFileNow);
+  lists.waiting.Insert(MakeAlert("Pierwszy", 4, "http://example.pl/a", kStateFileNow),
+                       QueueOrder::kArrival);
   lists.readLater.Add("http://example.pl/x");
   return WriteStateFile(lists, nullptr, {{"http://example.pl/rss", "\"1\"", ""}});
 }
@@ -177,7 +176,7 @@ TEST(StateFileTest, EveryFileCutShortIsAFaultAndGivesNothing) {
   const std::string whole = FullState();
   const std::size_t firstLine = whole.find('\n');
   for (std::size_t length = 0; length < whole.size(); ++length) {
-    const StateFileReading reading = ReadStateFile(whole.substr(0, length), kNow);
+    const StateFileReading reading = ReadStateFile(whole.substr(0, length), kStateFileNow);
     ASSERT_TRUE(reading.fault) << "cut after " << length << " bytes";
     if (length > firstLine) {
       EXPECT_EQ(*reading.fault, StateFault::kCutShort) << length;
@@ -197,7 +196,7 @@ struct FaultCase {
 class StateFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(StateFaultTest, IsNamedWithItsLineAndNothingIsTaken) {
-  const StateFileReading reading = ReadStateFile(GetParam().text, kNow);
+  const StateFileReading reading = ReadStateFile(GetParam().text, kStateFileNow);
   ASSERT_TRUE(reading.fault) << GetParam().behaviour;
   EXPECT_EQ(*reading.fault, GetParam().fault) << GetParam().behaviour;
   EXPECT_EQ(reading.faultLine, GetParam().line) << GetParam().behaviour;

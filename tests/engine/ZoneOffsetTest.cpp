@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ZoneOffset.h"
+#include "tests/support/TestDates.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +57,6 @@ TEST(ZoneOffsetTest, ReadsTheZoneThatEndsTheDateAfterItsTime) {
   for (const auto& row : kZoneCases) {
     EXPECT_EQ(ReadZoneOffset(row.text), row.offset) << row.text;
   }
-}
-
-DateTime At(int year, int month, int day, int hour, int minute) {
-  return *EncodeDateTime({year, month, day, hour, minute, 0});
 }
 
 struct LocalCase {

@@ -22,7 +22,7 @@
 namespace tekvino {
 namespace {
 
-const QByteArray kFeed =
+const QByteArray kPoliteFeed =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><item>"
     "<title>Polite feed item</title></item></channel></rss>";
 const QByteArray kEtag = "\"v1\"";
@@ -57,7 +57,7 @@ class PoliteRequestTest : public testing::Test {
   void ExpectWholeAnswerToPlainRequest(const FetchResult& result) const {
     EXPECT_TRUE(result.ok);
     EXPECT_FALSE(result.notModified);
-    EXPECT_EQ(result.body, kFeed);
+    EXPECT_EQ(result.body, kPoliteFeed);
     EXPECT_FALSE(LastRequest().headers.contains("if-none-match"));
     EXPECT_FALSE(LastRequest().headers.contains("if-modified-since"));
   }
@@ -71,7 +71,7 @@ class PoliteRequestTest : public testing::Test {
 };
 
 TEST_F(PoliteRequestTest, AsksForCompressedBodies) {
-  server_.Route("/feed", TestResponse::Ok(kFeed));
+  server_.Route("/feed", TestResponse::Ok(kPoliteFeed));
   FetchFeed();
   const QByteArray accepted = LastRequest().headers.value("accept-encoding");
   EXPECT_TRUE(accepted.contains("gzip")) << accepted.toStdString();
@@ -79,12 +79,12 @@ TEST_F(PoliteRequestTest, AsksForCompressedBodies) {
 }
 
 TEST_F(PoliteRequestTest, FirstRequestAsksUnconditionally) {
-  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, kModified));
+  server_.Route("/feed", TestResponse::Ok(kPoliteFeed).Validated(kEtag, kModified));
   ExpectWholeAnswerToPlainRequest(FetchFeed());
 }
 
 TEST_F(PoliteRequestTest, UnchangedFeedAnswers304WithoutBodyAndIsNoFailure) {
-  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, kModified));
+  server_.Route("/feed", TestResponse::Ok(kPoliteFeed).Validated(kEtag, kModified));
   FetchFeed();
   const FetchResult second = FetchFeed();
 
@@ -97,7 +97,7 @@ TEST_F(PoliteRequestTest, UnchangedFeedAnswers304WithoutBodyAndIsNoFailure) {
 }
 
 TEST_F(PoliteRequestTest, LastModifiedAloneIsSentBack) {
-  server_.Route("/feed", TestResponse::Ok(kFeed).Validated({}, kModified));
+  server_.Route("/feed", TestResponse::Ok(kPoliteFeed).Validated({}, kModified));
   FetchFeed();
   EXPECT_TRUE(FetchFeed().notModified);
   EXPECT_FALSE(LastRequest().headers.contains("if-none-match"));
@@ -105,7 +105,7 @@ TEST_F(PoliteRequestTest, LastModifiedAloneIsSentBack) {
 }
 
 TEST_F(PoliteRequestTest, ValidatorsOutlive304Answers) {
-  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, {}));
+  server_.Route("/feed", TestResponse::Ok(kPoliteFeed).Validated(kEtag, {}));
   FetchFeed();
   FetchFeed();
   EXPECT_TRUE(FetchFeed().notModified);
@@ -113,16 +113,16 @@ TEST_F(PoliteRequestTest, ValidatorsOutlive304Answers) {
 }
 
 TEST_F(PoliteRequestTest, WholeConditionAsksWithoutValidators) {
-  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, kModified));
+  server_.Route("/feed", TestResponse::Ok(kPoliteFeed).Validated(kEtag, kModified));
   FetchFeed();
   ExpectWholeAnswerToPlainRequest(FetchFeed(FeedDownloader::Condition::kWhole));
 }
 
 TEST_F(PoliteRequestTest, ChangedFeedGivesItsNewValidators) {
-  server_.Route("/feed", TestResponse::Ok(kFeed).Validated(kEtag, {}));
+  server_.Route("/feed", TestResponse::Ok(kPoliteFeed).Validated(kEtag, {}));
   FetchFeed();
-  server_.Route("/feed", TestResponse::Ok(kFeed + " ").Validated("\"v2\"", {}));
-  EXPECT_EQ(FetchFeed().body, kFeed + " ");
+  server_.Route("/feed", TestResponse::Ok(kPoliteFeed + " ").Validated("\"v2\"", {}));
+  EXPECT_EQ(FetchFeed().body, kPoliteFeed + " ");
   EXPECT_TRUE(FetchFeed().notModified);
   EXPECT_EQ(LastRequest().headers.value("if-none-match"), "\"v2\"");
 }
@@ -190,7 +190,7 @@ TEST_F(PoliteRequestTest, AWaitEndsAndTheFeedIsAskedAgain) {
   EXPECT_FALSE(FetchFeed().ok);
   EXPECT_EQ(server_.RequestCount("/feed"), 1) << "still waiting a second before the time";
   clock_.Set(clock_.Now() + std::chrono::seconds(1));
-  server_.Route("/feed", TestResponse::Ok(kFeed));
+  server_.Route("/feed", TestResponse::Ok(kPoliteFeed));
   const FetchResult later = FetchFeed();
   EXPECT_TRUE(later.ok) << DescribeFeedFailureInEnglish(later.failure).toStdString();
   EXPECT_EQ(server_.RequestCount("/feed"), 2);

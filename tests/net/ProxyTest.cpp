@@ -17,7 +17,7 @@
 namespace tekvino {
 namespace {
 
-const QByteArray kFeed =
+const QByteArray kProxiedFeed =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><item>"
     "<title>Feed item behind a proxy</title></item></channel></rss>";
 // .invalid never resolves: only a proxy can fetch it.
@@ -33,8 +33,8 @@ class ProxyTest : public testing::Test {
     ASSERT_NE(plainPort_, 0);
     ASSERT_NE(tlsPort_, 0);
     ASSERT_NE(proxy_.Listen(), 0);
-    server_.Route("/feed", TestResponse::Ok(kFeed));
-    proxy_.Route(kUnresolvable, TestResponse::Ok(kFeed));
+    server_.Route("/feed", TestResponse::Ok(kProxiedFeed));
+    proxy_.Route(kUnresolvable, TestResponse::Ok(kProxiedFeed));
   }
 
   FetchResult Fetch(FeedDownloader& downloader, const QUrl& url) {
@@ -60,7 +60,7 @@ class ProxyTest : public testing::Test {
 TEST_F(ProxyTest, WithoutProxySettingsFeedsAreFetchedDirectly) {
   const FetchResult result = Fetch(server_.Url(plainPort_, "/feed"));
   EXPECT_TRUE(result.ok) << DescribeFeedFailureInEnglish(result.failure).toStdString();
-  EXPECT_EQ(result.body, kFeed);
+  EXPECT_EQ(result.body, kProxiedFeed);
   EXPECT_TRUE(proxy_.RequestLines().isEmpty());
 }
 
@@ -68,7 +68,7 @@ TEST_F(ProxyTest, FeedWhoseHostDoesNotResolveIsFetchedThroughHttpProxy) {
   const ScopedEnvironment environment{{"http_proxy", proxy_.Address()}};
   const FetchResult result = Fetch(QUrl(kUnresolvable));
   EXPECT_TRUE(result.ok) << DescribeFeedFailureInEnglish(result.failure).toStdString();
-  EXPECT_EQ(result.body, kFeed);
+  EXPECT_EQ(result.body, kProxiedFeed);
   EXPECT_EQ(proxy_.RequestLines(),
             QList<QByteArray>{"GET " + kUnresolvable.toUtf8() + " HTTP/1.1"});
 }
@@ -83,7 +83,7 @@ TEST_F(ProxyTest, HttpsGoesThroughATunnelAndTheCertificateIsStillChecked) {
   const ScopedEnvironment environment{{"https_proxy", proxy_.Address()}};
   const FetchResult trusted = Fetch(server_.Url(tlsPort_, "/feed"));
   EXPECT_TRUE(trusted.ok) << DescribeFeedFailureInEnglish(trusted.failure).toStdString();
-  EXPECT_EQ(trusted.body, kFeed);
+  EXPECT_EQ(trusted.body, kProxiedFeed);
 
   FeedDownloader untrusting(clock_);
   const FetchResult untrusted = Fetch(untrusting, server_.Url(tlsPort_, "/feed"));

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,16 +19,6 @@
 
 namespace tekvino {
 namespace {
-
-// The message box of that name on the screen, or none.
-QMessageBox* Shown(const QString& name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == name && widget->isVisible()) {
-      return qobject_cast<QMessageBox*>(widget);
-    }
-  }
-  return nullptr;
-}
 
 TEST(ConfigIniTest, OneThatCannotBeReadIsToldAndNeverSavedOver) {
   ProgramFolder folder;

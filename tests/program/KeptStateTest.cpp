@@ -2,7 +2,6 @@
 #include <signal.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,15 +60,6 @@ std::vector<std::string> WaitingLinks(AlertQueue queue) {
 bool WaitForCycleEnd(Program& program, int cycles = 1) {
   QSignalSpy finished(&program.Inside().cycle, &UpdateCycle::finished);
   return QTest::qWaitFor([&] { return finished.count() >= cycles; }, 10000);
-}
-
-QMessageBox* Shown(const QString& name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == name && widget->isVisible()) {
-      return qobject_cast<QMessageBox*>(widget);
-    }
-  }
-  return nullptr;
 }
 
 // The executable and its pictures in the folder, so that a copy started from there keeps its

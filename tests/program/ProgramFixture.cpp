@@ -75,4 +75,13 @@ void Answer(QMessageBox::StandardButton button, Question& seen) {
   poll->start(20);
 }
 
+QMessageBox* Shown(const QString& name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == name && widget->isVisible()) {
+      return qobject_cast<QMessageBox*>(widget);
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace tekvino

@@ -67,6 +67,9 @@ struct Question {
 // Answers the next modal message box with the button, as a person would click it.
 void Answer(QMessageBox::StandardButton button, Question& seen);
 
+// The message box of that name on the screen, or none.
+QMessageBox* Shown(const QString& name);
+
 // The bar standing still at its shown place above the 1080-pixel screen's bottom edge.
 inline bool RestsShown(TickerBar& bar) {
   return bar.y() == 1043 && !bar.Inside().slide.IsSliding();

@@ -10,7 +10,6 @@ namespace tekvino {
 namespace {
 
 const QByteArray kEndOfLine = "\r\n";
-const QByteArray kEndOfHead = "\r\n\r\n";
 
 // Copies whatever arrives on from to to, and closes to once from has gone.
 void Pipe(QTcpSocket* from, QTcpSocket* to) {

@@ -6,8 +6,6 @@
 namespace tekvino {
 namespace {
 
-const QByteArray kEndOfHead = "\r\n\r\n";
-
 QByteArray ReasonPhrase(int status) {
   switch (status) {
     case 200:

@@ -11,6 +11,9 @@
 
 namespace tekvino {
 
+// Where the head of an HTTP request or response ends.
+inline const QByteArray kEndOfHead = "\r\n\r\n";
+
 // One accepted connection of HttpTestServer: reads HTTP/1.1 requests one after another and
 // answers each as its route says. Deletes itself when the peer goes.
 class TestConnection : public QObject {

@@ -12,6 +12,12 @@ std::vector<PatternEntry> PatternsIn(std::string_view section,
   return patterns;
 }
 
+std::vector<std::string> TextsOf(const std::vector<PatternEntry>& patterns) {
+  std::vector<std::string> texts;
+  for (const PatternEntry& pattern : patterns) texts.push_back(pattern.text);
+  return texts;
+}
+
 std::array<std::vector<PatternEntry>, 4> AlertPatterns(
     const std::array<std::vector<std::string>, 4>& levels) {
   std::array<std::vector<PatternEntry>, 4> patterns;

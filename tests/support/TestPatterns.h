@@ -21,6 +21,9 @@ std::array<std::vector<PatternEntry>, 4> AlertPatterns(
 // The exclusions, from [wyjatki].
 std::vector<PatternEntry> Exclusions(const std::vector<std::string>& texts);
 
+// The texts of the patterns, in their order.
+std::vector<std::string> TextsOf(const std::vector<PatternEntry>& patterns);
+
 // What a failed expectation shows.
 void PrintTo(const PatternEntry& pattern, std::ostream* out);
 void PrintTo(const PatternGiveUp& giveUp, std::ostream* out);

@@ -4,24 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/engine/TestData.h"
 #include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
 
 constexpr std::string_view kAddress = "http://www.example.pl/feed";
-
-std::string ReadFixture(const std::string& path) {
-  std::ifstream file(std::string(TEKVINO_TEST_DATA) + "/" + path, std::ios::binary);
-  EXPECT_TRUE(file.good()) << path;
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // "title | link | date text | offset", in UTF-8.
 std::string Describe(const FeedItem& item) {
@@ -63,7 +56,7 @@ void PrintTo(const FixtureCase& test, std::ostream* out) { *out << test.file; }
 class FixtureFeedTest : public testing::TestWithParam<FixtureCase> {};
 
 TEST_P(FixtureFeedTest, ReadsTheItemsAPersonReadingTheFeedSees) {
-  const FeedReading reading = ReadFeed(ReadFixture(GetParam().file), kAddress);
+  const FeedReading reading = ReadFeed(ReadTestData(GetParam().file), kAddress);
   EXPECT_FALSE(reading.failure.has_value());
   EXPECT_EQ(Described(reading), GetParam().items);
 }
@@ -407,15 +400,15 @@ TEST(FeedReaderTest, ADateIsReadFromItsFirstKilobyte) {
   EXPECT_EQ(reading.items[0].pubDateText, "Tue,");
 }
 
-struct DateCase {
+struct DateCutCase {
   const char* pubDate;
   const char* expected;
   std::optional<int> utcOffset;
 };
 
-void PrintTo(const DateCase& test, std::ostream* out) { *out << test.pubDate; }
+void PrintTo(const DateCutCase& test, std::ostream* out) { *out << test.pubDate; }
 
-class DateCutTest : public testing::TestWithParam<DateCase> {};
+class DateCutTest : public testing::TestWithParam<DateCutCase> {};
 
 TEST_P(DateCutTest, KeepsTheDateFromAfterTheCommaToTheMinutes) {
   const FeedReading reading =
@@ -429,19 +422,19 @@ TEST_P(DateCutTest, KeepsTheDateFromAfterTheCommaToTheMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, DateCutTest,
-    testing::Values(DateCase{"Tue, 10 Jun 2003 04:00:00 GMT", "10 Jun 2003 04:00", 0},
-                    DateCase{"Mon, 05 Mar 2012 14:07:00 +0000", "05 Mar 2012 14:07", 0},
-                    DateCase{"2011-03-05T10:20:30+01:00", "2011-03-05T10:20", 60},
-                    DateCase{"Mon 05 Mar 2012 14:07:00", "Mon 05 Mar 2012 14:07", std::nullopt},
-                    DateCase{"Thu,  5 Apr 2012 10:00:00 GMT", "5 Apr 2012 10:00", 0},
-                    DateCase{"Fri,24 Nov 2023 18:28:36 -0000", "24 Nov 2023 18:28", 0},
-                    DateCase{"\n  Fri, 24 Nov 2023\t 18:28:36\n  GMT\n", "24 Nov 2023 18:28", 0},
-                    DateCase{"<![CDATA[Fri, 24 Nov 2023 18:28:36 GMT]]>", "24 Nov 2023 18:28", 0},
-                    DateCase{"2012-03-05", "2012-03-05", std::nullopt},
-                    DateCase{"2012-03", "20", std::nullopt},
-                    DateCase{"10 Jun 2003 04:00:00, GMT", "10 Jun 2003 04:00:00, GMT",
-                             std::nullopt},
-                    DateCase{"Fri, 01 Mar 2024 10:00", "01 Mar 2024 10:00", std::nullopt}));
+    testing::Values(
+        DateCutCase{"Tue, 10 Jun 2003 04:00:00 GMT", "10 Jun 2003 04:00", 0},
+        DateCutCase{"Mon, 05 Mar 2012 14:07:00 +0000", "05 Mar 2012 14:07", 0},
+        DateCutCase{"2011-03-05T10:20:30+01:00", "2011-03-05T10:20", 60},
+        DateCutCase{"Mon 05 Mar 2012 14:07:00", "Mon 05 Mar 2012 14:07", std::nullopt},
+        DateCutCase{"Thu,  5 Apr 2012 10:00:00 GMT", "5 Apr 2012 10:00", 0},
+        DateCutCase{"Fri,24 Nov 2023 18:28:36 -0000", "24 Nov 2023 18:28", 0},
+        DateCutCase{"\n  Fri, 24 Nov 2023\t 18:28:36\n  GMT\n", "24 Nov 2023 18:28", 0},
+        DateCutCase{"<![CDATA[Fri, 24 Nov 2023 18:28:36 GMT]]>", "24 Nov 2023 18:28", 0},
+        DateCutCase{"2012-03-05", "2012-03-05", std::nullopt},
+        DateCutCase{"2012-03", "20", std::nullopt},
+        DateCutCase{"10 Jun 2003 04:00:00, GMT", "10 Jun 2003 04:00:00, GMT", std::nullopt},
+        DateCutCase{"Fri, 01 Mar 2024 10:00", "01 Mar 2024 10:00", std::nullopt}));
 
 // Whatever part of it is kept to be read, a date is told as the feed wrote it.
 TEST(FeedReaderTest, KeepsTheWholeDateAsWritten) {
@@ -542,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FeedReaderTest, ReadsEveryTruncatedDocument) {
   for (const char* name : {"feeds/plain_utf8.xml", "feeds/blog_order.xml", "feeds/references.xml",
                            "feeds/rss1_prefixed.xml", "feeds/atom03.xml", "cycle/atom_blog.xml"}) {
-    const std::string document = ReadFixture(name);
+    const std::string document = ReadTestData(name);
     for (std::size_t length = 0; length <= document.size(); ++length) {
       const FeedReading reading = ReadFeed(document.substr(0, length), kAddress);
       EXPECT_LE(reading.items.size(), 40U) << name << " " << length;

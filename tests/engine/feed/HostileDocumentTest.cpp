@@ -10,7 +10,7 @@
 namespace tekvino {
 namespace {
 
-constexpr std::string_view kAddress = "http://example.pl/feed";
+constexpr std::string_view kHostileAddress = "http://example.pl/feed";
 constexpr std::size_t kLargestBody = 8 * 1024 * 1024;
 
 // A feed of each format with one good item before the hostile part, and its closing after.
@@ -42,7 +42,8 @@ class HostileDocumentTest : public testing::TestWithParam<Format> {
  protected:
   // The good item is read whatever follows it, and nothing else is.
   static void ExpectOnlyTheGoodItem(const std::string& hostile) {
-    const FeedReading reading = ReadFeed(GetParam().head + hostile + GetParam().tail, kAddress);
+    const FeedReading reading =
+        ReadFeed(GetParam().head + hostile + GetParam().tail, kHostileAddress);
     ASSERT_EQ(reading.items.size(), 1U);
     EXPECT_EQ(reading.items[0].link, "http://example.pl/good/1");
   }
@@ -85,7 +86,7 @@ TEST(HostileDocumentTest, EntityBombIsNeverExpanded) {
       "<?xml version=\"1.0\"?><!DOCTYPE feed [" + declarations +
           "]><feed xmlns=\"http://www.w3.org/2005/Atom\"><entry><title>Bomba &k; tu</title>"
           "<link href=\"http://example.pl/bomb/1\"/></entry></feed>",
-      kAddress);
+      kHostileAddress);
   ASSERT_EQ(reading.items.size(), 1U);
   EXPECT_EQ(reading.items[0].title, "Bomba &k; tu");
 }
@@ -97,7 +98,7 @@ TEST(HostileDocumentTest, ExternalEntityIsNeverFetched) {
       ReadFeed("<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY xxe SYSTEM \"file://" + secret +
                    "\">]><rss><channel><item><title>Przeciek &xxe; tutaj</title>"
                    "<link>http://example.pl/xxe/1</link></item></channel></rss>",
-               kAddress);
+               kHostileAddress);
   ASSERT_EQ(reading.items.size(), 1U);
   EXPECT_EQ(reading.items[0].title, "Przeciek &xxe; tutaj");
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,17 +8,12 @@
 #include "engine/FeedListAddition.h"
 #include "engine/feed/OpmlReader.h"
 #include "engine/feed/OpmlWriter.h"
+#include "tests/engine/TestData.h"
 #include "tests/support/FeedEntries.h"
 #include "tests/support/Win1250Text.h"
 
 namespace tekvino {
 namespace {
-
-std::string ReadFixture(const std::string& path) {
-  std::ifstream file(std::string(TEKVINO_TEST_DATA) + "/opml/" + path, std::ios::binary);
-  EXPECT_TRUE(file.good()) << path;
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // "address | label | unwanted levels", in UTF-8.
 std::vector<std::string> Described(const OpmlReading& reading) {
@@ -43,7 +36,7 @@ void PrintTo(const OpmlCase& test, std::ostream* out) { *out << test.file; }
 class OpmlFileTest : public testing::TestWithParam<OpmlCase> {};
 
 TEST_P(OpmlFileTest, ReadsEveryFeedInDocumentOrder) {
-  const OpmlReading reading = ReadOpml(ReadFixture(GetParam().file));
+  const OpmlReading reading = ReadOpml(ReadTestData(std::string("opml/") + GetParam().file));
   EXPECT_EQ(reading.problem, OpmlReading::Problem::kNone);
   EXPECT_EQ(Described(reading), GetParam().feeds);
   EXPECT_EQ(reading.notWebAddresses, GetParam().notWebAddresses);
@@ -149,7 +142,7 @@ TEST(OpmlTest, WritesOpmlTwoInUtf8WithTheLabelAndOurLevels) {
 }
 
 TEST(OpmlTest, ImportingSkipsWhatTheListHoldsAndSaysWhatDidNotFit) {
-  const OpmlReading reading = ReadOpml(ReadFixture("nested_categories.opml"));
+  const OpmlReading reading = ReadOpml(ReadTestData("opml/nested_categories.opml"));
   const FeedListAddition addition = AddFeedEntries(
       {FeedEntry("2http://kawiarnia.example.pl/rss.xml/")}, OpmlEntries(reading.feeds));
   EXPECT_EQ(EntryTexts(addition.added), (std::vector<std::string>{

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   // Whatever came in, our own export of it reads back as the same entries.
-  const std::vector<std::string> entries = OpmlEntries(reading.feeds);
+  const std::vector<FeedEntry> entries = OpmlEntries(reading.feeds);
   const OpmlReading again = ReadOpml(WriteOpml(entries));
   if (again.problem != OpmlReading::Problem::kNone || OpmlEntries(again.feeds) != entries) {
     std::abort();

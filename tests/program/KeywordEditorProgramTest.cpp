@@ -51,8 +51,9 @@ TEST(KeywordEditorProgramTest, ASavedPatternIsWhatTheNextCycleUses) {
   KeywordEditor* editor = program.Inside().keywordEditor;
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-  // Its shortcuts (Ctrl+S below) work in the active window only.
-  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+  // Its shortcuts (Ctrl+S below) work in the active window only. The window manager may take
+  // seconds to hand over the focus while the sanitizer suites run beside this one.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor, 20000));
   // Every title of the last cycle, admitted or not.
   ASSERT_EQ(editor->Preview().Titles().size(), 2U);
   EXPECT_EQ(editor->Preview().Verdict(0).level, 3);

@@ -244,7 +244,10 @@ class BodyReader {
     std::string feedEntry;
     PreviewTitle title;
     if (const auto fault = Fields(*fields, 0, {&feedEntry, &title.title})) return fault;
-    title.feed = FeedEntry(feedEntry);
+    // A feed's titles stand together: its entry is read once, not once per title.
+    const std::vector<PreviewTitle>& titles = state_.lists.lastTitles;
+    title.feed = !titles.empty() && titles.back().feed.Text() == feedEntry ? titles.back().feed
+                                                                           : FeedEntry(feedEntry);
     state_.lists.lastTitles.push_back(std::move(title));
     return std::nullopt;
   }

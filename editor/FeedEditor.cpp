@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/FeedEditor.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 
 #include "common/IniSave.h"
 #include "common/QtText.h"
+#include "editor/DeclinedLines.h"
 #include "editor/FeedDiscovery.h"
 #include "editor/FeedTree.h"
 #include "editor/OpmlFiles.h"
@@ -21,7 +24,6 @@
 #include "engine/ConfigFile.h"
 #include "engine/FeedAddress.h"
 #include "engine/FeedChoices.h"
-#include "engine/FeedListAddition.h"
 #include "engine/IniFile.h"
 
 namespace tekvino {
@@ -100,6 +102,7 @@ FeedEditor::FeedEditor(QString configFile, const QString& imagesFolder)
   discovery_ = new FeedDiscovery(this);
   connect(discovery_, &FeedDiscovery::finished, this, &FeedEditor::ApplyDiscovery);
   connect(this, &QDialog::finished, discovery_, &FeedDiscovery::Cancel);
+  connect(this, &QDialog::finished, this, &FeedEditor::TellDeclined);
   connect(this, &QDialog::finished, this, &FeedEditor::ApplyTree);
 
   auto* addressRow = new QHBoxLayout(addressPanel);
@@ -133,30 +136,36 @@ void FeedEditor::ConfirmAddresses() {
   for (const QString& line : memo_->toPlainText().split(QLatin1Char('\n'))) {
     lines.push_back(ToWin1250(line));
   }
-  const FeedListAddition distinct = AddFeedEntries({}, ConfirmableLines(lines));
-  const std::vector<FeedEntry>& entries = distinct.entries;
-  if (entries.empty()) return;
-  if (!distinct.skipped.empty()) TellSkipped(distinct.skipped);
-  Store(entries);
-  ShowEntries(entries);
+  const ConfirmedList confirmed = ConfirmLines(tree_->Entries(), lines);
+  // What an earlier confirmation still waits to tell is told with this one.
+  declined_.insert(declined_.end(), confirmed.declined.begin(), confirmed.declined.end());
+  if (confirmed.entries.empty()) {
+    TellDeclined();
+    return;
+  }
+  Store(confirmed.entries);
+  ShowEntries(confirmed.entries);
   confirmedMemo_ = memo_->toPlainText();
   memo_->setToolTip({});
+  // Only what is new is looked at: the feeds already listed were looked at when they came.
+  typedLines_.clear();
   std::vector<std::string> addresses;
-  for (const FeedEntry& entry : entries) addresses.push_back(entry.Address());
+  for (const FeedEntry& entry : confirmed.added) {
+    addresses.push_back(entry.Address());
+    typedLines_.emplace(entry.Address(), entry.Text());
+  }
   discovery_->Start(addresses);
 }
 
 // The tree's entries as they stand now, since the user may have ticked meanwhile.
 void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses) {
   std::vector<FeedEntry> entries = tree_->Entries();
-  std::vector<std::string> withoutFeeds;
-  std::vector<std::string> skipped;
   QStringList notes;
   bool replaced = false;
   for (const DiscoveredAddress& discovered : addresses) {
     if (!discovered.isWebPage) continue;
     if (discovered.feeds.isEmpty()) {
-      withoutFeeds.push_back(discovered.address);
+      pagesWithoutFeeds_.push_back(discovered.address);
       continue;
     }
     notes.append(
@@ -171,11 +180,12 @@ void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses)
       replaced = true;
       // A page whose feed the list already holds goes, so that no feed is fetched twice.
       const FeedEntry& page = entries[at];
-      const bool listed = std::ranges::any_of(entries, [&feed, &page](const FeedEntry& other) {
+      const auto listed = std::ranges::find_if(entries, [&feed, &page](const FeedEntry& other) {
         return &other != &page && SameFeedAddress(other.Address(), feed);
       });
-      if (listed) {
-        skipped.push_back(feed);
+      if (listed != entries.end()) {
+        declined_.push_back({typedLines_[discovered.address],
+                             DeclinedLine::Reason::kFeedOfPageListed, listed->Address()});
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
       } else {
         entries[at] = page.WithAddress(feed);
@@ -183,7 +193,6 @@ void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses)
       }
     }
   }
-  if (!skipped.empty()) TellSkipped(skipped);
   if (replaced) {
     Store(entries);
     // What the user typed into the memo meanwhile stays there, to be confirmed or not.
@@ -192,8 +201,9 @@ void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses)
     ShowEntries(entries);
     if (memoEdited) memo_->setPlainText(memo);
   }
-  tree_->MarkPagesWithoutFeeds(withoutFeeds);
+  tree_->MarkPagesWithoutFeeds(pagesWithoutFeeds_);
   memo_->setToolTip(notes.join(QLatin1Char('\n')));
+  TellDeclined();
 }
 
 void FeedEditor::ChooseImportFile() {
@@ -229,27 +239,33 @@ void FeedEditor::ExportOpml(const QString& path) {
 
 // Our own dialog, not the desktop's, so that it stands above this dialog, which stays on top.
 QFileDialog* FeedEditor::OpmlDialog(const char* name, const QString& title) {
-  auto* dialog = new QFileDialog(this, title, QString(),
+  auto* dialog = new QFileDialog(this, title, opmlFolder_,
                                  QString::fromUtf8("Listy kanałów OPML (*.opml *.xml)"));
   dialog->setObjectName(name);
+  connect(dialog, &QFileDialog::fileSelected, this,
+          [this](const QString& path) { opmlFolder_ = QFileInfo(path).absolutePath(); });
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   return dialog;
 }
 
-void FeedEditor::TellSkipped(const std::vector<std::string>& addresses) {
-  QStringList listed;
-  for (const std::string& address : addresses) listed.append(FromWin1250(address));
-  Tell(QMessageBox::Information, QString::fromUtf8("Pominięto adresy, które już są na liście: %1.")
-                                     .arg(listed.join(QStringLiteral(", "))));
+// Said once for a confirmation, after the new addresses were looked at, or when the dialog
+// closes before that.
+void FeedEditor::TellDeclined() {
+  if (declined_.empty()) return;
+  const DeclinedLinesMessage message = DescribeDeclinedLines(declined_);
+  declined_.clear();
+  QMessageBox* box = Tell(QMessageBox::Information, message.text);
+  box->setDetailedText(message.details);
 }
 
 // A message that does not hold up the dialog.
-void FeedEditor::Tell(QMessageBox::Icon icon, const QString& text) {
+QMessageBox* FeedEditor::Tell(QMessageBox::Icon icon, const QString& text) {
   auto* box = new QMessageBox(icon, QStringLiteral("Tekvino"), text, QMessageBox::Ok, this);
   box->setObjectName("feedListMessage");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
+  return box;
 }
 
 void FeedEditor::showEvent(QShowEvent* event) {
@@ -263,6 +279,7 @@ void FeedEditor::ShowEntries(const std::vector<FeedEntry>& entries) {
   for (const FeedEntry& entry : entries) addresses.append(FromWin1250(entry.Address()));
   memo_->setPlainText(addresses.join(QLatin1Char('\n')));
   tree_->ShowFeeds(entries);
+  tree_->MarkPagesWithoutFeeds(pagesWithoutFeeds_);
 }
 
 void FeedEditor::ApplyTree() {

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QDir>
 #include <QMessageBox>
 #include <QString>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/FeedChoices.h"
 #include "engine/FeedEntry.h"
 
 class QFileDialog;
@@ -23,10 +26,11 @@ struct DiscoveredAddress;
 // in the tree, level by level, the feeds whose alerts of that level are wanted.
 //
 // Each opening shows [adres] as config.ini holds it. "Potwierdź wprowadzone adresy RSS"
-// writes the memo's addresses to [adres] and shows them in the tree, every level ticked but
-// those whose digits were typed in front of an address; an address already among them is
-// skipped, and a message names it. Closing the dialog, however it is
-// closed, writes the tree's choice to [adres] and announces it.
+// writes the memo's addresses to [adres] and shows them in the tree: a feed already listed
+// keeps the levels chosen for it, a new one wants every level but those whose digits were typed
+// in front of its address. One message lists the lines it did not take, each with its reason.
+// Closing the dialog, however it is closed, writes the tree's choice to [adres] and announces
+// it.
 class FeedEditor : public QDialog {
   Q_OBJECT
 
@@ -35,16 +39,16 @@ class FeedEditor : public QDialog {
 
   // Reads [adres] again and shows the dialog; an open dialog only comes to the front.
   void Open();
-  // What "Potwierdź wprowadzone adresy RSS" does. A memo without an address long enough to
-  // be read back changes nothing. Then, in the background, every web address is looked at:
-  // a web page is replaced by the first feed it advertises (the memo's tool tip names all it
-  // advertises), or dropped when the list holds that feed already, or, advertising none, kept
-  // and marked in the tree. Closing the dialog stops
-  // the search.
+  // What "Potwierdź wprowadzone adresy RSS" does. A memo without an address to take changes
+  // nothing. Then, in the background, every new web address is looked at: a web page is
+  // replaced by the first feed it advertises (the memo's tool tip names all it advertises), or
+  // dropped when the list holds that feed already, or, advertising none, kept and marked in the
+  // tree. What was not taken is told once that is done. Closing the dialog stops the search.
   void ConfirmAddresses();
   // "Importuj z OPML…" and "Eksportuj do OPML…": each opens a file dialog that does not hold
-  // up this one. An import adds the file's feeds that the list lacks and says what it did; an
-  // export writes the tree's feeds, atomically.
+  // up this one, in the folder of the last OPML file chosen, at first the home folder. An
+  // import adds the file's feeds that the list lacks and says what it did; an export writes the
+  // tree's feeds, atomically.
   void ChooseImportFile();
   void ChooseExportFile();
   void ImportOpml(const QString& path);
@@ -68,14 +72,18 @@ class FeedEditor : public QDialog {
   void ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses);
   void Store(const std::vector<FeedEntry>& entries);
   QFileDialog* OpmlDialog(const char* name, const QString& title);
-  void TellSkipped(const std::vector<std::string>& addresses);
-  void Tell(QMessageBox::Icon icon, const QString& text);
+  void TellDeclined();
+  QMessageBox* Tell(QMessageBox::Icon icon, const QString& text);
 
   const QString configFile_;
   FeedTree* tree_;
   QPlainTextEdit* memo_;
   FeedDiscovery* discovery_;
-  QString confirmedMemo_;  // the memo as the last confirmation left it
+  QString confirmedMemo_;                          // the memo as the last confirmation left it
+  std::vector<DeclinedLine> declined_;             // of the last confirmation, not told yet
+  std::map<std::string, std::string> typedLines_;  // a new address: its line as typed
+  std::vector<std::string> pagesWithoutFeeds_;     // web pages that advertise no feed
+  QString opmlFolder_ = QDir::homePath();          // where the last OPML file was chosen
 };
 
 }  // namespace tekvino

@@ -24,6 +24,7 @@ class FeedEntry {
   const std::string& Label() const { return label_; }
   // Whether the level's alerts are turned away: its digit stands anywhere before the address.
   bool Unwanted(int level) const;
+  bool HasUnwantedLevels() const { return unwantedLevels_ != 0; }
   // The same levels turned away from another address.
   FeedEntry WithAddress(std::string_view address) const;
 

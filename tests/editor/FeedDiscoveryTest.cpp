@@ -109,12 +109,13 @@ TEST_F(FeedDiscoveryTest, PagesAreAskedThroughTheProxyTheEnvironmentNames) {
   EXPECT_EQ(proxy.RequestLines(), QList<QByteArray>{"GET http://news.invalid/blog/ HTTP/1.1"});
 }
 
-// A page and the feed it advertises, both confirmed: the page goes, and the editor says so.
+// A page and the feed it advertises, both confirmed: the page goes, and one message says so
+// in the lines as typed, with whatever else the confirmation did not take.
 TEST_F(FeedDiscoveryTest, APageWhoseFeedIsListedAlreadyGoesSoNoFeedIsFetchedTwice) {
   server_.Route("/strona",
                 HtmlPage("<link rel=\"alternate\" type=\"application/rss+xml\" href=\"/rss\">"));
   server_.Route("/rss", TestResponse::Ok(kRss));
-  Confirm({Url("/strona"), Url("/rss") + "/"});
+  Confirm({"2" + Url("/strona"), Url("/rss") + "/", "krótki"});
   ASSERT_TRUE(WaitForDiscovery());
 
   EXPECT_EQ(FeedsInConfig(), std::vector<std::string>{Url("/rss") + "/"});
@@ -123,8 +124,12 @@ TEST_F(FeedDiscoveryTest, APageWhoseFeedIsListedAlreadyGoesSoNoFeedIsFetchedTwic
     message = editor_->findChild<QMessageBox*>("feedListMessage");
     return message != nullptr && message->isVisible();
   }));
-  EXPECT_TRUE(message->text().contains(QString::fromStdString(Url("/rss"))))
-      << message->text().toStdString();
+  EXPECT_EQ(editor_->findChildren<QMessageBox*>().size(), 1);
+  EXPECT_EQ(message->text(),
+            QString::fromUtf8("Nie dodano wierszy:\n"
+                              "„krótki” – za krótki, by był adresem kanału\n"
+                              "„2%1” – to strona WWW, a jej kanał %2/ już jest na liście")
+                .arg(QString::fromStdString(Url("/strona")), QString::fromStdString(Url("/rss"))));
   message->accept();
 }
 

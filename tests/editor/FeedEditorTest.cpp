@@ -10,10 +10,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -104,14 +106,20 @@ class FeedEditorTest : public testing::Test {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
   }
-  // Clicks the button, then types the path into the file dialog it opens and presses Enter.
-  void ChooseFile(const char* button, const char* dialogName, const QString& path) {
+  // Clicks the button and waits for the file dialog it opens.
+  QFileDialog* OpenFileDialog(const char* button, const char* dialogName) {
     Click(button);
     QFileDialog* dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
       dialog = editor_->findChild<QFileDialog*>(dialogName);
       return dialog != nullptr && dialog->isVisible();
     }));
+    return dialog;
+  }
+  // Clicks the button, then types the path into the file dialog it opens and presses Enter.
+  void ChooseFile(const char* button, const char* dialogName, const QString& path) {
+    QFileDialog* dialog = OpenFileDialog(button, dialogName);
+    ASSERT_NE(dialog, nullptr);
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
     name->setText(path);
@@ -250,6 +258,10 @@ TEST_F(FeedEditorTest, AnEmptyMemoOrOneWithoutALongEnoughLineChangesNothing) {
     EXPECT_TRUE(Ticked(0, kA)) << memo;
     EXPECT_EQ(Tree().LevelRow(0)->childCount(), 1) << memo;
   }
+  // Only the lines that were there are named: blank ones are no lines.
+  EXPECT_EQ(TakeMessage(), QString::fromUtf8("Nie dodano wierszy:\n"
+                                             "„abc” – za krótki, by był adresem kanału\n"
+                                             "„http://a.p” – za krótki, by był adresem kanału"));
   QFile file(ConfigFile());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), config);
@@ -257,10 +269,10 @@ TEST_F(FeedEditorTest, AnEmptyMemoOrOneWithoutALongEnoughLineChangesNothing) {
 
 TEST_F(FeedEditorTest, ConfirmingWritesTheLongEnoughLinesTrimmedAndTicksAllBarTypedDigits) {
   WriteConfig(QByteArray("[config]\nCzas=10\n[adres]\n0=") + kC.c_str() + "\n7=" + kC.c_str() +
-              "\n");
+              "\n8=moje notatki o kanałach\n");
   OpenEditor();
-  TypeAddresses(QString::fromStdString("  " + kA + "\t\nshort\nhttp://a.p\n3" + kB +
-                                       "\nmoje notatki o kanałach\n"));
+  TypeAddresses(QString::fromStdString("  " + kA + "\t\nshort\nhttp://a.p\n3" + kB + "\n") +
+                QString::fromUtf8("moje notatki o kanałach\nftp://pliki.example.pl/rss\n"));
   EXPECT_EQ(FeedsInConfig(), (Entries{kA, "3" + kB,
                                       "moje notatki o kana\xB3"
                                       "ach"}));
@@ -271,12 +283,38 @@ TEST_F(FeedEditorTest, ConfirmingWritesTheLongEnoughLinesTrimmedAndTicksAllBarTy
   EXPECT_TRUE(Ticked(2, kB));
   EXPECT_EQ(editor_->Memo().toPlainText(), QString::fromStdString(kA + "\n" + kB + "\n") +
                                                QString::fromUtf8("moje notatki o kanałach"));
+  EXPECT_EQ(TakeMessage(),
+            QString::fromUtf8("Nie dodano wierszy:\n"
+                              "„short” – za krótki, by był adresem kanału\n"
+                              "„http://a.p” – za krótki, by był adresem kanału\n"
+                              "„ftp://pliki.example.pl/rss” – to nie jest adres http ani https"));
 
-  // A line that is no web address is kept as typed, and marked.
+  // A line that is no web address, kept from before, stays as it was, and marked.
   QTreeWidgetItem* notes = Tree().LevelRow(0)->child(2);
   EXPECT_FALSE(notes->icon(FeedTree::kTextColumn).isNull());
   EXPECT_FALSE(notes->toolTip(FeedTree::kTextColumn).isEmpty());
   EXPECT_TRUE(Tree().LevelRow(0)->child(0)->icon(FeedTree::kTextColumn).isNull());
+}
+
+// The memo shows the addresses without their digits: adding one feed must not reset the
+// levels chosen for the others, those written in config.ini and those ticked since.
+TEST_F(FeedEditorTest, AddingAFeedKeepsTheLevelsChosenForEveryOther) {
+  WriteConfig(QByteArray("[adres]\n0=0") + kA.c_str() + "\n1=31" + kB.c_str() +
+              "\n2=" + kC.c_str() + "\n");
+  OpenEditor();
+  ClickBox(Tree().FeedRow(4, kC));
+  const std::string added = "http://d.example.pl/rss";
+  editor_->Memo().moveCursor(QTextCursor::End);
+  QTest::keyClick(&editor_->Memo(), Qt::Key_Return);
+  QTest::keyClicks(&editor_->Memo(), QString::fromStdString(added));
+  Click("confirmButton");
+
+  const Entries expected{"0" + kA, "31" + kB, "4" + kC, added};
+  EXPECT_EQ(FeedsInConfig(), expected);
+  for (int level = 0; level < 5; ++level) EXPECT_TRUE(Ticked(level, added)) << level;
+  EXPECT_EQ(CloseEditor(), expected);
+  EXPECT_EQ(FeedsInConfig(), expected);
+  EXPECT_EQ(editor_->findChild<QMessageBox*>("feedListMessage"), nullptr);
 }
 
 // A hand-written list may skip keys, and the program polls every feed in it: opening and
@@ -398,6 +436,26 @@ TEST_F(FeedEditorTest, ImportAddsTheFeedsTheListLacksAndSaysWhatItSkipped) {
   EXPECT_EQ(CloseEditor(), expected);
 }
 
+TEST_F(FeedEditorTest, OpmlDialogsOpenInTheHomeFolderAndThenWhereTheLastFileWasChosen) {
+  OpenEditor();
+  QFileDialog* first = OpenFileDialog("exportButton", "opmlExportDialog");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->directory().absolutePath(), QDir::homePath());
+  first->reject();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor_->findChild<QFileDialog*>() == nullptr; }));
+
+  ChooseFile("importButton", "opmlImportDialog", Fixture("nested_categories.opml"));
+  TakeMessage();
+  for (const auto& [button, name] : {std::pair{"exportButton", "opmlExportDialog"},
+                                     std::pair{"importButton", "opmlImportDialog"}}) {
+    QFileDialog* next = OpenFileDialog(button, name);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->directory().absolutePath(), QDir(Fixture("")).absolutePath()) << name;
+    next->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor_->findChild<QFileDialog*>() == nullptr; }));
+  }
+}
+
 TEST_F(FeedEditorTest, AnExportImportedIntoAnEmptyListGivesItBackLevelsIncluded) {
   const Entries written = {"31" + kA, kB, "0" + kC};
   WriteConfig(QByteArray("[adres]\n0=") + written[0].c_str() + "\n1=" + written[1].c_str() +
@@ -469,6 +527,21 @@ TEST_F(FeedEditorTest, ScreenshotWithAFewFeeds) {
   QTest::qWait(600);  // the rows' opening animation
   const QString path = QDir(TEKVINO_SCREENSHOT_DIR).filePath("feed_editor.png");
   EXPECT_TRUE(editor_->grab().save(path, "PNG")) << path.toStdString();
+
+  // What a confirmation did not take, in a box above the editor.
+  editor_->Memo().appendPlainText(QString::fromStdString(kA + "/\nkrótki\nwww.example.pl/rss"));
+  Click("confirmButton");
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    box = editor_->findChild<QMessageBox*>("feedListMessage");
+    return box != nullptr && box->isVisible();
+  }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+  QTest::qWait(200);
+  const QString withMessage = QDir(TEKVINO_SCREENSHOT_DIR).filePath("feed_editor_declined.png");
+  EXPECT_TRUE(editor_->screen()->grabWindow(0).save(withMessage, "PNG"))
+      << withMessage.toStdString();
+  box->accept();
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ FeedDownloader::FetchId FeedDownloader::Fetch(const QUrl& url, Condition conditi
   // Without a configuration of ours Qt builds its default one at the first https connection,
   // which spares a start without https feeds loading the TLS library.
   if (tls_) request.setSslConfiguration(*tls_);
-  // Qt itself asks for gzip and deflate bodies and decompresses them.
+  // Asked for here, Qt leaves the body compressed: FeedRequest inflates it piece by piece as it
+  // arrives and stops at the body limit. Qt's own decompression holds as much as a whole
+  // received piece inflates to, and when it gives up it never finishes the reply.
+  request.setRawHeader("Accept-Encoding", "gzip, deflate");
   if (const auto known = validators_.constFind(url);
       condition == Condition::kIfChanged && known != validators_.cend()) {
     if (!known->etag.isEmpty()) request.setRawHeader("If-None-Match", known->etag);

@@ -60,6 +60,12 @@ FeedFailure::Kind NetworkFailureKind(QNetworkReply::NetworkError error) {
   }
 }
 
+// What the requests ask for, and what an answer may come in: no encoding, or one that
+// BodyInflater undoes.
+bool IsReadable(const QByteArray& encoding) {
+  return encoding.isEmpty() || encoding == "identity" || BodyInflater::For(encoding).has_value();
+}
+
 }  // namespace
 
 FeedRequest::FeedRequest(QNetworkReply* reply, const DownloadLimits& limits, const Clock& clock,
@@ -113,9 +119,24 @@ FeedRequest::~FeedRequest() {
   reply_->deleteLater();
 }
 
-bool FeedRequest::TakeBody() {
-  body_ += reply_->readAll();
-  return body_.size() <= maxBodyBytes_;
+std::optional<FeedFailure> FeedRequest::TakeBody() {
+  const QByteArray arrived = reply_->readAll();
+  if (arrived.isEmpty()) return std::nullopt;
+  if (body_.isEmpty() && !inflater_) inflater_ = BodyInflater::For(ContentEncoding());
+  if (!inflater_) {
+    body_ += arrived;
+    if (body_.size() > maxBodyBytes_) return BodyTooLong();
+    return std::nullopt;
+  }
+  switch (inflater_->Inflate(arrived, body_, maxBodyBytes_)) {
+    case BodyInflater::Outcome::kGrowing:
+      return std::nullopt;
+    case BodyInflater::Outcome::kTooLong:
+      return BodyTooLong();
+    case BodyInflater::Outcome::kBroken:
+      return UndecodableBody();
+  }
+  return std::nullopt;
 }
 
 FeedFailure FeedRequest::BodyTooLong() const {
@@ -135,7 +156,7 @@ bool FeedRequest::HasRoom() {
 
 void FeedRequest::ReadBody() {
   if (finished_ || !HasRoom()) return;
-  if (!TakeBody()) Fail(BodyTooLong());
+  if (const std::optional<FeedFailure> failure = TakeBody()) Fail(*failure);
 }
 
 void FeedRequest::Fail(const FeedFailure& reason) {
@@ -148,7 +169,7 @@ void FeedRequest::Fail(const FeedFailure& reason) {
 
 void FeedRequest::Finish() {
   if (finished_) return;
-  if (!failure_ && !TakeBody()) failure_ = BodyTooLong();
+  if (!failure_) failure_ = TakeBody();
   finished_ = true;
   connectTimer_.stop();
   headersTimer_.stop();
@@ -179,8 +200,7 @@ FetchResult FeedRequest::ReplyResult() {
         ReadRetryAfter(reply_->rawHeader("Retry-After"), now);
     if (askAgainAt) failure = AskedToWait(*askAgainAt, now);
   }
-  // Qt hands on a body in an encoding it does not know as it came.
-  if (!failure && !IsDecompressed(ContentEncoding())) failure = UndecodableBody();
+  if (!failure && !IsReadable(ContentEncoding())) failure = UndecodableBody();
   if (failure) {
     result.failure = *failure;
     return result;
@@ -214,17 +234,10 @@ QByteArray FeedRequest::ContentEncoding() const {
   return reply_->rawHeader("Content-Encoding").trimmed().toLower();
 }
 
-bool FeedRequest::IsDecompressed(const QByteArray& encoding) {
-  // What Qt decompresses when built with zlib, brotli and zstd, as Debian's Qt is.
-  static const QList<QByteArray> kDecompressed = {"",        "identity", "gzip", "x-gzip",
-                                                  "deflate", "br",       "zstd"};
-  return kDecompressed.contains(encoding);
-}
-
 FeedFailure FeedRequest::UndecodableBody() const {
   const QByteArray encoding = ContentEncoding();
-  return {.kind = IsDecompressed(encoding) ? FeedFailure::Kind::kUndecodableBody
-                                           : FeedFailure::Kind::kUnknownEncoding,
+  return {.kind = IsReadable(encoding) ? FeedFailure::Kind::kUndecodableBody
+                                       : FeedFailure::Kind::kUnknownEncoding,
           .detail = QString::fromLatin1(encoding)};
 }
 

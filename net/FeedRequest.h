@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "net/BodyInflater.h"
 #include "net/BodyPlaces.h"
 #include "net/DownloadLimits.h"
 #include "net/FetchResult.h"
@@ -38,8 +39,9 @@ class FeedRequest : public QObject {
   void done(const tekvino::FetchResult& result);
 
  private:
-  // False once the body has grown past the limit.
-  bool TakeBody();
+  // What has arrived goes onto the body, inflated where it came compressed; the failure when
+  // the body has grown past the limit or cannot be inflated.
+  std::optional<FeedFailure> TakeBody();
   // Whether the body may take what has come: a small one may, a large one once it holds a place.
   bool HasRoom();
   FeedFailure BodyTooLong() const;
@@ -51,7 +53,6 @@ class FeedRequest : public QObject {
   // Why the finished reply is no document; none for a 2xx answer.
   std::optional<FeedFailure> ReplyFailure() const;
   QByteArray ContentEncoding() const;
-  static bool IsDecompressed(const QByteArray& encoding);
   // Broken in a known encoding, or in one we cannot undo.
   FeedFailure UndecodableBody() const;
 
@@ -64,6 +65,7 @@ class FeedRequest : public QObject {
   QTimer requestTimer_;
   bool connectionReached_ = false;  // left the wait for a free connection
   QByteArray body_;
+  std::optional<BodyInflater> inflater_;  // from the first piece of a compressed body
   std::shared_ptr<BodyPlaces> places_;
   BodyPlaces::Place place_;
   std::optional<FeedFailure> failure_;

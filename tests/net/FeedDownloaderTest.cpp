@@ -10,14 +10,17 @@
 #include <chrono>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/FeedFailureInEnglish.h"
 #include "engine/Clock.h"
 #include "tests/net/FinishedFetches.h"
+#include "tests/support/CompressionBomb.h"
 #include "tests/support/Gzip.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/LoopbackFeeds.h"
+#include "tests/support/QtWarnings.h"
 #include "tests/support/TestResponse.h"
 
 namespace tekvino {
@@ -320,6 +323,39 @@ TEST_P(FetchTest, EndsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Download, FetchTest, testing::ValuesIn(kFetchCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A hostile server's answer that inflates to 1 GiB from about 1 MiB on the wire: cut where it
+// passes the limit, not held until the request's time runs out, and with nothing aborted twice.
+TEST(CompressionBombTest, IsCutAsTooLargeOnceItPassesTheLimit) {
+  const struct {
+    const char* name;
+    Deflated form;
+    const char* encoding;
+  } bombs[] = {{"gzip", Deflated::kGzip, "gzip"},
+               {"zlib", Deflated::kZlib, "deflate"},
+               {"bare deflate", Deflated::kRaw, "deflate"}};
+  // Held until the request's time runs out, it would fail as timed out instead.
+  const DownloadLimits limits{2s, 5s, DownloadLimits{}.bodyBytes};
+  for (const auto& [name, form, encoding] : bombs) {
+    LoopbackFeeds feeds;
+    ASSERT_TRUE(feeds.Listening());
+    feeds.Serve({"/bomb", TestResponse::Ok(CompressionBomb(form, qint64{1} << 30))
+                              .WithHeader("Content-Encoding", encoding)});
+    SystemClock clock;
+    FeedDownloader downloader(clock, limits);
+    FinishedFetches finished(downloader);
+    const QtWarnings warnings;
+    const std::optional<FetchResult> result =
+        finished.WaitFor(downloader.Fetch(QUrl(feeds.Expand("{http}/bomb"))));
+
+    ASSERT_TRUE(result.has_value()) << name;
+    EXPECT_FALSE(result->ok) << name;
+    EXPECT_EQ(result->failure.kind, FeedFailure::Kind::kBodyTooLong)
+        << name << ": " << DescribeFeedFailureInEnglish(result->failure).toStdString();
+    EXPECT_TRUE(result->body.isEmpty()) << name;
+    EXPECT_EQ(warnings.Texts().join(QLatin1Char('\n')).toStdString(), "") << name;
+  }
+}
 
 class DownloaderTest : public testing::Test {
  protected:

@@ -34,14 +34,14 @@ constexpr int kBandOffset = 30;
 
 template <typename Piece>
 Piece* Dress(Piece* piece, const char* name, QPoint topLeft, Qt::CursorShape cursor,
-             HintController* hints, const char* hint, std::function<void()> click,
+             HintController& hints, const char* hint, std::function<void()> click,
              std::function<void()> rightRelease) {
   piece->setObjectName(name);
   piece->move(topLeft);
   piece->setCursor(cursor);
   new PieceMouse(piece, std::move(click), std::move(rightRelease));
   // Attached last, so it sees a press before the piece takes it.
-  if (hints != nullptr) hints->Attach(piece, QString::fromUtf8(hint));
+  hints.Attach(piece, QString::fromUtf8(hint));
   return piece;
 }
 
@@ -54,7 +54,7 @@ GlowLabel* Label(QWidget* bar, const QFont& font, GlowLabel::Sizing sizing,
 
 }  // namespace
 
-BarPieces::BarPieces(QWidget* bar, const QFont& labelFont, HintController* hints,
+BarPieces::BarPieces(QWidget* bar, const QFont& labelFont, HintController& hints,
                      const BarActions& actions)
     : band(Dress(new ImagePiece(bar, ImagePiece::Sizing::kAutoSize), "band", QPoint(0, 1),
                  Qt::PointingHandCursor, hints, kContentHint, actions.skipAlert,

@@ -24,8 +24,7 @@ struct BarActions {
 // and the placement steps that lay them out along the bar.
 class BarPieces {
  public:
-  // hints is null when hints are switched off.
-  BarPieces(QWidget* bar, const QFont& labelFont, HintController* hints, const BarActions& actions);
+  BarPieces(QWidget* bar, const QFont& labelFont, HintController& hints, const BarActions& actions);
 
   // The skins that exist in the folder; a missing or broken one leaves its piece empty.
   void LoadSkins(const QDir& images);

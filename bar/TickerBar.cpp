@@ -43,8 +43,8 @@ TickerBar::TickerBar(Services services, const Settings& settings, AlertLists& li
       cues_(services.audio, settings, QDir(assetsFolder)),
       barColour_(QColor::fromRgb(kDesignBarColour)),
       gradient_(new GradientBackground(this)),
-      hints_(settings.showHints ? new HintController(this) : nullptr),
-      pieces_(this, LabelFont(), hints_,
+      hints_(new HintController(this)),
+      pieces_(this, LabelFont(), *hints_,
               BarActions{.skipAlert = [this] { SkipAlert(); },
                          .saveForLater = [this] { SaveForLater(); },
                          .openNow = [this] { OpenNow(); },
@@ -71,6 +71,7 @@ TickerBar::TickerBar(Services services, const Settings& settings, AlertLists& li
   gradient_->lower();
 
   pieces_.LoadSkins(imagesFolder_);
+  ShowHints(settings.showHints);
 }
 
 TickerBar::~TickerBar() = default;
@@ -204,6 +205,8 @@ void TickerBar::ShowWaitingCount() {
   pieces_.waitingCount->setVisible(waiting);
   pieces_.waitingCount->SetText(QString::number(lists_.waiting.Size()));
 }
+
+void TickerBar::ShowHints(bool on) { hints_->SwitchOn(on); }
 
 void TickerBar::SkipAlert() { SlideBar(); }
 

@@ -53,6 +53,8 @@ class TickerBar : public QWidget {
   void ShowNextAlert();
   // Sends the bar up when it is hidden, otherwise down.
   void SlideBar();
+  // The hints of the pieces, "Podpowiedzi", on or off from now.
+  void ShowHints(bool on);
 
   // What the pieces do when they are clicked.
   void SkipAlert();

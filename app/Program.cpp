@@ -68,6 +68,7 @@ void Program::Start() {
       UpdateCycle::State{config_.settings, config_.feeds, lists_, locale_},
       [this] { return bar_->width(); });
   connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TickerBar::PresentIfIdle);
+  connect(cycle_.get(), &UpdateCycle::queueGrew, bar_.get(), &TickerBar::ShowWaitingCount);
   connect(cycle_.get(), &UpdateCycle::datesUnrecognised, this, &Program::ShowUnrecognisedDates);
   connect(cycle_.get(), &UpdateCycle::patternFailed, this,
           [this](const PatternError& error) { ShowPatternError(DescribePatternError(error)); });

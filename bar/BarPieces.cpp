@@ -2,6 +2,7 @@
 #include "bar/BarPieces.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "bar/PieceMouse.h"
 
@@ -21,7 +22,7 @@ const char* const kArrowsHint =
 
 constexpr int kIconWidth = 55;
 constexpr int kIconHeight = 36;
-constexpr int kCounterWidth = 20;
+constexpr int kCounterWidth = 20;  // at least; a longer count widens it and the clock
 constexpr int kDateLeft = 10;
 constexpr int kDateBox = 38;  // the date label's width before it first sizes itself
 constexpr int kTextTop = 8;
@@ -115,6 +116,14 @@ void BarPieces::PlaceClock() {
   readLaterClock->move(openArrows->x() - readLaterClock->width() + kClockOverlap,
                        readLaterClock->y());
   waitingCount->move(readLaterClock->x() + kCounterOffset, waitingCount->y());
+}
+
+void BarPieces::ShowWaitingCount(std::size_t count) {
+  waitingCount->SetText(QString::number(count));
+  const int widening = std::max(0, waitingCount->WidthForText() - kCounterWidth);
+  waitingCount->resize(kCounterWidth + widening, waitingCount->height());
+  readLaterClock->Widen(widening);
+  PlaceClock();
 }
 
 void BarPieces::CentreBand(int barWidth) {

@@ -68,6 +68,7 @@ void Program::Start() {
       UpdateCycle::State{config_.settings, config_.feeds, lists_, locale_},
       [this] { return bar_->width(); });
   connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TickerBar::PresentIfIdle);
+  connect(cycle_.get(), &UpdateCycle::queueGrew, bar_.get(), &TickerBar::ShowWaitingCount);
   connect(cycle_.get(), &UpdateCycle::datesUnrecognised, this, &Program::ShowUnrecognisedDates);
   connect(cycle_.get(), &UpdateCycle::patternFailed, this,
           [this](const PatternError& error) { ShowPatternError(DescribePatternError(error)); });
@@ -138,6 +139,15 @@ void Program::UseFeeds(const std::vector<FeedEntry>& entries) {
   cycle_->StartUpdate();
 }
 
+// The cycle and the bar read the other settings as they go.
+void Program::FollowSettings() {
+  const int interval = config_.settings.updateIntervalMs;
+  // A running timer given an interval starts over: the next cycle comes one new interval
+  // from now, and an unchanged interval must not put it off.
+  if (updateTimer_.interval() != interval) updateTimer_.setInterval(interval);
+  bar_->ShowHints(config_.settings.showHints);
+}
+
 void Program::BuildTray(bool autostartOn) {
   commands_ = std::make_unique<MenuCommands>(
       MenuCommands::Parts{lists_, *cycle_, *bar_, state_, config_.feeds, config_.settings,
@@ -148,6 +158,7 @@ void Program::BuildTray(bool autostartOn) {
   connect(menu_.get(), &TrayMenu::recentAlertsRequested, commands, &MenuCommands::ShowRecentAlerts);
   connect(menu_.get(), &TrayMenu::feedPagesRequested, commands, &MenuCommands::OpenFeedPages);
   connect(menu_.get(), &TrayMenu::markAllReadRequested, commands, &MenuCommands::MarkAllRead);
+  connect(menu_.get(), &TrayMenu::settingsChanged, this, &Program::FollowSettings);
   connect(menu_.get(), &TrayMenu::settingsChanged, commands, &MenuCommands::FollowQueueOrder);
   connect(menu_.get(), &TrayMenu::settingsChanged, commands, &MenuCommands::SaveSettings);
   connect(menu_.get(), &TrayMenu::autostartToggled, commands,

@@ -92,6 +92,8 @@ class Program : public QObject {
  private:
   QString ConfigFile() const;
   void BuildTray(bool autostartOn);
+  // What the menu changed is in force from now: the update interval and the bar's hints.
+  void FollowSettings();
   void TellHowToReachTheMenu();
   void TellConfigUnreadable(const QString& reason);
   void TellStateUnreadable(const StateKeeper::Unreadable& unreadable);

@@ -155,6 +155,7 @@ void UpdateCycle::ProcessArrivedFeeds() {
   // then waits here instead of being processed inside the item before it.
   if (processing_ || !running_) return;
   processing_ = true;
+  const std::size_t waitingBefore = state_.lists.waiting.Size();
   QElapsedTimer slice;
   slice.start();
   try {
@@ -164,6 +165,7 @@ void UpdateCycle::ProcessArrivedFeeds() {
       if (SliceOver(slice)) break;
     }
   } catch (const PatternError& error) {
+    TellQueueGrowth(waitingBefore);
     // The cycle still counts as running while the user reads this: a start meanwhile runs
     // after it instead of inside it.
     emit patternFailed(error);
@@ -172,11 +174,16 @@ void UpdateCycle::ProcessArrivedFeeds() {
     return;
   }
   processing_ = false;
+  TellQueueGrowth(waitingBefore);
   if (nextToProcess_ == arrived_.size()) {
     EndCycle(true);
   } else if (arrived_[nextToProcess_]) {
     continueTimer_.start();
   }
+}
+
+void UpdateCycle::TellQueueGrowth(std::size_t waitingBefore) {
+  if (state_.lists.waiting.Size() > waitingBefore) emit queueGrew();
 }
 
 void UpdateCycle::ProcessNextStep() {

@@ -83,6 +83,8 @@ class UpdateCycle : public QObject {
   void reported(const CycleReport& report);
   // Something was queued: the bar should present it if it is hidden and still.
   void presentRequested();
+  // A slice of the admission queued alerts: more wait than before it.
+  void queueGrew();
   // A feed gave no document, and why.
   void feedFailed(const QString& address, const tekvino::FeedFailure& failure);
   // A publication date no layout matched; the item was taken as brand new.
@@ -102,6 +104,8 @@ class UpdateCycle : public QObject {
   void FeedArrived(FeedDownloader::FetchId id, const FetchResult& result);
   void FeedRead(std::size_t index, const ArrivedFeed& feed);
   void ProcessArrivedFeeds();
+  // Tells queueGrew when more alerts wait than the given number.
+  void TellQueueGrowth(std::size_t waitingBefore);
   // One step of the feed whose turn it is: its start, or its next item.
   void ProcessNextStep();
   // Tells a failed feed, or keeps the titles of a read one; false when it has no items to admit.

@@ -2,6 +2,7 @@
 #include "bar/BarPieces.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "bar/PieceMouse.h"
 
@@ -21,7 +22,7 @@ const char* const kArrowsHint =
 
 constexpr int kIconWidth = 55;
 constexpr int kIconHeight = 36;
-constexpr int kCounterWidth = 20;
+constexpr int kCounterWidth = 20;  // at least; a longer count widens it and the clock
 constexpr int kDateLeft = 10;
 constexpr int kDateBox = 38;  // the date label's width before it first sizes itself
 constexpr int kTextTop = 8;
@@ -34,14 +35,14 @@ constexpr int kBandOffset = 30;
 
 template <typename Piece>
 Piece* Dress(Piece* piece, const char* name, QPoint topLeft, Qt::CursorShape cursor,
-             HintController* hints, const char* hint, std::function<void()> click,
+             HintController& hints, const char* hint, std::function<void()> click,
              std::function<void()> rightRelease) {
   piece->setObjectName(name);
   piece->move(topLeft);
   piece->setCursor(cursor);
   new PieceMouse(piece, std::move(click), std::move(rightRelease));
   // Attached last, so it sees a press before the piece takes it.
-  if (hints != nullptr) hints->Attach(piece, QString::fromUtf8(hint));
+  hints.Attach(piece, QString::fromUtf8(hint));
   return piece;
 }
 
@@ -54,7 +55,7 @@ GlowLabel* Label(QWidget* bar, const QFont& font, GlowLabel::Sizing sizing,
 
 }  // namespace
 
-BarPieces::BarPieces(QWidget* bar, const QFont& labelFont, HintController* hints,
+BarPieces::BarPieces(QWidget* bar, const QFont& labelFont, HintController& hints,
                      const BarActions& actions)
     : band(Dress(new ImagePiece(bar, ImagePiece::Sizing::kAutoSize), "band", QPoint(0, 1),
                  Qt::PointingHandCursor, hints, kContentHint, actions.skipAlert,
@@ -115,6 +116,14 @@ void BarPieces::PlaceClock() {
   readLaterClock->move(openArrows->x() - readLaterClock->width() + kClockOverlap,
                        readLaterClock->y());
   waitingCount->move(readLaterClock->x() + kCounterOffset, waitingCount->y());
+}
+
+void BarPieces::ShowWaitingCount(std::size_t count) {
+  waitingCount->SetText(QString::number(count));
+  const int widening = std::max(0, waitingCount->WidthForText() - kCounterWidth);
+  waitingCount->resize(kCounterWidth + widening, waitingCount->height());
+  readLaterClock->Widen(widening);
+  PlaceClock();
 }
 
 void BarPieces::CentreBand(int barWidth) {

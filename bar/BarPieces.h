@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFont>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 
 #include "bar/GlowLabel.h"
@@ -24,8 +25,7 @@ struct BarActions {
 // and the placement steps that lay them out along the bar.
 class BarPieces {
  public:
-  // hints is null when hints are switched off.
-  BarPieces(QWidget* bar, const QFont& labelFont, HintController* hints, const BarActions& actions);
+  BarPieces(QWidget* bar, const QFont& labelFont, HintController& hints, const BarActions& actions);
 
   // The skins that exist in the folder; a missing or broken one leaves its piece empty.
   void LoadSkins(const QDir& images);
@@ -40,6 +40,9 @@ class BarPieces {
   void FitContent(int barWidth);
   // The clock on the arrows' clear part, and the waiting count on the clock.
   void PlaceClock();
+  // The number of alerts waiting, every digit of it: the counter widens to the left as far as
+  // its text needs, the clock with it, so that both still end where they always did.
+  void ShowWaitingCount(std::size_t count);
   // The band centred behind the content.
   void CentreBand(int barWidth);
 

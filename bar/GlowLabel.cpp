@@ -57,6 +57,10 @@ void GlowLabel::SetText(const QString& text) {
   Relayout();
 }
 
+int GlowLabel::WidthForText() const {
+  return QFontMetrics(font()).horizontalAdvance(text_) + 2 * kGlow;
+}
+
 void GlowLabel::Relayout() {
   const QFontMetrics metrics(font());
   switch (sizing_) {
@@ -65,7 +69,7 @@ void GlowLabel::Relayout() {
       break;
     case Sizing::kAutoSize:
       lines_ = QStringList{text_};
-      resize(metrics.horizontalAdvance(text_) + 2 * kGlow, metrics.height() + 2 * kGlow);
+      resize(WidthForText(), metrics.height() + 2 * kGlow);
       break;
     case Sizing::kAutoSizeWrap: {
       lines_ = WrapAtBlanks(text_, metrics, width());

@@ -25,6 +25,8 @@ class GlowLabel : public QWidget {
 
   void SetText(const QString& text);
   const QString& Text() const { return text_; }
+  // How wide the label must be to show its text on one line whole, glow included.
+  int WidthForText() const;
   // The lines as drawn.
   const QStringList& Lines() const { return lines_; }
 

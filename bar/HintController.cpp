@@ -20,6 +20,11 @@ void HintController::Attach(QWidget* piece, const QString& text) {
   piece->installEventFilter(this);
 }
 
+void HintController::SwitchOn(bool on) {
+  on_ = on;
+  if (!on_) Cancel();
+}
+
 int HintController::PendingDelayMs() const {
   return showTimer_.isActive() ? showTimer_.interval() : 0;
 }
@@ -28,7 +33,7 @@ bool HintController::eventFilter(QObject* watched, QEvent* event) {
   auto* piece = static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::Enter:
-      Enter(piece);
+      if (on_) Enter(piece);
       break;
     case QEvent::Leave:
       if (piece == piece_) Leave();

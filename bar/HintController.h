@@ -12,7 +12,8 @@
 namespace tekvino {
 
 // Shows a piece's hint once the pointer has rested on it: 1000 ms at first, 400 ms when it
-// comes from another piece whose hint was showing; a hint goes after 6000 ms.
+// comes from another piece whose hint was showing; a hint goes after 6000 ms. Switched off, it
+// shows none.
 class HintController : public QObject {
   Q_OBJECT
 
@@ -25,6 +26,8 @@ class HintController : public QObject {
   explicit HintController(QWidget* owner);
 
   void Attach(QWidget* piece, const QString& text);
+  // Off, a hint showing or waiting to show goes at once.
+  void SwitchOn(bool on);
 
   const HintPopup& Popup() const { return *popup_; }
   // How long the hint of the piece under the pointer waits before it shows; 0 when none waits.
@@ -41,6 +44,7 @@ class HintController : public QObject {
 
   HintPopup* popup_;
   QHash<QWidget*, QString> texts_;
+  bool on_ = true;
   QWidget* piece_ = nullptr;  // the hinted piece under the pointer
   bool hintActive_ = false;   // a hint has shown since the pointer came onto the pieces
   QTimer showTimer_;

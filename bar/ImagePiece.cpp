@@ -26,6 +26,20 @@ QRegion ShowingRegion(const QPixmap& picture) {
   return QRegion(QBitmap::fromImage(mask));
 }
 
+QPixmap Widened(const QPixmap& picture, int pixels) {
+  if (pixels <= 0 || picture.isNull()) return picture;
+  const qreal ratio = picture.devicePixelRatio();
+  QPixmap widened(picture.width() + qRound(pixels * ratio), picture.height());
+  widened.setDevicePixelRatio(ratio);
+  widened.fill(Qt::transparent);
+  QPainter painter(&widened);
+  painter.drawPixmap(0, 0, picture);
+  const QSizeF size = picture.deviceIndependentSize();
+  painter.drawPixmap(QRectF(size.width(), 0, pixels, size.height()), picture,
+                     QRectF(picture.width() - 1, 0, 1, picture.height()));
+  return widened;
+}
+
 }  // namespace
 
 ImagePiece::ImagePiece(QWidget* parent, Sizing sizing) : QWidget(parent), sizing_(sizing) {
@@ -37,16 +51,28 @@ bool ImagePiece::Load(const QString& path) {
   QPixmap picture;
   if (!picture.load(path)) return false;
   picture_ = picture;
-  if (sizing_ == Sizing::kAutoSize) resize(picture_.deviceIndependentSize().toSize());
-  setMask(ShowingRegion(picture_));
-  update();
+  Show();
   return true;
 }
 
-void ImagePiece::paintEvent(QPaintEvent*) {
+void ImagePiece::Widen(int pixels) {
+  if (pixels == widenedBy_) return;
+  widenedBy_ = pixels;
+  Show();
+}
+
+void ImagePiece::Show() {
   if (picture_.isNull()) return;
+  shown_ = Widened(picture_, widenedBy_);
+  if (sizing_ == Sizing::kAutoSize) resize(shown_.deviceIndependentSize().toSize());
+  setMask(ShowingRegion(shown_));
+  update();
+}
+
+void ImagePiece::paintEvent(QPaintEvent*) {
+  if (shown_.isNull()) return;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, picture_);
+  painter.drawPixmap(0, 0, shown_);
 }
 
 }  // namespace tekvino

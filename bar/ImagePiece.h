@@ -24,13 +24,20 @@ class ImagePiece : public QWidget {
   // False when the file is missing or cannot be decoded; the piece then keeps its picture.
   bool Load(const QString& path);
   const QPixmap& Picture() const { return picture_; }
+  // Draws the picture, this one and those loaded later, the given number of pixels wider, its
+  // last column repeated: for a picture whose right part is plain.
+  void Widen(int pixels);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Show();
+
   Sizing sizing_;
   QPixmap picture_;
+  int widenedBy_ = 0;
+  QPixmap shown_;  // the picture as drawn, widened
 };
 
 }  // namespace tekvino

@@ -43,8 +43,8 @@ TickerBar::TickerBar(Services services, const Settings& settings, AlertLists& li
       cues_(services.audio, settings, QDir(assetsFolder)),
       barColour_(QColor::fromRgb(kDesignBarColour)),
       gradient_(new GradientBackground(this)),
-      hints_(settings.showHints ? new HintController(this) : nullptr),
-      pieces_(this, LabelFont(), hints_,
+      hints_(new HintController(this)),
+      pieces_(this, LabelFont(), *hints_,
               BarActions{.skipAlert = [this] { SkipAlert(); },
                          .saveForLater = [this] { SaveForLater(); },
                          .openNow = [this] { OpenNow(); },
@@ -71,6 +71,7 @@ TickerBar::TickerBar(Services services, const Settings& settings, AlertLists& li
   gradient_->lower();
 
   pieces_.LoadSkins(imagesFolder_);
+  ShowHints(settings.showHints);
 }
 
 TickerBar::~TickerBar() = default;
@@ -125,10 +126,11 @@ void TickerBar::DressForLevel(int level) {
 }
 
 void TickerBar::SlideBar() {
+  // Rising, the bar has just taken the next alert; going down, it may have dropped them all.
+  ShowWaitingCount();
   if (slide_.Start() == BarSlide::Direction::kUp) {
     pulse_.Rise();
     pieces_.FitContent(width());
-    ShowWaitingCount();
     if (!isVisible()) show();
   } else {
     MarkShownRead();
@@ -183,7 +185,6 @@ void TickerBar::SlideArrived(BarSlide::Direction direction) {
 // The age is worked out from the alert's own publication time, and the content is rebuilt
 // from its parts, so a title holding three blanks stays whole.
 void TickerBar::RefreshAge() {
-  ShowWaitingCount();
   if (current_) {
     current_->ageText = AgeNow(*current_);
     pieces_.contentLabel->SetText(FromWin1250(current_->DisplayText()));
@@ -202,8 +203,10 @@ void TickerBar::ShowWaitingCount() {
   const bool waiting = !lists_.waiting.Empty();
   pieces_.readLaterClock->setVisible(waiting);
   pieces_.waitingCount->setVisible(waiting);
-  pieces_.waitingCount->SetText(QString::number(lists_.waiting.Size()));
+  pieces_.ShowWaitingCount(lists_.waiting.Size());
 }
+
+void TickerBar::ShowHints(bool on) { hints_->SwitchOn(on); }
 
 void TickerBar::SkipAlert() { SlideBar(); }
 

@@ -53,6 +53,11 @@ class TickerBar : public QWidget {
   void ShowNextAlert();
   // Sends the bar up when it is hidden, otherwise down.
   void SlideBar();
+  // The counter beside the clock shows how many alerts wait now, and the clock and the
+  // counter show only while some do: told whenever the queue grows or shrinks.
+  void ShowWaitingCount();
+  // The hints of the pieces, "Podpowiedzi", on or off from now.
+  void ShowHints(bool on);
 
   // What the pieces do when they are clicked.
   void SkipAlert();
@@ -98,7 +103,6 @@ class TickerBar : public QWidget {
  private:
   void DressForLevel(int level);
   void MarkShownRead();
-  void ShowWaitingCount();
   void RefreshAge();
   std::string AgeNow(const Alert& alert) const;
   enum class LinkFrom { kAlert, kReadLater };

@@ -30,6 +30,11 @@ int ChoiceFor(double value, const int (&items)[N]) {
   return item == std::end(items) ? 0 : *item;
 }
 
+template <std::size_t N>
+bool IsItem(int value, const int (&items)[N]) {
+  return std::ranges::find(items, value) != std::end(items);
+}
+
 // Halfway values go to the even neighbour (the default rounding mode): 2.5 ticks "2 minuty".
 int IntervalChoiceFor(float minutes) {
   return ChoiceFor(std::nearbyint(static_cast<double>(minutes)), kIntervalChoices);
@@ -43,26 +48,26 @@ bool ReadBool(const IniFile& ini, std::string_view key, bool fallback) {
   return ReadInteger(ini, key, fallback ? 1 : 0) != 0;
 }
 
-void ReadInterval(const IniFile& ini, char decimalSeparator, Settings& settings) {
-  float minutes = ParseDecimal(ini.Value(kConfigSection, "Czas").value_or(""), decimalSeparator)
-                      .value_or(kDefaultIntervalMinutes);
-  // Each comparison is written so that a value that is no number at all falls to the safe
-  // side: no conversion below is undefined, whatever the parser lets through.
-  if (!(minutes >= kShortestIntervalMinutes)) {
-    minutes = kDefaultIntervalMinutes;
-  }
+void UseInterval(Settings& settings, float minutes) {
   settings.intervalMinutes = minutes;
-
   settings.intervalChoice = IntervalChoiceFor(minutes);
   // A timer takes no more than INT_MAX milliseconds (about 24 days).
   const double milliseconds = std::nearbyint(static_cast<double>(minutes) * kMillisecondsPerMinute);
   settings.updateIntervalMs = milliseconds < INT_MAX ? static_cast<int>(milliseconds) : INT_MAX;
 }
 
-void ReadMaxAge(const IniFile& ini, Settings& settings) {
-  settings.maxAgeHours =
-      static_cast<std::uint8_t>(ReadInteger(ini, "Starsze", kDefaultMaxAgeHours));
+void UseMaxAge(Settings& settings, int hours) {
+  settings.maxAgeHours = static_cast<std::uint8_t>(hours);
   settings.maxAgeChoice = ChoiceFor(settings.maxAgeHours, kMaxAgeChoices);
+}
+
+void ReadInterval(const IniFile& ini, char decimalSeparator, Settings& settings) {
+  const float minutes =
+      ParseDecimal(ini.Value(kConfigSection, "Czas").value_or(""), decimalSeparator)
+          .value_or(kDefaultIntervalMinutes);
+  // Written so that a value that is no number at all falls to the safe side: no conversion
+  // is undefined, whatever the parser lets through.
+  UseInterval(settings, minutes >= kShortestIntervalMinutes ? minutes : kDefaultIntervalMinutes);
 }
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
@@ -84,7 +89,7 @@ LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator) {
   settings.showHints = ReadBool(ini, "Podpowiedzi", defaults.showHints);
   settings.pauseBehindFullScreen = ReadBool(ini, "PelnyEkran", defaults.pauseBehindFullScreen);
   ReadInterval(ini, decimalSeparator, settings);
-  ReadMaxAge(ini, settings);
+  UseMaxAge(settings, ReadInteger(ini, "Starsze", kDefaultMaxAgeHours));
 
   FeedConfig& feeds = config.feeds;
   feeds.entries = ReadFeedEntries(ini);
@@ -107,6 +112,20 @@ void WriteFeedEntries(IniFile& ini, const std::vector<FeedEntry>& entries) {
   for (std::size_t key = 0; key < entries.size(); ++key) {
     ini.SetValue(kFeedSection, std::to_string(key), entries[key].Text());
   }
+}
+
+void PickInterval(Settings& settings, int minutes) {
+  if (!IsItem(minutes, kIntervalChoices)) return;
+  if (IntervalChoiceFor(settings.intervalMinutes) != minutes) {
+    UseInterval(settings, static_cast<float>(minutes));
+  }
+  settings.intervalChoice = minutes;
+}
+
+void PickMaxAge(Settings& settings, int hours) {
+  if (!IsItem(hours, kMaxAgeChoices)) return;
+  if (ChoiceFor(settings.maxAgeHours, kMaxAgeChoices) != hours) UseMaxAge(settings, hours);
+  settings.maxAgeChoice = hours;
 }
 
 void SaveConfig(IniFile& ini, const Settings& settings, char decimalSeparator) {

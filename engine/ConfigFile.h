@@ -31,6 +31,13 @@ std::vector<FeedEntry> ReadFeedEntries(const IniFile& ini);
 // [adres] holds exactly the entries, under the keys "0" upward, where the section stood.
 void WriteFeedEntries(IniFile& ini, const std::vector<FeedEntry>& entries);
 
+// A radio item picked in the menu ("Aktualizuj co...", "Pomijaj alerty starsze niż..."):
+// it stands ticked. An item that already stands for the value in force leaves that value (a
+// hand-written 1,5 ticks "2 minuty" and stays 1,5); another item puts its own value in force.
+// A value that is none of the items changes nothing.
+void PickInterval(Settings& settings, int minutes);
+void PickMaxAge(Settings& settings, int hours);
+
 // Writes the nine keys of [config] from the menu's marks. Where the ticked item is the one
 // the value in force ticks ("Ustawienie własne" included), the value in force is written, so
 // a hand-written interval or age limit survives an unrelated menu click.

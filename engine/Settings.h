@@ -26,7 +26,7 @@ struct Settings {
   int intervalChoice = 5;  // Czas: 1, 2, 5, 10, 25 or 0
   int maxAgeChoice = 12;   // Starsze: 3, 6, 12, 18, 99 or 0
 
-  // What is in force until the next start.
+  // The values in force; a menu item picked puts its own value in force at once.
   float intervalMinutes = 5.0F;
   int updateIntervalMs = 300000;
   std::uint8_t maxAgeHours = 12;

@@ -3,6 +3,7 @@
 
 #include <QActionGroup>
 
+#include "engine/ConfigFile.h"
 #include "engine/Settings.h"
 
 namespace tekvino {
@@ -35,10 +36,10 @@ TrayMenu::TrayMenu(Settings& settings, bool autostartOn) : settings_(settings) {
 
   QMenu* intervals = addMenu(QString::fromUtf8("Aktualizuj co..."));
   intervals->setObjectName("intervalMenu");
-  intervals_ = AddChoices(intervals, kIntervals, &Settings::intervalChoice);
+  intervals_ = AddChoices(intervals, kIntervals, &PickInterval);
   QMenu* maxAges = addMenu(QString::fromUtf8("Pomijaj alerty starsze niż..."));
   maxAges->setObjectName("maxAgeMenu");
-  maxAges_ = AddChoices(maxAges, kMaxAges, &Settings::maxAgeChoice);
+  maxAges_ = AddChoices(maxAges, kMaxAges, &PickMaxAge);
 
   QMenu* showing = addMenu(QString::fromUtf8("Sposoby pokazywania alertów..."));
   showing->setObjectName("showingMenu");
@@ -102,12 +103,12 @@ void TrayMenu::ShowAutostart(bool on) { autostart_->setChecked(on); }
 
 template <std::size_t N>
 QActionGroup* TrayMenu::AddChoices(QMenu* submenu, const std::array<Choice, N>& choices,
-                                   int Settings::*field) {
+                                   void (*pick)(Settings&, int)) {
   auto* group = new QActionGroup(submenu);
   for (const Choice& choice : choices) {
     QAction* action =
-        submenu->addAction(QString::fromUtf8(choice.caption), this, [this, field, choice] {
-          settings_.*field = choice.value;
+        submenu->addAction(QString::fromUtf8(choice.caption), this, [this, pick, choice] {
+          pick(settings_, choice.value);
           emit settingsChanged();
         });
     action->setCheckable(true);

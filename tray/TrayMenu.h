@@ -49,7 +49,7 @@ class TrayMenu : public QMenu {
  private:
   template <std::size_t N>
   QActionGroup* AddChoices(QMenu* submenu, const std::array<Choice, N>& choices,
-                           int Settings::*field);
+                           void (*pick)(Settings&, int));
   QAction* AddCommand(const char* name, const char* caption, void (TrayMenu::*signal)());
   QAction* AddCheck(QMenu* menu, const char* name, const char* caption, bool Settings::*field);
   static void CheckChoice(QActionGroup* group, int value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -196,6 +197,26 @@ TEST_F(AdmissionTest, NewListsClassifyTheRunningCyclesNextItem) {
                                            {"http://example.pl/levels/3", 0},
                                            {"http://example.pl/levels/4", 1},
                                            {"http://example.pl/levels/excluded", 0}}));
+}
+
+// The bar counts the waiting alerts again each time the cycle says the queue grew: after every
+// slice of admission that queued some, and never when nothing new was queued.
+TEST_F(AdmissionTest, TellsTheQueueGrewAfterEachSliceThatQueued) {
+  feeds_.Serve({"/levels", FeedResponse("levels.xml")});
+  AddFeed("{http}/levels");
+  std::vector<std::size_t> waitingWhenTold;
+  QObject::connect(&cycle_, &UpdateCycle::queueGrew,
+                   [this, &waitingWhenTold] { waitingWhenTold.push_back(lists_.waiting.Size()); });
+
+  ASSERT_TRUE(RunCycle());
+  ASSERT_FALSE(waitingWhenTold.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(waitingWhenTold));
+  EXPECT_EQ(std::ranges::adjacent_find(waitingWhenTold), waitingWhenTold.end());
+  EXPECT_EQ(waitingWhenTold.back(), lists_.waiting.Size());
+
+  const std::size_t told = waitingWhenTold.size();
+  ASSERT_TRUE(RunCycle());  // every item seen already
+  EXPECT_EQ(waitingWhenTold.size(), told);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(DressingTest, TheDateStandsOnTwoLinesAndTheContentOnOne) {
   EXPECT_EQ(Find<GlowLabel>("dateLabel")->Lines(), (QStringList{"14.12", "09:05"}));
   EXPECT_EQ(Find<GlowLabel>("contentLabel")->Text(),
             "wiadomosci.example.pl: Zamknięta droga krajowa nr 7   (5 minut temu)");
-  EXPECT_EQ(Find<GlowLabel>("waitingCount")->Text(), "-");  // set only when the bar rises
+  EXPECT_EQ(Find<GlowLabel>("waitingCount")->Text(), "-");  // the dressing leaves it alone
 }
 
 TEST_F(DressingTest, AMissingOrBrokenIconKeepsThePreviousIconColoursAndCue) {

@@ -103,20 +103,32 @@ TEST_F(HintTest, APressHidesTheHint) {
   QTest::mouseRelease(bar->windowHandle(), Qt::MiddleButton, {}, on);
 }
 
-TEST(HintSettingTest, HintsSwitchedOffAtCreationGiveNoHints) {
-  ProgramFolder folder;
-  FakeScreen screen;
-  OutsideLog outside;
-  RecordingAudio cues(outside);
-  LoggingUrlOpener opener(outside);
-  FixedClock clock(At(2024, 12, 14, 9, 10));
-  Settings settings;
+TEST_F(HintTest, SwitchedOffTheHintGoesAndNoneShowsUntilSwitchedOnAgain) {
+  PointAt("contentLabel");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
+  bar->ShowHints(false);
+  EXPECT_FALSE(hints->Popup().isVisible());
+  EXPECT_EQ(hints->PendingDelayMs(), 0);
+  PointAt("openArrows");
+  EXPECT_EQ(hints->PendingDelayMs(), 0);
+
+  bar->ShowHints(true);
+  PointAt("dateLabel");
+  EXPECT_EQ(hints->PendingDelayMs(), HintController::kFirstDelayMs);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
+}
+
+TEST_F(HintTest, HintsSwitchedOffAtCreationShowNone) {
   settings.showHints = false;
-  AlertLists lists;
-  TickerBar bar(TickerBar::Services{screen, cues, opener, clock}, settings, lists, folder.Path());
-  EXPECT_EQ(bar.findChild<HintController*>(), nullptr);
-  settings.showHints = true;  // read only when the pieces are made
-  EXPECT_EQ(bar.findChild<HintController*>(), nullptr);
+  CreateBar();
+  Queue(1, "Alert bez podpowiedzi", "http://example.pl/p");
+  PresentAndRise();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+  hints = bar->findChild<HintController*>();
+  ASSERT_NE(hints, nullptr);
+  MoveToBackground();
+  PointAt("contentLabel");
+  EXPECT_EQ(hints->PendingDelayMs(), 0);
 }
 
 }  // namespace

@@ -112,20 +112,5 @@ TEST_F(PulseTest, TheRefreshRebuildsTheContentFromTheAlertsOwnTime) {
   }
 }
 
-TEST_F(PulseTest, AlertsQueuedWhileTheBarIsUpAreCountedAtTheNextRefresh) {
-  Queue(1, "Pokazany");
-  bar->PresentIfIdle();
-  DriveSlide();
-  EXPECT_FALSE(Find("waitingCount")->isVisible());
-  Queue(2, "Dołączył później");
-  Queue(3, "Też później");
-  for (int tick = 0; tick < 455; ++tick) bar->Inside().pulse.OnPulseTick();
-  EXPECT_FALSE(Find("waitingCount")->isVisible());
-  bar->Inside().pulse.OnPulseTick();
-  EXPECT_TRUE(Find("readLaterClock")->isVisible());
-  EXPECT_TRUE(Find("waitingCount")->isVisible());
-  EXPECT_EQ(Find<GlowLabel>("waitingCount")->Text(), "2");
-}
-
 }  // namespace
 }  // namespace tekvino

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <string>
+#include <vector>
 
 #include "bar/LevelStyle.h"
 #include "tests/bar/BarFixture.h"
@@ -43,6 +45,32 @@ TEST_F(ScreenshotTest, WritesAPictureOfTheBarForEveryLevel) {
     const QString path =
         QDir(TEKVINO_SCREENSHOT_DIR).filePath(QString("bar_level_%1.png").arg(level));
     EXPECT_TRUE(picture.save(path)) << path.toStdString();
+  }
+}
+
+// The counter beside the clock with one, three and four digits: counter_<n>.png, and the right
+// end of the bar four times larger, counter_<n>_end.png.
+TEST_F(ScreenshotTest, WritesAPictureOfTheCounterForOneThreeAndFourDigits) {
+  constexpr int kEnd = 240;
+  constexpr int kZoom = 4;
+  for (const int waiting : {1, 155, 9999}) {
+    CreateBar();
+    std::vector<Alert> alerts;
+    for (int alert = 0; alert <= waiting; ++alert) {
+      alerts.push_back(MakeAlert(2, "Ostrzeżenie przed silnym wiatrem dla województwa pomorskiego",
+                                 "http://wiadomosci.example.pl/" + std::to_string(alert),
+                                 At(2024, 12, 14, 9, 5)));
+    }
+    lists.waiting = AlertQueue::InShowOrder(std::move(alerts));
+    PresentAndRise();
+
+    const QImage picture = bar->grab().toImage();
+    const QImage end = picture.copy(picture.width() - kEnd, 0, kEnd, picture.height())
+                           .scaled(kEnd * kZoom, picture.height() * kZoom);
+    const QDir folder(TEKVINO_SCREENSHOT_DIR);
+    const QString name = QString("counter_%1").arg(waiting);
+    EXPECT_TRUE(picture.save(folder.filePath(name + ".png"))) << waiting;
+    EXPECT_TRUE(end.save(folder.filePath(name + "_end.png"))) << waiting;
   }
 }
 

@@ -268,6 +268,70 @@ TEST(ConfigFileTest, EachPatternKeepsItsSectionAndKeyThroughTheSort) {
                                                                {"zz", "alert3", "7"}}));
 }
 
+struct PickedIntervalCase {
+  std::string_view czas;  // in config.ini before the pick
+  int picked;
+  int item;  // ticked afterwards
+  float minutes;
+  int intervalMs;
+};
+
+constexpr PickedIntervalCase kPickedIntervalCases[] = {
+    {"5", 1, 1, 1.0F, 60000},    {"1", 25, 25, 25.0F, 1500000}, {"5", 5, 5, 5.0F, 300000},
+    {"1,5", 2, 2, 1.5F, 90000},  // the item already stands for the value in force
+    {"1,5", 5, 5, 5.0F, 300000}, {"2,5", 2, 2, 2.5F, 150000},  // halfway ticks the even neighbour
+    {"3", 2, 2, 2.0F, 120000},                                 // from "Ustawienie własne"
+    {"3", 0, 0, 3.0F, 180000},  // "Ustawienie własne" is no item to pick
+    {"5", 7, 5, 5.0F, 300000},  // nor a value the menu does not offer
+    {"5", 0, 5, 5.0F, 300000},
+};
+
+TEST(ConfigFileTest, APickedIntervalItemPutsItsValueInForceUnlessItStandsForItAlready) {
+  for (const auto& row : kPickedIntervalCases) {
+    Settings settings = Load(ConfigFileWith("Czas", row.czas)).settings;
+    PickInterval(settings, row.picked);
+    const std::string name = std::string(row.czas) + " then " + std::to_string(row.picked);
+    EXPECT_EQ(settings.intervalChoice, row.item) << name;
+    EXPECT_EQ(settings.intervalMinutes, row.minutes) << name;
+    EXPECT_EQ(settings.updateIntervalMs, row.intervalMs) << name;
+  }
+}
+
+struct PickedMaxAgeCase {
+  std::string_view starsze;  // in config.ini before the pick
+  int picked;
+  int item;  // ticked afterwards
+  int hours;
+};
+
+constexpr PickedMaxAgeCase kPickedMaxAgeCases[] = {
+    {"12", 3, 3, 3},   {"3", 99, 99, 99}, {"12", 12, 12, 12},
+    {"48", 6, 6, 6},   {"48", 0, 0, 48},  // "Ustawienie własne" is no item to pick
+    {"12", 7, 12, 12}, {"12", 0, 12, 12},
+};
+
+TEST(ConfigFileTest, APickedMaxAgeItemPutsItsValueInForceUnlessItStandsForItAlready) {
+  for (const auto& row : kPickedMaxAgeCases) {
+    Settings settings = Load(ConfigFileWith("Starsze", row.starsze)).settings;
+    PickMaxAge(settings, row.picked);
+    const std::string name = std::string(row.starsze) + " then " + std::to_string(row.picked);
+    EXPECT_EQ(settings.maxAgeChoice, row.item) << name;
+    EXPECT_EQ(settings.maxAgeHours, row.hours) << name;
+  }
+}
+
+// The value in force is what goes into config.ini, whether the item changed it or not.
+TEST(ConfigFileTest, APickedItemIsSavedAsTheValueInForce) {
+  const std::pair<int, std::string_view> cases[] = {{2, "1,5"}, {5, "5"}, {1, "1"}};
+  for (const auto& [picked, czas] : cases) {
+    IniFile ini = IniFile::Parse("[config]\nCzas=1,5\n");
+    Settings settings = LoadConfig(ini, kComma).settings;
+    PickInterval(settings, picked);
+    SaveConfig(ini, settings, kComma);
+    EXPECT_EQ(ini.Value("config", "Czas"), czas) << picked;
+  }
+}
+
 TEST(ConfigFileTest, SaveWritesTheNineKeysInOrder) {
   IniFile ini;
   SaveConfig(ini, Settings(), kComma);

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QDateTime>
-#include <QLocale>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,52 +15,13 @@
 #include "bar/TickerBar.h"
 #include "engine/AlertQueue.h"
 #include "engine/Settings.h"
+#include "tests/program/GrowingFeed.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/FakeDesktopOpener.h"
-#include "tests/support/HttpTestServer.h"
 #include "tray/TrayMenu.h"
 
 namespace tekvino {
 namespace {
-
-// One feed whose items the test adds as it goes: a title with the keyword of its level and a
-// publication time some minutes, up to 20 hours, before it was added.
-class GrowingFeed {
- public:
-  GrowingFeed() : port_(server_.Listen()) { Publish(); }
-
-  QByteArray Config() const {
-    return "[config]\nOpoznij=1\nDzwiek=0\nCzas=60\nStarsze=99\nNajpierwWazne=1\n"
-           "NajpierwNowe=0\n[adres]\n0=" +
-           server_.Url(port_, "/news.xml").toString().toUtf8() +
-           "\n[alert1]\n0=jeden\n[alert2]\n0=dwa\n[alert3]\n0=trzy\n[alert4]\n0=cztery\n";
-  }
-
-  void Add(int level, int minutesOld) {
-    static const char* const kKeywords[] = {"zwykła", "jeden", "dwa", "trzy", "cztery"};
-    const QByteArray number = QByteArray::number(++items_);
-    const QByteArray date = QLocale::c()
-                                .toString(QDateTime::currentDateTimeUtc().addSecs(-60 * minutesOld),
-                                          "ddd, dd MMM yyyy HH:mm:ss")
-                                .toLatin1();
-    body_ += "<item><title>Wiadomość " + number + " " + kKeywords[level] +
-             "</title><link>http://example.org/" + number + "</link><pubDate>" + date +
-             " +0000</pubDate></item>";
-    Publish();
-  }
-
- private:
-  void Publish() {
-    server_.Route("/news.xml", TestResponse::Ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss>"
-                                                "<channel><title>Test</title>" +
-                                                body_ + "</channel></rss>"));
-  }
-
-  HttpTestServer server_;
-  quint16 port_;
-  QByteArray body_;
-  int items_ = 0;
-};
 
 // How far forward the order in force puts an alert: the bar shows the highest rank first.
 std::int64_t Rank(const Alert& alert, QueueOrder order) {
@@ -197,7 +156,8 @@ TEST(QueueOrderTest, TheBarAndTheWaitingAlertsFollowTheOrderInForceWhateverTheUs
     SCOPED_TRACE("seed " + std::to_string(seed));
     GrowingFeed feed;
     ProgramFolder folder;
-    folder.WriteConfig(feed.Config());
+    folder.WriteConfig(
+        feed.Config("Opoznij=1\nDzwiek=0\nCzas=60\nStarsze=99\nNajpierwWazne=1\nNajpierwNowe=0\n"));
     ProgramInFolder running(folder);
     running.program.Start();
     OrderRun(running.program, feed, seed).Run(stepCount);

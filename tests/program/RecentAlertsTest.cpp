@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/AlertLists.h"
 #include "engine/Clock.h"
 #include "engine/StateFile.h"
+#include "tests/program/GrowingFeed.h"
 #include "tests/program/ProgramFixture.h"
 
 namespace tekvino {
@@ -52,6 +55,40 @@ TEST(RecentAlertsTest, AskedForTwiceTheyQueueNoAlertASecondTime) {
 
   EXPECT_EQ(started.news.Requests(), 3);
   EXPECT_EQ(LinksToCome(program), before);
+}
+
+// The limit picked in the menu holds for the cycle that "Pokaż ostatnie alerty" runs.
+TEST(RecentAlertsTest, TheyKeepToTheAgeLimitPickedBefore) {
+  struct Row {
+    const char* caption;
+    bool oldOneComes;  // five hours old
+  };
+  const Row rows[] = {{.caption = "3 godziny", .oldOneComes = false},
+                      {.caption = "6 godzin", .oldOneComes = true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.caption);
+    GrowingFeed feed;
+    const std::string old = feed.NextLink().toStdString();
+    feed.Add(1, 5 * 60);
+    const std::string young = feed.NextLink().toStdString();
+    feed.Add(1, 10);
+    ProgramFolder folder;
+    folder.WriteConfig(feed.Config("Opoznij=1\nDzwiek=0\n"));
+    ProgramInFolder running(folder);
+    Program& program = running.program;
+    program.Start();
+    QSignalSpy cycles(&program.Inside().cycle, &UpdateCycle::finished);
+
+    Item(program.Inside().menu, QString::fromUtf8(row.caption))->trigger();
+    Item(program.Inside().menu, "Pokaż ostatnie alerty")->trigger();
+    ASSERT_TRUE(cycles.wait(10000));
+
+    std::vector<std::string> links = LinksToCome(program);
+    std::ranges::sort(links);
+    const std::vector<std::string> expected =
+        row.oldOneComes ? std::vector<std::string>{old, young} : std::vector<std::string>{young};
+    EXPECT_EQ(links, expected);
+  }
 }
 
 // A restart puts the kept alert on the bar with its age as of now, not as it was when the

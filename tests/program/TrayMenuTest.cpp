@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QActionGroup>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/LocaleInfo.h"
 #include "app/MenuCommands.h"
+#include "bar/HintController.h"
+#include "bar/HintPopup.h"
 #include "bar/TickerBar.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/HttpTestServer.h"
@@ -114,6 +118,7 @@ TEST(TrayMenuTest, EachSettingChosenWritesConfigIniAndKeepsTheRestOfTheFile) {
     const char* caption;
     const char* line;  // what config.ini holds afterwards
   };
+  const QByteArray handWritten = QByteArray("1") + SystemLocaleInfo().decimalSeparator + "5";
   const Row rows[] = {
       {.caption = "1 minutę", .line = "Czas=1"},
       {.caption = "25 minut", .line = "Czas=25"},
@@ -140,23 +145,86 @@ TEST(TrayMenuTest, EachSettingChosenWritesConfigIniAndKeepsTheRestOfTheFile) {
   }
 }
 
-TEST(TrayMenuTest, OrderAndExcludedItemsTakeEffectAtOnceTheRestAtTheNextStart) {
-  ProgramFolder folder;
-  folder.WriteConfig("[config]\nCzas=10\nPodpowiedzi=1\n");
-  ProgramInFolder running(folder);
-  Program& program = running.program;
-  program.Start();
-  Item(program.Inside().menu, "Najnowsze alerty pokazuj na początku")->trigger();
-  Item(program.Inside().menu, "Pokaż alerty pominięte przez wykluczenie")->trigger();
-  Item(program.Inside().menu, "5 minut")->trigger();
-  // The update timer keeps the interval it started with.
-  EXPECT_EQ(program.Inside().updateTimer.interval(), 10 * 60 * 1000);
+// The next cycle comes one new interval after the pick; an item that already stands for the
+// interval in force leaves it and the time already waited.
+TEST(TrayMenuTest, APickedIntervalIsInForceAtOnce) {
+  struct Row {
+    QByteArray czas;  // in config.ini at the start, with the user's decimal separator
+    const char* caption;
+    int intervalMs;
+    bool startedOver;
+  };
+  const QByteArray handWritten = QByteArray("1") + SystemLocaleInfo().decimalSeparator + "5";
+  const Row rows[] = {
+      {.czas = "10", .caption = "1 minutę", .intervalMs = 60000, .startedOver = true},
+      {.czas = "10", .caption = "10 minut", .intervalMs = 600000, .startedOver = false},
+      {.czas = handWritten, .caption = "2 minuty", .intervalMs = 90000, .startedOver = false},
+      {.czas = handWritten, .caption = "25 minut", .intervalMs = 1500000, .startedOver = true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.caption);
+    ProgramFolder folder;
+    folder.WriteConfig(QByteArray("[config]\nOpoznij=1\nCzas=") + row.czas +
+                       "\n[adres]\n0=http://127.0.0.1:9/rss.xml\n");
+    ProgramInFolder running(folder);
+    Program& program = running.program;
+    program.Start();
+    const QTimer& timer = program.Inside().updateTimer;
+    ASSERT_TRUE(timer.isActive());
+    const int remainingBefore = timer.remainingTime();
 
-  ProgramInFolder next(folder);
-  next.program.Start();
-  EXPECT_EQ(next.program.Inside().updateTimer.interval(), 5 * 60 * 1000);
-  EXPECT_TRUE(
-      Item(next.program.Inside().menu, "Najnowsze alerty pokazuj na początku")->isChecked());
+    QElapsedTimer sincePick;
+    sincePick.start();
+    Item(program.Inside().menu, QString::fromUtf8(row.caption))->trigger();
+    const int remaining = timer.remainingTime();
+    const auto waited = static_cast<int>(sincePick.elapsed());
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), row.intervalMs);
+    if (row.startedOver) {
+      // A coarse timer may move its end by up to 5 % of the interval.
+      EXPECT_LE(remaining, row.intervalMs + row.intervalMs / 20);
+      EXPECT_GE(remaining, row.intervalMs - row.intervalMs / 20 - waited);
+    } else {
+      EXPECT_LE(remaining, remainingBefore);
+    }
+
+    // What the next start reads is what was in force.
+    ProgramInFolder next(folder);
+    next.program.Start();
+    EXPECT_EQ(next.program.Inside().updateTimer.interval(), row.intervalMs);
+  }
+}
+
+TEST(TrayMenuTest, UntickedHintsLeaveTheBarAtOnceAndTickedComeBack) {
+  ProgramOnNews started(
+      QList<QPair<QByteArray, QByteArray>>{{"Pogoda na jutro", "http://example.org/2"}});
+  Program& program = started.program;
+  TickerBar& bar = program.Inside().bar;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RestsShown(bar); }, 10000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+  const auto* hints = bar.findChild<HintController*>();
+  ASSERT_NE(hints, nullptr);
+  QWidget* content = bar.findChild<QWidget*>("contentLabel");
+  ASSERT_NE(content, nullptr);
+  const auto pointAtContent = [&] {
+    QTest::mouseMove(bar.windowHandle(), QPoint(10, 20));  // the date: hinted as well
+    QTest::mouseMove(bar.windowHandle(), content->geometry().center());
+  };
+
+  pointAtContent();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
+  QAction* hintsItem = Item(program.Inside().menu, "Pokazuj podpowiedzi na pasku alertów");
+  hintsItem->trigger();
+  EXPECT_FALSE(hintsItem->isChecked());
+  EXPECT_FALSE(hints->Popup().isVisible());
+  pointAtContent();
+  EXPECT_EQ(hints->PendingDelayMs(), 0);
+  EXPECT_FALSE(hints->Popup().isVisible());
+
+  hintsItem->trigger();
+  pointAtContent();
+  EXPECT_NE(hints->PendingDelayMs(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hints->Popup().isVisible(); }, 3000));
 }
 
 TEST(TrayMenuTest, MarkAllReadFromTheMenuSendsTheBarDownWithNothingWaiting) {

@@ -85,7 +85,7 @@ QColor TextColourOn(const QColor& background) {
   return onBlack >= onWhite ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-// The title with its match on a highlight.
+// The title with its match on a highlight, which stops where a cut title stops.
 class MatchDelegate : public CutTextTips {
  public:
   using CutTextTips::CutTextTips;
@@ -97,10 +97,14 @@ class MatchDelegate : public CutTextTips {
     if (end > start) {
       const QString text = index.data().toString();
       const QFontMetrics metrics(option.font);
-      const QRect area = option.rect.adjusted(3, 0, 0, 0);
+      const QRect area = option.rect.adjusted(3, 0, -3, 0);
+      const QString shown = metrics.elidedText(text, Qt::ElideRight, area.width());
+      const int shownWidth =
+          metrics.horizontalAdvance(shown == text ? text : shown.chopped(1));  // less the "…"
       const int left = metrics.horizontalAdvance(text.left(start));
       const int width = metrics.horizontalAdvance(text.mid(start, end - start));
-      painter->fillRect(QRect(area.left() + left, area.top() + 2, width, area.height() - 4),
+      const QRect match(area.left() + left, area.top() + 2, width, area.height() - 4);
+      painter->fillRect(match.intersected(QRect(area.topLeft(), QSize(shownWidth, area.height()))),
                         kHighlight);
     }
     QStyleOptionViewItem plain = option;

@@ -6,8 +6,8 @@
 
 namespace tekvino {
 
-// The colour scheme of an alert level. The bar's own colour, seen as the line along its top
-// edge, is always the gradient's end colour.
+// The colour scheme of an alert level, the bar's part of the levels' colours. The bar's own colour,
+// seen as the line along its top edge, is always the gradient's end colour.
 struct LevelStyle {
   QColor begin;
   QColor end;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "common/PcreErrorsInPolish.h"
 #include "common/QtText.h"
 
 namespace tekvino {
@@ -61,10 +62,16 @@ QString DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps) {
                   });
 }
 
-QString PatternProblem(bool empty, const std::string& pcreMessage) {
+QString PatternProblem(bool empty, int pcreCode, const std::string& pcreMessage) {
   if (empty) return QString::fromUtf8("pusty wzorzec");
-  return QString::fromUtf8("niepoprawne wyrażenie regularne (PCRE2: %1)")
-      .arg(QString::fromStdString(pcreMessage));
+  if (const std::optional<QString> polish = PcreErrorInPolish(pcreCode)) {
+    return QString::fromUtf8("niepoprawne wyrażenie regularne: ") + *polish;
+  }
+  return QString::fromUtf8("niepoprawne wyrażenie regularne (%1)").arg(PcreWords(pcreMessage));
+}
+
+QString PcreWords(const std::string& pcreMessage) {
+  return QStringLiteral("PCRE2: ") + QString::fromStdString(pcreMessage);
 }
 
 QString DescribePatternError(const PatternError& error) {
@@ -79,7 +86,7 @@ QString DescribePatternError(const PatternError& error) {
   if (const std::optional<std::size_t> offset = error.Offset()) {
     text += QString::fromUtf8(", znak %1").arg(*offset + 1);
   }
-  return text + QStringLiteral(": ") + PatternProblem(false, error.Message());
+  return text + QStringLiteral(": ") + PatternProblem(false, error.Code(), error.Message());
 }
 
 QString DescribeGiveUpsInEnglish(const std::vector<PatternGiveUp>& giveUps) {

@@ -21,11 +21,17 @@ QString DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps);
 QString DescribeGiveUpsInEnglish(const std::vector<PatternGiveUp>& giveUps);
 
 // Why a pattern cannot be used, in Polish: "pusty wzorzec", or "niepoprawne wyrażenie
-// regularne" with PCRE2's own English words after it, as PCRE2 has no Polish ones.
-QString PatternProblem(bool empty, const std::string& pcreMessage);
+// regularne" and why in Polish, or, for the errors that have no Polish words, with PCRE2's own
+// English ones after it.
+QString PatternProblem(bool empty, int pcreCode, const std::string& pcreMessage);
+// PCRE2's own words, "PCRE2: missing closing parenthesis", for where there is room for them
+// beside the Polish: a tooltip.
+QString PcreWords(const std::string& pcreMessage);
 
 // The message of a pattern that ended an update, in Polish: which pattern, where config.ini
-// holds it, at which character it broke and why. tekvino-cli tells PatternError::what().
+// holds it, at which character it broke and why. PCRE2's English words are left out where the
+// Polish says the same: a message box has no room aside for them. tekvino-cli tells
+// PatternError::what().
 QString DescribePatternError(const PatternError& error);
 
 }  // namespace tekvino

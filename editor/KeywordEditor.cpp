@@ -20,12 +20,14 @@
 #include <functional>
 
 #include "common/IniSave.h"
+#include "common/LevelColours.h"
 #include "common/PatternMessages.h"
 #include "common/QtText.h"
 #include "editor/LevelCaptions.h"
 #include "editor/PatternTable.h"
 #include "editor/PreviewTable.h"
 #include "editor/ScreenCentre.h"
+#include "engine/ExclusionRule.h"
 #include "engine/IniFile.h"
 #include "engine/LiteralPattern.h"
 #include "engine/NumberText.h"
@@ -37,7 +39,6 @@ namespace {
 constexpr std::array<std::size_t, kKeywordListCount> kShownLists = {3, 2, 1, 0, kExclusionList};
 const char* const kTableNames[kKeywordListCount] = {
     "alert1Patterns", "alert2Patterns", "alert3Patterns", "alert4Patterns", "exclusionPatterns"};
-const QColor kExclusionColour(0x69, 0x69, 0x69);
 const QColor kProblemColour(0xC0, 0x00, 0x00);
 
 constexpr std::string_view kGeometrySection = "OknoSlow";
@@ -48,8 +49,10 @@ QString ListCaption(std::size_t list) {
                                 : QString::fromUtf8(LevelCaptions()[list + 1].text);
 }
 
+// An exclusion gives its titles level 9 when they are shown at all.
 QColor ListColour(std::size_t list) {
-  return list == kExclusionList ? kExclusionColour : LevelCaptions()[list + 1].colour;
+  const int level = list == kExclusionList ? kExcludedShownLevel : static_cast<int>(list) + 1;
+  return QColor::fromRgb(ColoursOfLevel(level)->mark);
 }
 
 QPushButton* Button(const char* name, const QString& caption, const QString& accessibleName) {
@@ -96,6 +99,7 @@ KeywordEditor::KeywordEditor(QString configFile)
   splitter_->setObjectName("splitter");
   splitter_->addWidget(BuildListSide());
   splitter_->addWidget(BuildPreviewSide());
+  splitter_->setStretchFactor(1, 1);  // a wider window widens the titles, not the patterns
   auto* column = new QVBoxLayout(this);
   column->addWidget(splitter_, 1);
   column->addWidget(BuildBottom());
@@ -138,6 +142,16 @@ QWidget* KeywordEditor::BuildListSide() {
   stack_ = new QStackedWidget;
   stack_->setObjectName("listStack");
   connect(chooser_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
+  // People take an exclusion for a way to drop an alert; it keeps the alert, only lower.
+  auto* exclusionNote = new QLabel(QString::fromUtf8(
+      "Wykluczenie nie usuwa alertu ze słowem kluczowym, tylko obniża go do informacyjnego "
+      "(albo do poziomu 9, gdy zaznaczono „Pokaż alerty pominięte przez wykluczenie”); to, "
+      "czy się pokaże, zależy wtedy od poziomów wybranych dla kanału."));
+  exclusionNote->setObjectName("exclusionNote");
+  exclusionNote->setWordWrap(true);
+  exclusionNote->hide();
+  connect(chooser_, &QListWidget::currentRowChanged, exclusionNote,
+          [this, exclusionNote] { exclusionNote->setVisible(CurrentList() == kExclusionList); });
   for (const std::size_t list : kShownLists) {
     auto* table = new PatternTable(stack_);
     table->setObjectName(kTableNames[list]);
@@ -194,6 +208,7 @@ QWidget* KeywordEditor::BuildListSide() {
   chooser_->setFixedHeight(chooser_->sizeHintForRow(0) * chooser_->count() +
                            2 * chooser_->frameWidth());
   column->addWidget(chooser_);
+  column->addWidget(exclusionNote);
   column->addWidget(stack_, 1);
   column->addLayout(buttons);
   return side;
@@ -465,13 +480,16 @@ void KeywordEditor::ShowPreview() {
 void KeywordEditor::ShowStatus() {
   if (!preview_) return;
   QStringList lines;
+  QString pcreWords;
   const std::optional<PatternPlace> error = preview_->FirstError();
   if (error) {
     const PatternReport& report = preview_->Report(*error);
+    const bool empty = preview_->Pattern(*error).empty();
     lines << QString::fromUtf8("„%1”, wiersz %2: %3. Takiego wzorca nie można zapisać.")
                  .arg(ListCaption(error->list))
                  .arg(error->row + 1)
-                 .arg(PatternProblem(preview_->Pattern(*error).empty(), *report.error));
+                 .arg(PatternProblem(empty, report.errorCode, *report.error));
+    if (!empty) pcreWords = PcreWords(*report.error);
   }
   if (!limitNote_.isEmpty()) lines << limitNote_;
   const std::vector<KeywordPin> broken = pins_.Broken(*preview_);
@@ -483,6 +501,7 @@ void KeywordEditor::ShowStatus() {
   }
   if (lines.isEmpty() && !edits_.isClean()) lines << QString::fromUtf8("Niezapisane zmiany.");
   status_->setText(lines.join(QLatin1Char('\n')));
+  status_->setToolTip(pcreWords);
   QPalette colours = status_->palette();
   colours.setColor(QPalette::WindowText, error || !broken.empty() ? kProblemColour : Qt::black);
   status_->setPalette(colours);
@@ -497,9 +516,12 @@ void KeywordEditor::ShowChosenTitle() {
 }
 
 void KeywordEditor::AddChosenText(std::size_t list) {
+  // A selection made by dragging or double-clicking takes the blank after the words as well,
+  // and a pattern ending in it would miss the words before a comma or at the title's end.
   const QString chosen =
-      chosenTitle_->hasSelectedText() ? chosenTitle_->selectedText() : chosenTitle_->text();
-  if (chosen.trimmed().isEmpty()) return;
+      (chosenTitle_->hasSelectedText() ? chosenTitle_->selectedText() : chosenTitle_->text())
+          .trimmed();
+  if (chosen.isEmpty()) return;
   AskToAdd(list, static_cast<int>(preview_->Keywords().lists[list].size()),
            FromWin1250(LiteralPattern(ToWin1250(chosen))));
 }

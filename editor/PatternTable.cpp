@@ -17,11 +17,11 @@ namespace {
 const QColor kErrorColour(0xC0, 0x00, 0x00);
 const QColor kWarningColour(0x69, 0x69, 0x69);
 
-// An error says why, with PCRE2's message, and points at the place in the pattern: "▸" stands
-// before the character where compiling stopped.
+// An error says why, in Polish where there are Polish words for it, and points at the place in
+// the pattern: "▸" stands before the character where compiling stopped.
 QString NoteOf(const PatternReport& report, const QString& pattern) {
   if (report.error) {
-    QString note = PatternProblem(pattern.isEmpty(), *report.error);
+    QString note = PatternProblem(pattern.isEmpty(), report.errorCode, *report.error);
     if (report.errorOffset) {
       const auto offset = static_cast<qsizetype>(*report.errorOffset);
       note += QString::fromUtf8(", znak %1: %2▸%3")
@@ -43,6 +43,12 @@ QString NoteOf(const PatternReport& report, const QString& pattern) {
         "wielkie i małe polskie litery to tu różne litery, np. [żŻ] pasuje do obu");
   }
   return notes.join(QStringLiteral("; "));
+}
+
+// The note whole, and PCRE2's own words under an error's.
+QString TipOf(const PatternReport& report, const QString& pattern, const QString& note) {
+  if (!report.error || pattern.isEmpty()) return note;
+  return note + QLatin1Char('\n') + PcreWords(*report.error);
 }
 
 // An editor that reports every keystroke, so the preview follows the typing.
@@ -133,7 +139,7 @@ void PatternTable::ShowReport(int row, const PatternReport& report, const QStrin
   if (count->text() != catches) count->setText(catches);
   if (noteItem->text() != note) {
     noteItem->setText(note);
-    noteItem->setToolTip(note);
+    noteItem->setToolTip(TipOf(report, pattern, note));
   }
   if (noteItem->foreground().color() != colour) noteItem->setForeground(colour);
   QTableWidgetItem* patternItem = item(row, kPatternColumn);

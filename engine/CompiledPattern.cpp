@@ -65,13 +65,13 @@ std::string PcreMessage(int errorCode) {
 }
 
 CompiledPattern::CompiledPattern(const PatternEntry& pattern, bool polishLetters) {
-  if (pattern.text.empty()) throw PatternError(pattern, std::nullopt, "No pattern was set");
+  if (pattern.text.empty()) throw PatternError(pattern, std::nullopt, 0, "No pattern was set");
   int errorCode = 0;
   PCRE2_SIZE errorOffset = 0;
   code_.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.text.data()), pattern.text.size(),
                             PCRE2_CASELESS, &errorCode, &errorOffset,
                             CompileContextFor(polishLetters)));
-  if (!code_) throw PatternError(pattern, errorOffset, PcreMessage(errorCode));
+  if (!code_) throw PatternError(pattern, errorOffset, errorCode, PcreMessage(errorCode));
   matchData_.reset(pcre2_match_data_create(1, nullptr));
   if (!matchData_) throw std::bad_alloc();
 }

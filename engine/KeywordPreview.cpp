@@ -134,6 +134,7 @@ KeywordPreview::PatternState KeywordPreview::Prepared(PatternPlace place) {
   } catch (const PatternError& error) {
     state.report.error = error.Message();
     state.report.errorOffset = error.Offset();
+    state.report.errorCode = error.Code();
     return state;
   }
   // Every title is met here, so machine code pays off at once.

@@ -41,6 +41,7 @@ struct TitleVerdict {
 struct PatternReport {
   std::optional<std::string> error;  // PCRE2's message, for an empty or invalid pattern
   std::optional<std::size_t> errorOffset;
+  int errorCode = 0;            // PCRE2's, as PatternError::Code()
   std::size_t catches = 0;      // preview titles it matches
   bool runaway = false;         // it reached a match limit on some title, as if not matching it
   bool catchesNothing = false;  // of the preview titles, there being some

@@ -20,11 +20,12 @@ std::string Describe(const PatternEntry& pattern, std::optional<std::size_t> off
 
 }  // namespace
 
-PatternError::PatternError(PatternEntry pattern, std::optional<std::size_t> offset,
+PatternError::PatternError(PatternEntry pattern, std::optional<std::size_t> offset, int code,
                            std::string message)
     : std::runtime_error(Describe(pattern, offset, message)),
       pattern_(std::move(pattern)),
       offset_(offset),
+      code_(code),
       message_(std::move(message)) {}
 
 }  // namespace tekvino

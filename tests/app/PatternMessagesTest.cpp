@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/QtText.h"
+#include "engine/CompiledPattern.h"
 
 namespace tekvino {
 namespace {
@@ -64,28 +65,75 @@ TEST(PatternMessagesTest, CutALongPatternAtAHundredCharactersAndGiveOtherReasons
       kPolishFirstLine + "\nWzorzec \"(a+)+$\" w [alert1] 0 (błąd PCRE2: heap limit exceeded)");
 }
 
-struct PatternErrorCase {
-  PatternEntry pattern;
-  std::optional<std::size_t> offset;
-  std::string pcreMessage;
-  const char* polish;
-};
+// What compiling the pattern as the cycle does throws.
+PatternError CompileError(const char* utf8, const char* section = "alert2") {
+  try {
+    CompiledPattern({ToWin1250(QString::fromUtf8(utf8)), section, "0"}, false);
+  } catch (const PatternError& error) {
+    return error;
+  }
+  ADD_FAILURE() << utf8 << " compiles";
+  return PatternError({}, std::nullopt, 0, {});
+}
 
-TEST(PatternMessagesTest, APatternThatEndsAnUpdateIsToldInPolishWithPcre2sWordsAfter) {
-  const PatternErrorCase cases[] = {
-      {{"(pożar", "alert2", "0"},
-       6,
-       "missing closing parenthesis",
-       "Wzorzec \"(pożar\" w [alert2] 0, znak 7: niepoprawne wyrażenie regularne (PCRE2: "
-       "missing closing parenthesis)"},
-      {{"", "wyjatki", "1"}, std::nullopt, "No pattern was set", "Pusty wzorzec w [wyjatki] 1."},
-      {{""}, std::nullopt, "No pattern was set", "Pusty wzorzec."},
+TEST(PatternMessagesTest, APatternThatEndsAnUpdateIsToldInPolish) {
+  const struct {
+    const char* pattern;
+    const char* polish;
+  } cases[] = {
+      {"(pożar",
+       "Wzorzec \"(pożar\" w [alert2] 0, znak 7: niepoprawne wyrażenie regularne: brak "
+       "nawiasu zamykającego „)”"},
+      {"", "Pusty wzorzec w [alert2] 0."},
   };
-  for (const PatternErrorCase& test : cases) {
-    PatternEntry pattern = test.pattern;
-    pattern.text = ToWin1250(QString::fromStdString(pattern.text));
-    EXPECT_EQ(DescribePatternError(PatternError(pattern, test.offset, test.pcreMessage)),
-              QString::fromUtf8(test.polish));
+  for (const auto& test : cases) {
+    EXPECT_EQ(DescribePatternError(CompileError(test.pattern)), QString::fromUtf8(test.polish));
+  }
+  EXPECT_EQ(DescribePatternError(PatternError({}, std::nullopt, 0, "No pattern was set")),
+            QString::fromUtf8("Pusty wzorzec."));
+}
+
+TEST(PatternMessagesTest, TheErrorsPeopleMeetMostAreInPolishAndTheRestInPcre2sWords) {
+  const struct {
+    const char* pattern;
+    const char* problem;
+  } cases[] = {
+      {"(pożar", "brak nawiasu zamykającego „)”"},
+      {"(?i", "brak nawiasu zamykającego „)”"},
+      {"pożar)", "nawias „)” bez nawiasu otwierającego"},
+      {"[abc", "brak nawiasu „]” zamykającego klasę znaków"},
+      {"*pożar", "powtórzenie „*”, „+”, „?” lub „{}” nie ma czego powtarzać"},
+      {"a{2}{3}", "powtórzenie „*”, „+”, „?” lub „{}” nie ma czego powtarzać"},
+      {"pożar\\", "znak „\\” na końcu wzorca"},
+      {"[z-a]", "odwrócony zakres w klasie znaków, np. [z-a]"},
+      {"a\\m", "nieznany znak po „\\”"},
+      {"(?<=a+)b", "„(?<=…)” i „(?<!…)” muszą mieć stałą długość"},
+      {"(?z)", "nieznany znak po „(?” lub „(?-”"},
+      {"(?-z)", "nieznany znak po „(?” lub „(?-”"},
+      {"(?Px)", "nieznany znak po „(?P”"},
+      {"x{5,2}", "odwrócone liczby w „{}”, np. {5,2}"},
+      {"a{99999}", "za duża liczba w „{}”"},
+      {"[\\B]", "tego znaku po „\\” nie może być w klasie znaków"},
+      {"[\\d-z]", "niepoprawny zakres w klasie znaków"},
+      {"[:alpha:]", "klasa POSIX, np. [:alpha:], może stać tylko w nawiasach „[ ]”"},
+      {"[[:foo:]]", "nieznana nazwa klasy POSIX"},
+      {"(a)\\2", "odwołanie do grupy, której nie ma"},
+      {"(?#abc", "brak nawiasu „)” po komentarzu „(?#”"},
+      {"\\x{100}",
+       "(PCRE2: character code point value in \\x{} or \\o{} is too large)"},  // no Polish
+  };
+  for (const auto& test : cases) {
+    const PatternError error = CompileError(test.pattern);
+    const QString problem = PatternProblem(false, error.Code(), error.Message());
+    EXPECT_EQ(problem, QString::fromUtf8("niepoprawne wyrażenie regularne") +
+                           (test.problem[0] == '(' ? " " : ": ") + QString::fromUtf8(test.problem))
+        << test.pattern;
+    EXPECT_EQ(DescribePatternError(error).contains(QString::fromStdString(error.Message())),
+              test.problem[0] == '(')
+        << test.pattern;
+    // tekvino-cli tells PCRE2's own words.
+    EXPECT_TRUE(std::string(error.what()).ends_with(": " + error.Message())) << test.pattern;
+    EXPECT_EQ(PcreWords(error.Message()), "PCRE2: " + QString::fromStdString(error.Message()));
   }
 }
 

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,10 +19,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "bar/LevelStyle.h"
+#include "common/LevelColours.h"
 #include "editor/PatternTable.h"
 #include "editor/PreviewTable.h"
 #include "engine/IniFile.h"
@@ -36,6 +40,22 @@ constexpr std::size_t kLevel4 = 3;
 
 constexpr char kConfig[] =
     "; written by hand\n[config]\nDzwiek=0\n[alert3]\n0=pożar\n[wyjatki]\n0=sport\n";
+
+QColor BarColour(int level) { return QColor::fromRgb(ColoursOfLevel(level)->barCentre); }
+
+// WCAG's contrast ratio, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& one, const QColor& other) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double channel) {
+      return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const double lighter = std::max(luminance(one), luminance(other));
+  const double darker = std::min(luminance(one), luminance(other));
+  return (lighter + 0.05) / (darker + 0.05);
+}
 
 // The window over a config.ini of its own and the titles of a cycle.
 class KeywordEditorTest : public testing::Test {
@@ -61,11 +81,13 @@ class KeywordEditorTest : public testing::Test {
   QString ConfigFile() const { return folder_.filePath("config.ini"); }
 
   KeywordEditor& Open() {
+    return Open({{Win1250("Pożar hali w Łodzi"), FeedEntry("http://a.example.pl/rss")},
+                 {Win1250("Zamach w centrum"), FeedEntry("3http://b.example.pl/rss")},
+                 {Win1250("Mecz, sport i pożar"), FeedEntry("http://a.example.pl/rss")}});
+  }
+  KeywordEditor& Open(std::vector<PreviewTitle> titles, bool showExcluded = false) {
     editor_ = std::make_unique<KeywordEditor>(ConfigFile());
-    editor_->Open({{Win1250("Pożar hali w Łodzi"), FeedEntry("http://a.example.pl/rss")},
-                   {Win1250("Zamach w centrum"), FeedEntry("3http://b.example.pl/rss")},
-                   {Win1250("Mecz, sport i pożar"), FeedEntry("http://a.example.pl/rss")}},
-                  false);
+    editor_->Open(std::move(titles), showExcluded);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(editor_.get()));
     return *editor_;
   }
@@ -83,6 +105,17 @@ class KeywordEditorTest : public testing::Test {
         ->item(titleRow + 1, PreviewTable::kStripeColumn)
         ->background()
         .color();
+  }
+
+  // The tooltip the preview shows over a cell, empty for none; one shown before is gone first.
+  QString TooltipOver(int titleRow, int column) const {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    auto* preview = Find<PreviewTable>("previewTable");
+    const QPoint centre = preview->visualItemRect(preview->item(titleRow + 1, column)).center();
+    QHelpEvent event(QEvent::ToolTip, centre, preview->viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(preview->viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
   }
 
   // Types into a new row of the list as a person would: Enter, the text, Enter.
@@ -119,9 +152,9 @@ TEST_F(KeywordEditorTest, ShowsEveryListsWholeNameAndEveryTitlesLevel) {
     EXPECT_GE(name.width(), chooser->fontMetrics().horizontalAdvance(chooser->item(row)->text()));
   }
   EXPECT_TRUE(editor.screen()->availableGeometry().contains(editor.frameGeometry()));
-  EXPECT_EQ(Stripe(0), StyleForLevel(3)->end);
-  EXPECT_EQ(Stripe(1), StyleForLevel(0)->end);
-  EXPECT_EQ(Stripe(2), StyleForLevel(0)->end);  // excluded
+  EXPECT_EQ(Stripe(0), BarColour(3));
+  EXPECT_EQ(Stripe(1), BarColour(0));
+  EXPECT_EQ(Stripe(2), BarColour(0));  // excluded
   auto* table = Find<PatternTable>("alert3Patterns");
   EXPECT_EQ(table->item(0, PatternTable::kCatchesColumn)->text(), "2");
   EXPECT_TRUE(table->item(0, PatternTable::kNoteColumn)->text().contains("[żŻ]"));
@@ -137,10 +170,10 @@ TEST_F(KeywordEditorTest, ShowsEveryListsWholeNameAndEveryTitlesLevel) {
 TEST_F(KeywordEditorTest, TypingAPatternRecoloursThePreviewAtEveryKeystroke) {
   Open();
   TypeNewPattern("alert4Patterns", "zamac", false);
-  EXPECT_EQ(Stripe(1), StyleForLevel(4)->end);
+  EXPECT_EQ(Stripe(1), BarColour(4));
   QTest::keyClick(Find<PatternTable>("alert4Patterns")->findChild<QLineEdit*>("patternEditor"),
                   Qt::Key_X);
-  EXPECT_EQ(Stripe(1), StyleForLevel(0)->end);
+  EXPECT_EQ(Stripe(1), BarColour(0));
   // The feed of that title does not want level 3, and says so.
   EXPECT_TRUE(Find<PreviewTable>("previewTable")
                   ->item(2, PreviewTable::kLevelColumn)
@@ -159,8 +192,7 @@ TEST_F(KeywordEditorTest, TheFilterShowsOnlyTitlesTheEditMoves) {
   EXPECT_TRUE(preview->isRowHidden(0)) << "no title typed";
   Find<QLineEdit>("testTitle")->setText(QString::fromUtf8("Zamach stanu"));
   EXPECT_FALSE(preview->isRowHidden(0));
-  EXPECT_EQ(preview->item(0, PreviewTable::kStripeColumn)->background().color(),
-            StyleForLevel(4)->end);
+  EXPECT_EQ(preview->item(0, PreviewTable::kStripeColumn)->background().color(), BarColour(4));
 }
 
 TEST_F(KeywordEditorTest, AnInvalidPatternCannotBeSavedAndTheWindowSaysWhy) {
@@ -168,14 +200,14 @@ TEST_F(KeywordEditorTest, AnInvalidPatternCannotBeSavedAndTheWindowSaysWhy) {
   TypeNewPattern("alert4Patterns", "(zamach");
   auto* save = Find<QPushButton>("saveButton");
   EXPECT_FALSE(save->isEnabled());
-  EXPECT_TRUE(Find<QLabel>("statusLine")
-                  ->text()
-                  .contains(QString::fromUtf8(
-                      "niepoprawne wyrażenie regularne (PCRE2: missing closing parenthesis)")));
-  EXPECT_TRUE(Find<PatternTable>("alert4Patterns")
-                  ->item(0, PatternTable::kNoteColumn)
-                  ->text()
-                  .contains(QString::fromUtf8("znak 8: (zamach▸")));
+  auto* status = Find<QLabel>("statusLine");
+  EXPECT_TRUE(status->text().contains(
+      QString::fromUtf8("niepoprawne wyrażenie regularne: brak nawiasu zamykającego „)”")));
+  EXPECT_FALSE(status->text().contains("missing"));
+  EXPECT_EQ(status->toolTip(), "PCRE2: missing closing parenthesis");
+  QTableWidgetItem* note = Find<PatternTable>("alert4Patterns")->item(0, PatternTable::kNoteColumn);
+  EXPECT_TRUE(note->text().contains(QString::fromUtf8("znak 8: (zamach▸")));
+  EXPECT_EQ(note->toolTip(), note->text() + "\nPCRE2: missing closing parenthesis");
   QTest::keyClick(&editor, Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(editor.Save());
   EXPECT_EQ(ReadConfig(), kConfig);
@@ -200,22 +232,22 @@ TEST_F(KeywordEditorTest, UndoAndRedoFollowTheKeyboard) {
   KeywordEditor& editor = Open();
   auto* table = Find<PatternTable>("alert3Patterns");
   TypeNewPattern("alert4Patterns", "zamach");
-  EXPECT_EQ(Stripe(1), StyleForLevel(4)->end);
+  EXPECT_EQ(Stripe(1), BarColour(4));
   QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);  // the text
   QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);  // the row
   EXPECT_EQ(editor.Preview().Keywords().lists[kLevel4].size(), 0U);
-  EXPECT_EQ(Stripe(1), StyleForLevel(0)->end);
+  EXPECT_EQ(Stripe(1), BarColour(0));
   QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Stripe(1), StyleForLevel(4)->end);
+  EXPECT_EQ(Stripe(1), BarColour(4));
 
   table->setFocus();
   table->setCurrentCell(0, 0);
   QTest::keyClick(table, Qt::Key_Delete);
   EXPECT_EQ(editor.Preview().Keywords().lists[kLevel3].size(), 0U);
-  EXPECT_EQ(Stripe(0), StyleForLevel(0)->end);
+  EXPECT_EQ(Stripe(0), BarColour(0));
   QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Stripe(0), StyleForLevel(3)->end);
+  EXPECT_EQ(Stripe(0), BarColour(3));
   EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("pożar"));
 }
 
@@ -227,7 +259,7 @@ TEST_F(KeywordEditorTest, MovesAPatternToAnotherList) {
   QTest::keyClick(&editor, Qt::Key_1, Qt::AltModifier);  // to the first list, critical
   EXPECT_EQ(editor.Preview().Keywords().lists[kLevel3].size(), 0U);
   EXPECT_EQ(editor.Preview().Keywords().lists[kLevel4].size(), 1U);
-  EXPECT_EQ(Stripe(0), StyleForLevel(4)->end);
+  EXPECT_EQ(Stripe(0), BarColour(4));
 }
 
 TEST_F(KeywordEditorTest, AFullListSaysSoAndTakesNoMore) {
@@ -340,6 +372,134 @@ TEST_F(KeywordEditorTest, ARefusedWriteNamesTheFileAndKeepsItWhole) {
   ASSERT_TRUE(
       QFile::setPermissions(ConfigFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_EQ(ReadConfig(), kConfig);
+}
+
+TEST_F(KeywordEditorTest, APatternFromASelectionHasNoBlankAtEitherEnd) {
+  const struct {
+    const char* title;
+    int start;
+    int length;
+    const char* pattern;
+  } cases[] = {
+      {"Trzęsienie ziemi w Japonii", 0, 17, "Trzęsienie ziemi"},
+      {"Znów trzęsienie ziemi\u00A0w Japonii", 4, 18, "trzęsienie ziemi"},
+      {"Alarm:\ttrzęsienie ziemi\t", 6, 18, "trzęsienie ziemi"},
+      {"   (Trzęsienie ziemi?)   ", 0, 25, "\\(Trzęsienie ziemi\\?\\)"},
+  };
+  KeywordEditor& editor =
+      Open({{Win1250("Trzęsienie ziemi, dwie ofiary"), FeedEntry("http://a.pl")},
+            {Win1250("Nocą trzęsienie ziemi"), FeedEntry("http://a.pl")}});
+  auto* chosen = Find<QLineEdit>("chosenTitle");
+  auto* add = Find<QToolButton>("addChosenButton");
+  for (std::size_t row = 0; row < std::size(cases); ++row) {
+    Find<QLineEdit>("testTitle")->setText(QString::fromUtf8(cases[row].title));
+    Find<PreviewTable>("previewTable")->setCurrentCell(1, PreviewTable::kTitleColumn);
+    Find<PreviewTable>("previewTable")->setCurrentCell(0, PreviewTable::kTitleColumn);
+    ASSERT_EQ(chosen->text(), QString::fromUtf8(cases[row].title));
+    chosen->setSelection(cases[row].start, cases[row].length);
+    add->menu()->actions().at(0)->trigger();  // critical
+    const PatternPlace place{kLevel4, row};
+    EXPECT_EQ(editor.Preview().Pattern(place), Win1250(cases[row].pattern)) << row;
+    // Both titles: the words before a comma and at the end.
+    EXPECT_EQ(editor.Preview().Report(place).catches, row == 3 ? 0U : 2U) << row;
+  }
+  EXPECT_TRUE(editor.Save());
+  EXPECT_TRUE(ReadConfig().contains("[alert4]\n0=Trzęsienie ziemi\n1=trzęsienie ziemi\n"));
+}
+
+TEST_F(KeywordEditorTest, ThePreviewPaintsEveryLevelInTheBarsColourWithWordsThatStandOut) {
+  WriteConfig(
+      "[alert1]\n0=wybory\n[alert2]\n0=burza\n[alert3]\n0=pożar\n[alert4]\n0=zamach\n"
+      "[wyjatki]\n0=symulacja\n");
+  Open({{Win1250("Prognoza pogody"), FeedEntry("http://a.pl")},
+        {Win1250("Wybory w gminie"), FeedEntry("http://a.pl")},
+        {Win1250("Burza nad miastem"), FeedEntry("http://a.pl")},
+        {Win1250("Pożar lasu"), FeedEntry("http://a.pl")},
+        {Win1250("Zamach stanu"), FeedEntry("http://a.pl")},
+        {Win1250("Ćwiczenia: pożar to symulacja"), FeedEntry("http://a.pl")}},
+       true);
+  auto* preview = Find<PreviewTable>("previewTable");
+  const int levels[] = {0, 1, 2, 3, 4, 9};
+  for (int title = 0; title < 6; ++title) {
+    const QTableWidgetItem* level = preview->item(title + 1, PreviewTable::kLevelColumn);
+    EXPECT_EQ(Stripe(title), BarColour(levels[title])) << title;
+    EXPECT_EQ(level->background().color(), BarColour(levels[title])) << title;
+    EXPECT_GE(Contrast(level->foreground().color(), level->background().color()), 4.5) << title;
+  }
+}
+
+TEST_F(KeywordEditorTest, ACutCellShowsItsWholeTextInATooltipAndAWideWindowGivesTheTitleRoom) {
+  const QString longTitle = QString::fromUtf8(
+      "Ćwiczenia ewakuacyjne w szkole podstawowej nr 12 w Gdańsku: pożar to tylko symulacja");
+  WriteConfig("[alert3]\n0=pożar\n[wyjatki]\n0=symulacja\n");
+  Open({{Win1250(longTitle.toStdString()), FeedEntry("0http://a.example.pl/rss")},
+        {Win1250("Krótki"), FeedEntry("http://a.example.pl/rss")}});
+  auto* preview = Find<PreviewTable>("previewTable");
+  const QString unwanted = QString::fromUtf8("informacyjny – kanał go nie chce");
+  ASSERT_EQ(preview->item(1, PreviewTable::kLevelColumn)->text(), unwanted);
+
+  // The window as it first opens has no room for the long title.
+  EXPECT_EQ(TooltipOver(0, PreviewTable::kTitleColumn), longTitle);
+  EXPECT_EQ(TooltipOver(1, PreviewTable::kTitleColumn), QString()) << "a whole text has none";
+  EXPECT_EQ(TooltipOver(0, PreviewTable::kLevelColumn), QString()) << "the level is whole";
+
+  editor_->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return editor_->width() > 1800; }));
+  EXPECT_GT(preview->columnWidth(PreviewTable::kTitleColumn),
+            preview->fontMetrics().horizontalAdvance(longTitle));
+  EXPECT_EQ(TooltipOver(0, PreviewTable::kTitleColumn), QString()) << "the long title is whole";
+  for (const int column :
+       {PreviewTable::kFeedColumn, PreviewTable::kLevelColumn, PreviewTable::kPatternColumn}) {
+    EXPECT_GT(preview->columnWidth(PreviewTable::kTitleColumn), preview->columnWidth(column));
+    EXPECT_EQ(TooltipOver(0, column), QString()) << column;
+  }
+  EXPECT_GE(preview->columnWidth(PreviewTable::kLevelColumn),
+            preview->fontMetrics().horizontalAdvance(unwanted));
+}
+
+TEST_F(KeywordEditorTest, TheExclusionsSayThatTheyLowerAnAlertRatherThanDropIt) {
+  Open();
+  auto* chooser = Find<QListWidget>("listChooser");
+  auto* note = Find<QLabel>("exclusionNote");
+  EXPECT_FALSE(note->isVisible());
+  chooser->setCurrentRow(4);
+  ASSERT_TRUE(note->isVisible());
+  EXPECT_TRUE(note->text().startsWith(QString::fromUtf8("Wykluczenie nie usuwa alertu")));
+  EXPECT_TRUE(
+      note->text().contains(QString::fromUtf8("„Pokaż alerty pominięte przez wykluczenie”")));
+  EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "every line of it shown";
+  chooser->setCurrentRow(0);
+  EXPECT_FALSE(note->isVisible());
+}
+
+// Pictures of the window for people to look at: keyword_*.png in the build folder.
+TEST_F(KeywordEditorTest, WritesPicturesOfTheWindow) {
+  WriteConfig(
+      "[alert1]\n0=wybory\n[alert2]\n0=burza\n[alert3]\n0=pożar\n[alert4]\n0=zamach\n"
+      "[wyjatki]\n0=symulacja\n");
+  KeywordEditor& editor =
+      Open({{Win1250("Prognoza pogody na weekend: słonecznie i ciepło"), FeedEntry("http://a.pl")},
+            {Win1250("Wybory uzupełniające w gminie Nowa Wieś"), FeedEntry("http://b.pl")},
+            {Win1250("Burza nad Krakowem, zerwane linie"), FeedEntry("http://a.pl")},
+            {Win1250("Pożar hali magazynowej pod Łodzią"), FeedEntry("2http://c.pl")},
+            {Win1250("Zamach stanu w stolicy, lotnisko zamknięte"), FeedEntry("http://b.pl")},
+            {Win1250("Ćwiczenia ewakuacyjne w szkole: pożar to tylko symulacja"),
+             FeedEntry("http://a.pl")}},
+           true);
+  const auto save = [&editor](const char* name) {
+    QApplication::processEvents();
+    const QString path = QDir(TEKVINO_SCREENSHOT_DIR).filePath(QString("keyword_%1.png").arg(name));
+    EXPECT_TRUE(editor.grab().save(path)) << path.toStdString();
+  };
+  save("levels");
+  Find<QListWidget>("listChooser")->setCurrentRow(4);
+  save("exclusions");
+  Find<QListWidget>("listChooser")->setCurrentRow(0);
+  TypeNewPattern("alert4Patterns", "(zamach|wybory");
+  save("error");
+  editor.showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&editor] { return editor.width() > 1800; }));
+  save("wide");
 }
 
 // The program's end takes the window down whatever it is doing.

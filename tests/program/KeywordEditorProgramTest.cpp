@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -88,6 +92,35 @@ TEST(KeywordEditorProgramTest, ASavedPatternIsWhatTheNextCycleUses) {
       },
       10000));
   editor->close();
+}
+
+// A broken pattern in config.ini, written by hand, ends the update with a message in Polish
+// only: the box has no room aside for PCRE2's English words, which tekvino-cli tells.
+TEST(KeywordEditorProgramTest, APatternThatEndsAnUpdateIsToldInPolish) {
+  HttpTestServer server;
+  const quint16 port = server.Listen();
+  const QString address = server.Url(port, "/news.xml").toString();
+  server.Route("/news.xml",
+               TestResponse::Ok(Feed({{"Pożar hali magazynowej", "http://example.org/1"}})));
+  ProgramFolder folder;
+  folder.WriteConfig("[config]\nOpoznij=0\nDzwiek=0\n[adres]\n0=" + address.toUtf8() +
+                     "\n[alert2]\n0=(pożar\n");
+  QString text;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&text, &poll] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    text = box->text();
+    poll.stop();
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start(50);
+  ProgramInFolder running(folder);
+  running.program.Start();
+
+  ASSERT_TRUE(QTest::qWaitFor([&text] { return !text.isEmpty(); }, 20000));
+  EXPECT_EQ(text, QString::fromUtf8("Wzorzec \"(pożar\" w [alert2] 0, znak 7: niepoprawne "
+                                    "wyrażenie regularne: brak nawiasu zamykającego „)”"));
 }
 
 // Right after a start, before any cycle, the editor previews the titles the last run read.

@@ -1,31 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QUndoStack>
 #include <QWidget>
-#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "editor/ConfigWatch.h"
+#include "editor/KeywordEditorLayout.h"
+#include "editor/KeywordEdits.h"
 #include "editor/PinnedTitles.h"
 #include "engine/KeywordPreview.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QSplitter;
-class QStackedWidget;
-class QToolButton;
-
 namespace tekvino {
 
-class PatternTable;
-class PreviewTable;
-
-// The window "Słowa kluczowe i wykluczenia": the five pattern lists of config.ini, each a tab
+// The window "Słowa kluczowe i wykluczenia": the five pattern lists of config.ini, each named
 // in its level's colour, written with a live preview over the titles of the last cycle. Every
 // pattern is compiled and matched as the cycle does it, on every keystroke; a list that holds
 // a pattern the cycle could not use cannot be saved. Saving writes the five sections and
@@ -50,9 +41,9 @@ class KeywordEditor : public QWidget {
   // Reads config.ini again, dropping the edits.
   void ReadAgain();
 
-  const KeywordPreview& Preview() const { return *preview_; }
-  PatternTable& Table(std::size_t list) const { return *tables_[list]; }
-  QUndoStack& Edits() { return edits_; }
+  const KeywordPreview& Preview() const { return edits_.Preview(); }
+  PatternTable& Table(std::size_t list) const { return *panes_.tables[list]; }
+  QUndoStack& Edits() { return edits_.Stack(); }
 
  signals:
   void listsSaved(const tekvino::KeywordLists& keywords);
@@ -61,23 +52,15 @@ class KeywordEditor : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QWidget* BuildListSide();
-  QWidget* BuildPreviewSide();
-  QWidget* BuildBottom();
-  void Load();
+  void Wire();
   void Start(KeywordLists keywords);
 
-  // The edits, each undoable.
+  // The edits the window asks for, on the list shown or the row chosen.
   void AskToAdd(std::size_t list, int row, const QString& text);
-  void AskToRemove(std::size_t list, int row);
   void AskToMove(std::size_t to);
-  void AskToSet(std::size_t list, int row, const QString& before, const QString& after);
-  // What the edits do to the lists, the preview and the window.
-  void SetRow(std::size_t list, int row, const QString& text);
-  void InsertRow(std::size_t list, int row, const QString& text);
-  void RemoveRow(std::size_t list, int row);
+  void TellListFull(std::size_t list);
+  void Select(std::size_t list, int row);
 
-  void Typed(std::size_t list, int row, const QString& text);
   void ShowList(std::size_t list);
   void ShowReports();
   void ShowPreview();
@@ -85,33 +68,15 @@ class KeywordEditor : public QWidget {
   void ShowChosenTitle();
   void AddChosenText(std::size_t list);
   void Pin(std::optional<std::uint8_t> level);
-  void CheckDisk();
-  bool ListsChangedOnDisk() const;
-  void RememberGeometry();
   std::size_t CurrentList() const;
 
-  const QString configFile_;
-  std::unique_ptr<KeywordPreview> preview_;
+  ConfigWatch config_;
+  PinnedTitles pins_;
+  KeywordEdits edits_;
   std::vector<PreviewTitle> titles_;
   bool showExcluded_ = false;
-  KeywordLists onDisk_;  // as config.ini held them when last read or written
-  PinnedTitles pins_;
-  QUndoStack edits_;
-  QFileSystemWatcher watcher_;
   QString limitNote_;
-
-  QSplitter* splitter_ = nullptr;
-  QListWidget* chooser_ = nullptr;
-  QStackedWidget* stack_ = nullptr;
-  std::array<PatternTable*, kKeywordListCount> tables_{};
-  QLineEdit* testTitle_ = nullptr;
-  QCheckBox* changedOnly_ = nullptr;
-  QCheckBox* polishLetters_ = nullptr;
-  PreviewTable* previewTable_ = nullptr;
-  QLineEdit* chosenTitle_ = nullptr;
-  QPushButton* save_ = nullptr;
-  QLabel* status_ = nullptr;
-  QWidget* diskNotice_ = nullptr;
+  KeywordEditorPanes panes_;
 };
 
 }  // namespace tekvino

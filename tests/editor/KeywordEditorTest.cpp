@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -502,13 +503,38 @@ TEST_F(KeywordEditorTest, WritesPicturesOfTheWindow) {
   save("wide");
 }
 
-// The program's end takes the window down whatever it is doing.
+// The program's end takes the window down whatever it is doing: the row being typed into is
+// committed as the window goes, and that reaches nothing. Nothing is asked, saved or written,
+// and nothing of the window stays behind.
 TEST_F(KeywordEditorTest, GoesDownInTheMiddleOfAnEdit) {
-  Open();
+  KeywordEditor& editor = Open();
+  QSignalSpy saved(&editor, &KeywordEditor::listsSaved);
   TypeNewPattern("alert4Patterns", "zama", false);
-  editor_->Edits().setClean();
+  auto* table = Find<PatternTable>("alert4Patterns");
+  QSignalSpy committed(table, &PatternTable::patternEdited);
+  const QPointer<QLineEdit> typing = table->findChild<QLineEdit*>("patternEditor");
+  ASSERT_FALSE(typing.isNull());
+  ASSERT_FALSE(editor.Edits().isClean());
+  // A question would hold the window's end up; it is answered, and told, if one comes.
+  QString asked;
+  QTimer answer;
+  answer.setSingleShot(true);
+  answer.callOnTimeout([&asked] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      asked = box->text();
+      box->reject();
+    }
+  });
+  answer.start(50);
   editor_.reset();
   QApplication::processEvents();
+  ASSERT_EQ(committed.count(), 1);
+  EXPECT_EQ(committed.at(0).at(2).toString(), "zama");
+  EXPECT_TRUE(typing.isNull());
+  EXPECT_EQ(asked, QString());
+  EXPECT_EQ(saved.count(), 0);
+  EXPECT_EQ(ReadConfig(), kConfig);
+  EXPECT_FALSE(QFile::exists(folder_.filePath("przypiete-tytuly.txt")));
 }
 
 }  // namespace

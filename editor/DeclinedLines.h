@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "engine/FeedChoices.h"
+#include "engine/FeedListAddition.h"
 
 namespace tekvino {
 

@@ -15,17 +15,17 @@ FeedDiscovery::FeedDiscovery(QObject* parent) : QObject(parent) {
   connect(&downloader_, &FeedDownloader::finished, this, &FeedDiscovery::Arrived);
 }
 
-void FeedDiscovery::Start(const std::vector<std::string>& addresses) {
+void FeedDiscovery::Start(const std::vector<FeedEntry>& entries) {
   Cancel();
-  addresses_.clear();
-  for (const std::string& address : addresses) {
-    addresses_.push_back({address, false, {}});
-    if (const std::optional<QUrl> url = WebUrlFromText(FromWin1250(address))) {
+  pages_.clear();
+  for (const FeedEntry& entry : entries) {
+    pages_.push_back({entry.Address(), entry.Text(), false, {}});
+    if (const std::optional<QUrl> url = WebUrlFromText(FromWin1250(entry.Address()))) {
       pending_.insert(downloader_.Fetch(*url, FeedDownloader::Condition::kWhole),
-                      addresses_.size() - 1);
+                      pages_.size() - 1);
     }
   }
-  if (pending_.isEmpty()) emit finished(addresses_);
+  if (pending_.isEmpty()) emit finished(pages_);
 }
 
 void FeedDiscovery::Cancel() {
@@ -36,7 +36,7 @@ void FeedDiscovery::Cancel() {
 void FeedDiscovery::Arrived(FeedDownloader::FetchId id, const FetchResult& result) {
   const auto found = pending_.constFind(id);
   if (found == pending_.cend()) return;
-  DiscoveredAddress& discovered = addresses_[found.value()];
+  DiscoveredPage& discovered = pages_[found.value()];
   pending_.erase(found);
   const FeedReading reading =
       result.ok ? ReadFeed(std::string_view(result.body.constData(),
@@ -50,10 +50,10 @@ void FeedDiscovery::Arrived(FeedDownloader::FetchId id, const FetchResult& resul
         result.redirectedTo.isEmpty() ? QUrl(FromWin1250(discovered.address)) : result.redirectedTo;
     for (const std::string& href : reading.advertisedFeeds) {
       const QUrl feed = page.resolved(QUrl(FromWin1250(href)));
-      if (IsWebUrl(feed)) discovered.feeds.append(feed.toString());
+      if (IsWebUrl(feed)) discovered.feeds.push_back(ToWin1250(feed.toString()));
     }
   }
-  if (pending_.isEmpty()) emit finished(addresses_);
+  if (pending_.isEmpty()) emit finished(pages_);
 }
 
 }  // namespace tekvino

@@ -4,12 +4,13 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <string>
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/FeedEntry.h"
+#include "engine/FeedListAddition.h"
 #include "net/FeedDownloader.h"
 
 namespace tekvino {
@@ -18,40 +19,31 @@ namespace tekvino {
 inline constexpr char kDiscoveryAccept[] =
     "text/html, application/xhtml+xml, application/rss+xml, application/atom+xml, */*;q=0.8";
 
-// What one address turned out to be.
-struct DiscoveredAddress {
-  std::string address;  // as typed
-  bool isWebPage = false;
-  // The feeds the page advertises, made absolute, in page order; empty for a feed or a page
-  // without any.
-  QStringList feeds;
-};
-
-// Looks behind the addresses the user typed: each web address is downloaded, asynchronously,
-// and a web page among them is searched for the feeds it advertises. Addresses that cannot be
-// downloaded count as feeds: they are kept as typed.
+// Looks behind the feeds the user typed: each web address is downloaded, asynchronously, and a
+// web page among them is searched for the feeds it advertises. Addresses that cannot be
+// downloaded count as feeds.
 class FeedDiscovery : public QObject {
   Q_OBJECT
 
  public:
   explicit FeedDiscovery(QObject* parent = nullptr);
 
-  // Starts looking at the addresses, after cancelling a search still running.
-  void Start(const std::vector<std::string>& addresses);
+  // Starts looking at the entries' addresses, after cancelling a search still running.
+  void Start(const std::vector<FeedEntry>& entries);
   // Stops the search without a report.
   void Cancel();
   bool IsRunning() const { return !pending_.isEmpty(); }
 
  signals:
-  // Every address of the last Start, in its order, once all have answered.
-  void finished(const std::vector<tekvino::DiscoveredAddress>& addresses);
+  // Every entry of the last Start, in its order, once all have answered.
+  void finished(const std::vector<tekvino::DiscoveredPage>& pages);
 
  private:
   void Arrived(FeedDownloader::FetchId id, const FetchResult& result);
 
   SystemClock clock_;
   FeedDownloader downloader_{clock_};
-  std::vector<DiscoveredAddress> addresses_;
+  std::vector<DiscoveredPage> pages_;
   QHash<FeedDownloader::FetchId, std::size_t> pending_;
 };
 

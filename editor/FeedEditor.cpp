@@ -12,8 +12,6 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "common/IniSave.h"
 #include "common/QtText.h"
 #include "editor/DeclinedLines.h"
@@ -22,8 +20,7 @@
 #include "editor/OpmlFiles.h"
 #include "editor/ScreenCentre.h"
 #include "engine/ConfigFile.h"
-#include "engine/FeedAddress.h"
-#include "engine/FeedChoices.h"
+#include "engine/FeedListAddition.h"
 #include "engine/IniFile.h"
 
 namespace tekvino {
@@ -148,57 +145,29 @@ void FeedEditor::ConfirmAddresses() {
   confirmedMemo_ = memo_->toPlainText();
   memo_->setToolTip({});
   // Only what is new is looked at: the feeds already listed were looked at when they came.
-  typedLines_.clear();
-  std::vector<std::string> addresses;
-  for (const FeedEntry& entry : confirmed.added) {
-    addresses.push_back(entry.Address());
-    typedLines_.emplace(entry.Address(), entry.Text());
-  }
-  discovery_->Start(addresses);
+  discovery_->Start(confirmed.added);
 }
 
 // The tree's entries as they stand now, since the user may have ticked meanwhile.
-void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses) {
-  std::vector<FeedEntry> entries = tree_->Entries();
+void FeedEditor::ApplyDiscovery(const std::vector<DiscoveredPage>& pages) {
   QStringList notes;
-  bool replaced = false;
-  for (const DiscoveredAddress& discovered : addresses) {
-    if (!discovered.isWebPage) continue;
-    if (discovered.feeds.isEmpty()) {
-      pagesWithoutFeeds_.push_back(discovered.address);
-      continue;
-    }
-    notes.append(
-        QString::fromUtf8("%1 wskazuje: %2")
-            .arg(FromWin1250(discovered.address), discovered.feeds.join(QStringLiteral(", "))));
-    const std::string feed = ToWin1250(discovered.feeds.first());
-    for (std::size_t at = 0; at < entries.size();) {
-      if (entries[at].Address() != discovered.address) {
-        ++at;
-        continue;
-      }
-      replaced = true;
-      // A page whose feed the list already holds goes, so that no feed is fetched twice.
-      const FeedEntry& page = entries[at];
-      const auto listed = std::ranges::find_if(entries, [&feed, &page](const FeedEntry& other) {
-        return &other != &page && SameFeedAddress(other.Address(), feed);
-      });
-      if (listed != entries.end()) {
-        declined_.push_back({typedLines_[discovered.address],
-                             DeclinedLine::Reason::kFeedOfPageListed, listed->Address()});
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
-      } else {
-        entries[at] = page.WithAddress(feed);
-        ++at;
-      }
-    }
+  for (const DiscoveredPage& page : pages) {
+    if (page.feeds.empty()) continue;
+    QStringList feeds;
+    for (const std::string& feed : page.feeds) feeds.append(FromWin1250(feed));
+    notes.append(QString::fromUtf8("%1 wskazuje: %2")
+                     .arg(FromWin1250(page.address), feeds.join(QStringLiteral(", "))));
   }
-  if (replaced) {
-    Store(entries);
+  const ListAfterDiscovery after = ApplyDiscoveredPages(tree_->Entries(), pages);
+  declined_.insert(declined_.end(), after.declined.begin(), after.declined.end());
+  pagesWithoutFeeds_.insert(pagesWithoutFeeds_.end(), after.pagesWithoutFeeds.begin(),
+                            after.pagesWithoutFeeds.end());
+  if (after.changed) {
+    Store(after.entries);
     // What the user typed into the memo meanwhile stays there, to be confirmed or not.
     const QString memo = memo_->toPlainText();
     const bool memoEdited = memo != confirmedMemo_;
-    ShowEntries(entries);
+    ShowEntries(after.entries);
     if (memoEdited) memo_->setPlainText(memo);
   }
   tree_->MarkPagesWithoutFeeds(pagesWithoutFeeds_);

@@ -5,12 +5,11 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QString>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/FeedChoices.h"
 #include "engine/FeedEntry.h"
+#include "engine/FeedListAddition.h"
 
 class QFileDialog;
 class QPlainTextEdit;
@@ -20,7 +19,6 @@ namespace tekvino {
 
 class FeedDiscovery;
 class FeedTree;
-struct DiscoveredAddress;
 
 // The dialog in which the user keeps the feed addresses, one per line of the memo, and ticks
 // in the tree, level by level, the feeds whose alerts of that level are wanted.
@@ -69,7 +67,7 @@ class FeedEditor : public QDialog {
  private:
   void ShowEntries(const std::vector<FeedEntry>& entries);
   void ApplyTree();
-  void ApplyDiscovery(const std::vector<DiscoveredAddress>& addresses);
+  void ApplyDiscovery(const std::vector<DiscoveredPage>& pages);
   void Store(const std::vector<FeedEntry>& entries);
   QFileDialog* OpmlDialog(const char* name, const QString& title);
   void TellDeclined();
@@ -79,11 +77,10 @@ class FeedEditor : public QDialog {
   FeedTree* tree_;
   QPlainTextEdit* memo_;
   FeedDiscovery* discovery_;
-  QString confirmedMemo_;                          // the memo as the last confirmation left it
-  std::vector<DeclinedLine> declined_;             // of the last confirmation, not told yet
-  std::map<std::string, std::string> typedLines_;  // a new address: its line as typed
-  std::vector<std::string> pagesWithoutFeeds_;     // web pages that advertise no feed
-  QString opmlFolder_ = QDir::homePath();          // where the last OPML file was chosen
+  QString confirmedMemo_;                       // the memo as the last confirmation left it
+  std::vector<DeclinedLine> declined_;          // of the last confirmation, not told yet
+  std::vector<std::string> pagesWithoutFeeds_;  // web pages that advertise no feed
+  QString opmlFolder_ = QDir::homePath();       // where the last OPML file was chosen
 };
 
 }  // namespace tekvino

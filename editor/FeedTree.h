@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FeedChoices.h"
+#include "engine/FeedEntry.h"
 
 namespace tekvino {
 

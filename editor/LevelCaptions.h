@@ -4,7 +4,7 @@
 #include <QColor>
 #include <array>
 
-#include "engine/FeedChoices.h"
+#include "engine/FeedEntry.h"
 
 namespace tekvino {
 

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace tekvino {
+
+// The levels a feed's alerts are wanted or turned away by: 0 to 4.
+inline constexpr std::size_t kEditorLevelCount = 5;
 
 // One value of [adres], read once where it enters: an optional prefix of level digits followed
 // by the feed's address. "31http://example.pl/rss" wants every level but 1 and 3. The address

@@ -2,11 +2,63 @@
 #include "engine/FeedListAddition.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
-#include "engine/FeedAddress.h"
+#include "engine/TextOps.h"
 
 namespace tekvino {
+namespace {
+
+std::optional<FeedEntry> Listed(const std::vector<FeedEntry>& entries, const FeedEntry& typed) {
+  const auto same = std::ranges::find_if(entries, [&typed](const FeedEntry& entry) {
+    return SameFeedAddress(entry.Address(), typed.Address());
+  });
+  if (same == entries.end()) return std::nullopt;
+  return *same;
+}
+
+}  // namespace
+
+ConfirmedList ConfirmLines(const std::vector<FeedEntry>& listed,
+                           const std::vector<std::string>& lines) {
+  using Reason = DeclinedLine::Reason;
+  ConfirmedList confirmed;
+  for (const std::string& line : lines) {
+    const std::string trimmed(Trim(line));
+    if (trimmed.empty()) continue;
+    const auto decline = [&confirmed, &trimmed](Reason reason) {
+      confirmed.declined.push_back({trimmed, reason, {}});
+    };
+    if (trimmed.size() < kShortestFeedEntry) {
+      decline(Reason::kTooShort);
+      continue;
+    }
+    const FeedEntry typed(trimmed);
+    if (Listed(confirmed.entries, typed)) {
+      decline(Reason::kAlreadyListed);
+      continue;
+    }
+    const std::optional<FeedEntry> before = Listed(listed, typed);
+    if (!before && !IsHttpAddress(typed.Address())) {
+      decline(Reason::kNotWebAddress);
+      continue;
+    }
+    if (confirmed.entries.size() == kMostFeeds) {
+      decline(Reason::kListFull);
+      continue;
+    }
+    if (!before) {
+      confirmed.entries.push_back(typed);
+      confirmed.added.push_back(typed);
+    } else if (typed.HasUnwantedLevels()) {
+      confirmed.entries.push_back(typed);
+    } else {
+      confirmed.entries.push_back(*before);
+    }
+  }
+  return confirmed;
+}
 
 FeedListAddition AddFeedEntries(std::vector<FeedEntry> entries,
                                 const std::vector<FeedEntry>& incoming) {
@@ -27,6 +79,41 @@ FeedListAddition AddFeedEntries(std::vector<FeedEntry> entries,
     }
   }
   return addition;
+}
+
+ListAfterDiscovery ApplyDiscoveredPages(std::vector<FeedEntry> entries,
+                                        const std::vector<DiscoveredPage>& pages) {
+  ListAfterDiscovery after;
+  after.entries = std::move(entries);
+  std::vector<FeedEntry>& list = after.entries;
+  for (const DiscoveredPage& page : pages) {
+    if (!page.isWebPage) continue;
+    if (page.feeds.empty()) {
+      after.pagesWithoutFeeds.push_back(page.address);
+      continue;
+    }
+    const std::string& feed = page.feeds.front();
+    for (std::size_t at = 0; at < list.size();) {
+      if (list[at].Address() != page.address) {
+        ++at;
+        continue;
+      }
+      after.changed = true;
+      const FeedEntry& pageEntry = list[at];
+      const auto listed = std::ranges::find_if(list, [&feed, &pageEntry](const FeedEntry& other) {
+        return &other != &pageEntry && SameFeedAddress(other.Address(), feed);
+      });
+      if (listed != list.end()) {
+        after.declined.push_back(
+            {page.line, DeclinedLine::Reason::kFeedOfPageListed, listed->Address()});
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+      } else {
+        list[at] = list[at].WithAddress(feed);
+        ++at;
+      }
+    }
+  }
+  return after;
 }
 
 }  // namespace tekvino

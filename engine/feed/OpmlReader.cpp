@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/FeedAddress.h"
-#include "engine/FeedChoices.h"
+#include "engine/FeedEntry.h"
 #include "engine/TextOps.h"
 #include "engine/WholeFileRead.h"
 #include "engine/Win1250.h"

@@ -26,7 +26,7 @@
 
 #include "editor/FeedTree.h"
 #include "engine/ConfigFile.h"
-#include "engine/FeedChoices.h"
+#include "engine/FeedEntry.h"
 #include "engine/IniFile.h"
 #include "tests/support/FeedEntries.h"
 

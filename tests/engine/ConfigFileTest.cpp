@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/FeedEntries.h"
 #include "tests/support/TestPatterns.h"
 #include "tests/support/Win1250Text.h"
 
@@ -429,6 +430,27 @@ TEST(ConfigFileTest, SavedSettingsLoadBackUnchanged) {
   EXPECT_EQ(loaded.updateIntervalMs, 1500000);
   EXPECT_EQ(loaded.maxAgeChoice, 99);
   EXPECT_EQ(loaded.maxAgeHours, 99);
+}
+
+TEST(ConfigFileTest, WrittenEntriesReplaceTheSectionAndAreAllReadBack) {
+  IniFile ini = IniFile::Parse(
+      "[config]\nCzas=5\n[adres]\n0=http://old0.example.pl\n1=x\n2=http://old2.example.pl\n"
+      "9=http://after.gap.example.pl\n[alert1]\n0=fire\n");
+  std::vector<FeedEntry> entries;
+  for (int i = 0; i < 255; ++i)
+    entries.emplace_back("0http://feed" + std::to_string(i) + ".pl/rss");
+  WriteFeedEntries(ini, entries);
+
+  EXPECT_EQ(ReadFeedEntries(ini), entries);
+  EXPECT_EQ(LoadConfig(ini, ',').feeds.entries, entries);
+  EXPECT_EQ(ini.Value("adres", "254"), "0http://feed254.pl/rss");
+  EXPECT_FALSE(ini.HasKey("adres", "255"));
+  EXPECT_EQ(ini.Value("config", "Czas"), "5");
+  EXPECT_EQ(ini.Value("alert1", "0"), "fire");
+
+  WriteFeedEntries(ini, {FeedEntry("x2http://only.example.pl")});
+  EXPECT_EQ(EntryTexts(LoadConfig(ini, ',').feeds.entries),
+            (std::vector<std::string>{"x2http://only.example.pl"}));
 }
 
 }  // namespace

@@ -2,14 +2,11 @@
 #include "app/Program.h"
 
 #include <QCursor>
-#include <QMessageBox>
 
 #include "app/AutostartQuestion.h"
 #include "app/MenuCommands.h"
 #include "app/UpdateCycle.h"
 #include "bar/TickerBar.h"
-#include "common/FileMessages.h"
-#include "common/PatternMessages.h"
 #include "editor/FeedEditor.h"
 #include "editor/KeywordEditor.h"
 #include "engine/IniFile.h"
@@ -26,7 +23,7 @@ Program::Program(ProgramLayout layout, InstanceLock& lock, DownloadLimits limits
       state_(layout_.stateFile, StateKeeper::Parts{lists_, downloader_, clock_, [this] {
                                                      return bar_ ? bar_->UnreadAlert() : nullptr;
                                                    }}) {
-  connect(&state_, &StateKeeper::writeRefused, this, &Program::TellStateWriteRefused);
+  connect(&state_, &StateKeeper::writeRefused, &messages_, &ProgramMessages::TellStateWriteRefused);
 }
 
 Program::~Program() {
@@ -69,16 +66,15 @@ void Program::Start() {
       [this] { return bar_->width(); });
   connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TickerBar::PresentIfIdle);
   connect(cycle_.get(), &UpdateCycle::queueGrew, bar_.get(), &TickerBar::ShowWaitingCount);
-  connect(cycle_.get(), &UpdateCycle::datesUnrecognised, this, &Program::ShowUnrecognisedDates);
-  connect(cycle_.get(), &UpdateCycle::patternFailed, this,
-          [this](const PatternError& error) { ShowPatternError(DescribePatternError(error)); });
-  connect(cycle_.get(), &UpdateCycle::patternsGaveUp, this,
-          [this](const std::vector<PatternGiveUp>& giveUps) {
-            ShowPatternError(DescribeGiveUps(giveUps));
-          });
+  connect(cycle_.get(), &UpdateCycle::datesUnrecognised, &messages_,
+          &ProgramMessages::ShowUnrecognisedDates);
+  connect(cycle_.get(), &UpdateCycle::patternFailed, &messages_,
+          &ProgramMessages::ShowPatternError);
+  connect(cycle_.get(), &UpdateCycle::patternsGaveUp, &messages_,
+          &ProgramMessages::ShowPatternsGaveUp);
   connect(&updateTimer_, &QTimer::timeout, cycle_.get(), &UpdateCycle::OnUpdateTimer);
   connect(bar_.get(), &TickerBar::listsChanged, &state_, &StateKeeper::MarkChanged);
-  connect(bar_.get(), &TickerBar::linkNotOpened, this, &Program::TellLinkNotOpened);
+  connect(bar_.get(), &TickerBar::linkNotOpened, &messages_, &ProgramMessages::TellLinkNotOpened);
   connect(cycle_.get(), &UpdateCycle::finished, &state_, &StateKeeper::MarkChanged);
   // Queued: once the network managers the cycle let go of are deleted.
   connect(cycle_.get(), &UpdateCycle::finished, this, &ReturnFreedMemory, Qt::QueuedConnection);
@@ -98,9 +94,9 @@ void Program::Start() {
   // The editor first: it stays on top and takes every input, so what the start has to say
   // stands above it.
   if (!config_.feeds.hasFeeds) EditFeeds();
-  if (!TrayIcon::AreaAvailable()) TellHowToReachTheMenu();
-  if (loaded.error) TellConfigUnreadable(ReadRefusal(loaded.error->file, loaded.error->reason));
-  if (unreadableState) TellStateUnreadable(*unreadableState);
+  if (!TrayIcon::AreaAvailable()) messages_.TellHowToReachTheMenu();
+  if (loaded.error) messages_.TellConfigUnreadable(*loaded.error);
+  if (unreadableState) messages_.TellStateUnreadable(state_.File(), *unreadableState);
 }
 
 void Program::EditFeeds() {
@@ -169,7 +165,7 @@ void Program::BuildTray(bool autostartOn) {
   connect(menu_.get(), &TrayMenu::reloadRequested, commands, &MenuCommands::Reload);
   connect(menu_.get(), &TrayMenu::quitRequested, commands, &MenuCommands::Quit);
   connect(commands, &MenuCommands::quitRequested, this, &Program::quitRequested);
-  connect(commands, &MenuCommands::linkNotOpened, this, &Program::TellLinkNotOpened);
+  connect(commands, &MenuCommands::linkNotOpened, &messages_, &ProgramMessages::TellLinkNotOpened);
 
   trayIcon_ = std::make_unique<TrayIcon>(*menu_, layout_.ImagesFolder());
   connect(cycle_.get(), &UpdateCycle::reported, trayIcon_.get(), &TrayIcon::Show);
@@ -183,107 +179,6 @@ void Program::BuildTray(bool autostartOn) {
 
 void Program::PopUpMenuAtPointer() {
   menu_->popup(QCursor::pos() - QPoint(menu_->sizeHint().width(), 0));
-}
-
-// Without a notification area the menu is reached by starting the program again; said once,
-// without holding up the start.
-void Program::TellHowToReachTheMenu() {
-  notices_.Show(QMessageBox::Information, QStringLiteral("Informacja"),
-                // One short sentence a line, so that no line wraps and leaves a word alone.
-                QString::fromUtf8("Pulpit nie ma obszaru powiadomień.\n"
-                                  "Dlatego ikona programu Tekvino nie jest widoczna.\n"
-                                  "Aby otworzyć menu programu, uruchom Tekvino ponownie."),
-                QStringLiteral("noTrayMessage"));
-}
-
-// The program runs on the defaults meanwhile; a save refuses to write over the file.
-void Program::TellConfigUnreadable(const QString& reason) {
-  notices_.Show(
-      QMessageBox::Warning, QStringLiteral("Tekvino"),
-      reason + QString::fromUtf8("\nProgram działa z ustawieniami domyślnymi i nie zapisze "
-                                 "ustawień w tym pliku, dopóki nie da się go odczytać."),
-      QStringLiteral("unreadableConfigMessage"));
-}
-
-// The program starts as a first start would; said once, without holding up the start.
-void Program::TellStateUnreadable(const StateKeeper::Unreadable& unreadable) {
-  QString reason;
-  if (unreadable.readError) {
-    reason = FileReason(unreadable.readError);
-  } else {
-    switch (*unreadable.fault) {
-      case StateFault::kNotStateFile:
-        reason = QString::fromUtf8("to nie jest plik stanu programu Tekvino");
-        break;
-      case StateFault::kUnknownVersion:
-        reason = QString::fromUtf8("nieznana wersja pliku");
-        break;
-      case StateFault::kCutShort:
-        reason = QString::fromUtf8("plik jest niekompletny");
-        break;
-      case StateFault::kNotText:
-        reason = QString::fromUtf8("wiersz %1 nie jest tekstem UTF-8").arg(unreadable.faultLine);
-        break;
-      case StateFault::kBadLine:
-        reason = QString::fromUtf8("błędny wiersz %1").arg(unreadable.faultLine);
-        break;
-    }
-  }
-  QString text = QString::fromUtf8("Nie można odczytać stanu programu z pliku %1 (%2).\n")
-                     .arg(state_.File(), reason);
-  text += unreadable.setAsideAs.isEmpty()
-              ? QString::fromUtf8("Nie udało się go przenieść; program zapisze w nim nowy stan.")
-              : QString::fromUtf8("Plik przeniesiono do %1.").arg(unreadable.setAsideAs);
-  text += QString::fromUtf8(
-      "\nProgram zaczyna jak przy pierwszym uruchomieniu: nie pamięta wcześniej pokazanych, "
-      "oczekujących ani odłożonych alertów.");
-  notices_.Show(QMessageBox::Warning, QStringLiteral("Tekvino"), text,
-                QStringLiteral("unreadableStateMessage"));
-}
-
-// Once a run: the program goes on, but a restart may repeat or lose alerts.
-void Program::TellStateWriteRefused(const QString& file, const QString& reason) {
-  notices_.Show(
-      QMessageBox::Warning, QStringLiteral("Tekvino"),
-      QString::fromUtf8("Nie można zapisać stanu programu w pliku %1 (%2).\nProgram działa "
-                        "dalej, ale po ponownym uruchomieniu może pokazać już przeczytane alerty "
-                        "albo nie pokazać oczekujących.")
-          .arg(file, reason),
-      QStringLiteral("stateWriteRefusedMessage"));
-}
-
-// One message per cycle, however many items had such dates; the next cycle's replaces it.
-void Program::ShowUnrecognisedDates(const QStringList& texts) {
-  constexpr qsizetype kListed = 10;
-  const QString text = QString::fromUtf8(
-                           "Nie rozpoznano daty publikacji; te wiadomości uznano za "
-                           "najnowsze:\n\n") +
-                       WithTheRest(texts, kListed);
-  notices_.Show(QMessageBox::Information, QStringLiteral("Tekvino"), text,
-                QStringLiteral("unrecognisedDatesMessage"));
-}
-
-void Program::ShowPatternError(const QString& message) {
-  QMessageBox::critical(MessageParent(), QStringLiteral("Tekvino"), message);
-}
-
-// One message for every link that could not be opened while it is open, each address on a
-// line of its own, to be selected and copied.
-void Program::TellLinkNotOpened(const QString& link, bool notWebAddress) {
-  if (!notices_.Shown(QStringLiteral("linkNotOpenedMessage"))) linksNotOpened_.clear();
-  linksNotOpened_.append(notWebAddress ? link + QString::fromUtf8(" (to nie jest adres strony WWW)")
-                                       : link);
-  const QString text =
-      (linksNotOpened_.size() == 1
-           ? QString::fromUtf8("Nie udało się otworzyć strony w przeglądarce:\n\n")
-           : QString::fromUtf8("Nie udało się otworzyć stron w przeglądarce:\n\n")) +
-      linksNotOpened_.join(QLatin1Char('\n')) +
-      QString::fromUtf8(
-          "\n\nSprawdź, czy pulpit ma ustawioną domyślną przeglądarkę. Adres "
-          "można zaznaczyć i skopiować.");
-  QMessageBox& box = notices_.Show(QMessageBox::Warning, QStringLiteral("Tekvino"), text,
-                                   QStringLiteral("linkNotOpenedMessage"));
-  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 }  // namespace tekvino

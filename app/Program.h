@@ -3,14 +3,13 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/LocaleInfo.h"
-#include "app/Notices.h"
+#include "app/ProgramMessages.h"
 #include "app/StateKeeper.h"
 #include "engine/AlertLists.h"
 #include "engine/Clock.h"
@@ -94,13 +93,6 @@ class Program : public QObject {
   void BuildTray(bool autostartOn);
   // What the menu changed is in force from now: the update interval and the bar's hints.
   void FollowSettings();
-  void TellHowToReachTheMenu();
-  void TellConfigUnreadable(const QString& reason);
-  void TellStateUnreadable(const StateKeeper::Unreadable& unreadable);
-  void TellStateWriteRefused(const QString& file, const QString& reason);
-  void ShowUnrecognisedDates(const QStringList& texts);
-  void ShowPatternError(const QString& message);
-  void TellLinkNotOpened(const QString& link, bool notWebAddress);
   void UseFeeds(const std::vector<FeedEntry>& entries);
   void UseKeywords(const KeywordLists& keywords);
 
@@ -126,8 +118,7 @@ class Program : public QObject {
   std::unique_ptr<TrayMenu> menu_;
   std::unique_ptr<TrayIcon> trayIcon_;
   std::unique_ptr<FeedEditor> editor_;
-  Notices notices_;
-  QStringList linksNotOpened_;  // those the open message names
+  ProgramMessages messages_;
   std::unique_ptr<KeywordEditor> keywordEditor_;
   QTimer updateTimer_;
 };

@@ -4,7 +4,6 @@
 #include <QUndoStack>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 

@@ -134,9 +134,10 @@ TEST(FeedEditorProgramTest, ClosedWhileACycleRunsItGetsOneMoreCycleWithTheNewFee
   EXPECT_TRUE(program.Inside().cycle.IsRunning());
   EXPECT_EQ(feeds.Requests("/b.xml"), 0);
 
-  // The running cycle ends with the old list; the next one asks both feeds.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return feeds.Requests("/b.xml") == 1; }, 10000));
-  EXPECT_EQ(feeds.Requests("/a.xml"), 2);
+  // The running cycle ends with the old list; the next one asks both feeds, in either order.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return feeds.Requests("/b.xml") == 1 && feeds.Requests("/a.xml") == 2; }, 10000))
+      << feeds.Requests("/a.xml") << " " << feeds.Requests("/b.xml");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !program.Inside().cycle.IsRunning(); }, 10000));
 }
 

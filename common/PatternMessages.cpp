@@ -25,12 +25,21 @@ QString PolishName(const QString& shownText, const std::string& place) {
   return name;
 }
 
+// The first `shown` lines, then theRest with how many more there are in place of its %1.
+QString FirstLinesThen(const QStringList& lines, qsizetype shown, const QString& theRest) {
+  QString text = lines.first(std::min(shown, lines.size())).join(QLatin1Char('\n'));
+  if (lines.size() > shown) text += QLatin1Char('\n') + theRest.arg(lines.size() - shown);
+  return text;
+}
+
 QString Describe(const std::vector<PatternGiveUp>& giveUps, const QString& firstLine,
-                 const std::function<QString(const PatternGiveUp&)>& line) {
+                 const QString& theRest, const std::function<QString(const PatternGiveUp&)>& line) {
   QStringList lines;
   for (const PatternGiveUp& giveUp : giveUps) lines.append(line(giveUp));
-  return firstLine + QLatin1Char('\n') + WithTheRest(lines, kNamed);
+  return firstLine + QLatin1Char('\n') + FirstLinesThen(lines, kNamed, theRest);
 }
+
+QString PolishRest() { return QString::fromUtf8("… i %1 innych"); }
 
 QString PolishReason(const PatternGiveUp& giveUp) {
   switch (giveUp.limit) {
@@ -47,16 +56,14 @@ QString PolishReason(const PatternGiveUp& giveUp) {
 }  // namespace
 
 QString WithTheRest(const QStringList& lines, qsizetype shown) {
-  QString text = lines.first(std::min(shown, lines.size())).join(QLatin1Char('\n'));
-  if (lines.size() > shown) text += QString::fromUtf8("\n… i %1 innych").arg(lines.size() - shown);
-  return text;
+  return FirstLinesThen(lines, shown, PolishRest());
 }
 
 QString DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps) {
   return Describe(giveUps,
                   QString::fromUtf8("Niektóre tytuły okazały się zbyt trudne dla tych wzorców; do "
                                     "następnej aktualizacji nie pasują one do żadnego tytułu:"),
-                  [](const PatternGiveUp& giveUp) {
+                  PolishRest(), [](const PatternGiveUp& giveUp) {
                     return PolishName(ShownText(giveUp.pattern), PlaceOf(giveUp.pattern)) +
                            QStringLiteral(" (") + PolishReason(giveUp) + QLatin1Char(')');
                   });
@@ -93,7 +100,7 @@ QString DescribeGiveUpsInEnglish(const std::vector<PatternGiveUp>& giveUps) {
   return Describe(giveUps,
                   QStringLiteral("Some titles were too hard for these patterns; they count as "
                                  "matching no title until the next update:"),
-                  [](const PatternGiveUp& giveUp) {
+                  QString::fromUtf8("… and %1 more"), [](const PatternGiveUp& giveUp) {
                     PatternEntry shown = giveUp.pattern;
                     shown.text = ToWin1250(ShownText(giveUp.pattern));
                     return FromWin1250(NameOf(shown)) + QStringLiteral(" (") +

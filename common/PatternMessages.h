@@ -15,8 +15,8 @@ namespace tekvino {
 QString WithTheRest(const QStringList& lines, qsizetype shown);
 
 // The patterns PCRE2 gave up on in a cycle: a first line, then where each of the first ten is
-// and why, then how many more there are. Long patterns are cut. The program tells it in
-// Polish; tekvino-cli in English.
+// and why, then how many more there are ("… i N innych", "… and N more"). Long patterns are
+// cut. The program tells it in Polish; tekvino-cli in English.
 QString DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps);
 QString DescribeGiveUpsInEnglish(const std::vector<PatternGiveUp>& giveUps);
 

@@ -6,56 +6,12 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/PatternList.h"
+#include "engine/DateLayouts.h"
 #include "engine/TextOps.h"
 #include "engine/Win1250.h"
 
 namespace tekvino {
 namespace {
-
-struct DateLayout {
-  const char* pattern;
-  std::string_view format;
-  // A one-digit day gets a leading zero so that the two-digit format reads it.
-  bool padDay = false;
-};
-
-// Tried in this order; the first match decides, so "11-03-15 10:00" reads day first.
-constexpr std::array<DateLayout, 17> kLayouts{{
-    {R"(^[0-3]\d.[01]\d.20\d\d\s[0-2]\d:[0-5]\d$)", "DD-MM-YYYY HH:NN"},
-    {R"(^[0-3]\d.[01]\d.\d\d\s[0-2]\d:[0-5]\d$)", "DD-MM-YY HH:NN"},
-    {R"(^[0-3]\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).\d\d\s[0-2]\d:[0-5]\d$)",
-     "DD-MMMM-YY HH:NN"},
-    {R"(^[0-3]\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).20\d\d\s[0-2]\d:[0-5]\d$)",
-     "DD-MMMM-YYYY HH:NN"},
-    {R"(^20\d\d.[01]\d.[0-3]\d\s[0-2]\d:[0-5]\d$)", "YYYY-MM-DD HH:NN"},
-    {R"(^\d\d.[01]\d.[0-3]\d\s[0-2]\d:[0-5]\d$)", "YY-MM-DD HH:NN"},
-    {R"(^\d\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).[0-3]\d\s[0-2]\d:[0-5]\d$)",
-     "YY-MMMM-DD HH:NN"},
-    {R"(^20\d\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).[0-3]\d\s[0-2]\d:[0-5]\d$)",
-     "YYYY-MMMM-DD HH:NN"},
-    {R"(^[0-3]\d.[01]\d.20\d\d$)", "DD-MM-YYYY"},
-    {R"(^[0-3]\d.[01]\d.\d\d$)", "DD-MM-YY"},
-    {R"(^[0-3]\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).\d\d$)", "DD-MMMM-YY"},
-    {R"(^[0-3]\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).20\d\d$)", "DD-MMMM-YYYY"},
-    {R"(^20\d\d.[01]\d.[0-3]\d$)", "YYYY-MM-DD"},
-    {R"(^\d\d.[01]\d.[0-3]\d$)", "YY-MM-DD"},
-    {R"(^\d\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).[0-3]\d$)", "YY-MMMM-DD"},
-    {R"(^20\d\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).[0-3]\d$)", "YYYY-MMMM-DD"},
-    {R"(^\d.(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec).20\d\d\s[0-2]\d:[0-5]\d$)",
-     "DD-MMMM-YYYY HH:NN", true},
-}};
-
-// The date layouts, compiled once for the process with the same rules as the keyword
-// patterns. Not for use from more than one thread.
-PatternList& Layouts() {
-  static PatternList layouts = [] {
-    std::vector<PatternEntry> patterns;
-    for (const DateLayout& layout : kLayouts) patterns.push_back({.text = layout.pattern});
-    return PatternList(std::move(patterns), false);
-  }();
-  return layouts;
-}
 
 // Month names in the genitive, as Polish dates write them ("15 marca 2011").
 const std::array<std::string, 12>& PolishMonthNames() {
@@ -265,13 +221,12 @@ std::string BlankTimeDesignators(std::string_view text) {
 
 std::optional<DateTime> ParsePubDate(std::string_view text, bool oneHour, LocaleNames& names,
                                      int currentYear) {
-  const std::optional<std::size_t> matched = Layouts().FirstMatch(text);
-  if (!matched) return std::nullopt;
-  const DateLayout& layout = kLayouts[*matched];
-  if (layout.padDay) {
-    return ParseDateByFormat(layout.format, "0" + std::string(text), oneHour, names, currentYear);
+  const std::optional<DateLayout> layout = DateLayoutOf(text);
+  if (!layout) return std::nullopt;
+  if (layout->padDay) {
+    return ParseDateByFormat(layout->format, "0" + std::string(text), oneHour, names, currentYear);
   }
-  return ParseDateByFormat(layout.format, text, oneHour, names, currentYear);
+  return ParseDateByFormat(layout->format, text, oneHour, names, currentYear);
 }
 
 DateTime ParseDateByFormat(std::string_view format, std::string_view text, bool oneHour,

@@ -34,7 +34,7 @@ inline constexpr int kStateFileVersion = 2;
 
 // The state file's text, UTF-8 and line by line, for a person to read:
 //
-//   Tekvino state 1
+//   Tekvino state 2
 //   [feeds]        address, ETag, Last-Modified
 //   [waiting]      publication time, level, date text, label, title, age text, link
 //   [read later]   link
@@ -53,8 +53,8 @@ std::string WriteStateFile(const AlertLists& lists, const Alert* onBar,
 enum class StateFault {
   kNotStateFile,    // the first line is not this file's
   kUnknownVersion,  // a version this program does not know
-  kCutShort,        // the file ends before its last line
-  kNotText,         // a line is not UTF-8 text
+  kCutShort,        // the file ends before its last line, or a section is missing
+  kNotText,         // a field is no UTF-8 text, or holds a control byte or a broken escape
   kBadLine,         // a line that no section holds in that form
 };
 
@@ -65,8 +65,8 @@ struct StateFileReading {
 };
 
 // Reads WriteStateFile's text. Links not met within SeenItems::kKeptUnmet before now are left
-// out. Anything else than what WriteStateFile writes is a fault, and nothing of the file is
-// taken.
+// out. A line in another form than WriteStateFile writes, or a section missing or out of its
+// place, is a fault, and nothing of the file is taken.
 StateFileReading ReadStateFile(std::string_view text, DateTime now);
 
 }  // namespace tekvino

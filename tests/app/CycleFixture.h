@@ -17,9 +17,9 @@
 #include "engine/Clock.h"
 #include "engine/Settings.h"
 #include "net/FeedDownloader.h"
-#include "tests/app/FixtureFeeds.h"
 #include "tests/support/FakeConnectionProbe.h"
 #include "tests/support/FakeFullScreenProbe.h"
+#include "tests/support/FixtureFeeds.h"
 #include "tests/support/LoopbackFeeds.h"
 #include "tests/support/Win1250Text.h"
 

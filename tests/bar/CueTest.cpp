@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "platform/SdlAudioOutput.h"
 #include "tests/bar/BarFixture.h"
 
 namespace tekvino {
@@ -67,6 +68,25 @@ TEST_F(CueTest, ACueNamedAfterNoFileIsSilent) {
   bar->Inside().cues.Play("../alert1");
   bar->Inside().cues.Play("");
   EXPECT_TRUE(outside.empty());
+}
+
+// A shipped cue through the real audio output, on SDL's dummy driver.
+class SoundingBarTest : public BarTest {
+ protected:
+  SdlAudioOutput output;
+};
+
+TEST_F(SoundingBarTest, TheArrivingBarSoundsItsShippedCue) {
+  folder.CopyShippedAssets();
+  TickerBar sounding(TickerBar::Services{screen, output, opener, clock}, settings, lists,
+                     folder.Path());
+  sounding.show();
+  sounding.TakeFinalHeight();
+  lists.waiting.Insert(MakeAlert(3, "Alarm", "http://example.pl/alarm", At(2024, 12, 14, 9, 0)),
+                       QueueOrder::kArrival);
+  sounding.PresentIfIdle();
+  while (sounding.Inside().slide.IsSliding()) sounding.Inside().slide.OnSlideTick();
+  EXPECT_TRUE(output.IsSounding());
 }
 
 }  // namespace

@@ -202,6 +202,7 @@ TEST_P(StateFaultTest, IsNamedWithItsLineAndNothingIsTaken) {
   EXPECT_EQ(reading.faultLine, GetParam().line) << GetParam().behaviour;
   EXPECT_EQ(reading.state.lists.seen.Size(), 0U);
   EXPECT_TRUE(reading.state.lists.readLater.Empty());
+  EXPECT_TRUE(reading.state.lists.lastTitles.empty());
 }
 
 std::string Body(const std::string& feeds, const std::string& waiting, const std::string& later,
@@ -210,7 +211,15 @@ std::string Body(const std::string& feeds, const std::string& waiting, const std
          "[seen]\n" + seen + "[end]\n";
 }
 
+// A file of the current version with these lines of titles after empty sections: the first
+// of them is line 7.
+std::string TitlesBody(const std::string& titles) {
+  return "Tekvino state 2\n[feeds]\n[waiting]\n[read later]\n[seen]\n[titles]\n" + titles +
+         "[end]\n";
+}
+
 const std::string kSeenLine = "2026-12-17 09:00:00\thttp://example.pl/1\n";
+const std::string kTitleLine = "31http://example.pl/rss\tTytul\n";
 const std::string kAlertLine =
     "2026-12-17 09:00:00\t3\t17.12 09:00\texample: \tTytul\t   (teraz)\thttp://example.pl/1\n";
 
@@ -265,7 +274,25 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"an escape cut short", Body("", "", "http://example.pl/\\4\n", ""),
                   StateFault::kNotText, 5},
         FaultCase{"lines after the end", Body("", "", "", "") + "[seen]\n[end]\n",
-                  StateFault::kBadLine, 6}));
+                  StateFault::kBadLine, 6},
+        FaultCase{"the titles missing from a file of the current version",
+                  "Tekvino state 2\n[feeds]\n[waiting]\n[read later]\n[seen]\n[end]\n",
+                  StateFault::kCutShort, 0},
+        FaultCase{"a title line without its title", TitlesBody("31http://example.pl/rss\n"),
+                  StateFault::kBadLine, 7},
+        FaultCase{"an empty title line", TitlesBody(kTitleLine + "\n"), StateFault::kBadLine, 8},
+        FaultCase{"a title line with a field too many",
+                  TitlesBody("31http://example.pl/rss\tTytul\tx\n"), StateFault::kBadLine, 7},
+        FaultCase{"a title that is no UTF-8",
+                  TitlesBody(kTitleLine + "31http://a.pl/rss\tTytu\xb3\n"), StateFault::kNotText,
+                  8},
+        FaultCase{"a feed entry with a broken escape", TitlesBody("31http://a.pl/\\G1\tTytul\n"),
+                  StateFault::kNotText, 7},
+        FaultCase{"a title with a control byte", TitlesBody("31http://a.pl/rss\tTy\x01tul\n"),
+                  StateFault::kNotText, 7},
+        FaultCase{"a titles heading twice", TitlesBody("[titles]\n"), StateFault::kBadLine, 7},
+        FaultCase{"lines after the end of a file of the current version",
+                  TitlesBody(kTitleLine) + "[titles]\n[end]\n", StateFault::kBadLine, 8}));
 
 }  // namespace
 }  // namespace tekvino

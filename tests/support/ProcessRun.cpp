@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/app/CliRun.h"
+#include "tests/support/ProcessRun.h"
 
 #include <QProcess>
 
@@ -15,7 +15,7 @@ Lines SplitLines(const QByteArray& text) {
 
 }  // namespace
 
-CliResult RunExecutable(const QString& executable, const QStringList& arguments) {
+ProcessResult RunExecutable(const QString& executable, const QStringList& arguments) {
   QProcess process;
   process.start(executable, arguments);
   if (!process.waitForFinished(30000)) {
@@ -23,15 +23,11 @@ CliResult RunExecutable(const QString& executable, const QStringList& arguments)
     process.waitForFinished();
     return {};
   }
-  CliResult result;
+  ProcessResult result;
   if (process.exitStatus() == QProcess::NormalExit) result.exitCode = process.exitCode();
   result.out = SplitLines(process.readAllStandardOutput());
   result.err = SplitLines(process.readAllStandardError());
   return result;
-}
-
-CliResult RunCli(const QStringList& arguments) {
-  return RunExecutable(QStringLiteral(TEKVINO_CLI), arguments);
 }
 
 }  // namespace tekvino

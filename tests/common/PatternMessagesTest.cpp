@@ -48,7 +48,7 @@ TEST(PatternMessagesTest, NameTenPatternsThenCountTheOthers) {
           "\nPattern \"(a+)+$\" at [alert1] " + std::to_string(key) + " (match limit exceeded)";
     }
   }
-  EXPECT_EQ(DescribeGiveUpsInEnglish(giveUps).toStdString(), expected + "\n… i 794 innych");
+  EXPECT_EQ(DescribeGiveUpsInEnglish(giveUps).toStdString(), expected + "\n… and 794 more");
   EXPECT_TRUE(DescribeGiveUps(giveUps).endsWith(QString::fromUtf8("\n… i 794 innych")));
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/app/FixtureFeeds.h"
+#include "tests/support/FixtureFeeds.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace tekvino {
 namespace {
@@ -74,7 +74,7 @@ class CliCommandsTest : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(CliCommandsTest, AnswersItsContract) {
   const CommandCase& test = GetParam();
-  const CliResult result = RunCli(test.arguments);
+  const ProcessResult result = RunCli(test.arguments);
   EXPECT_EQ(result.exitCode, test.exitCode);
   EXPECT_EQ(result.out, test.out);
   if (!test.err.empty()) {
@@ -120,7 +120,7 @@ TEST_F(CliConfigTest, GivesEachTitleItsLevel) {
 
 TEST_F(CliConfigTest, ReportsAPatternThatCannotBeUsed) {
   const QString config = WriteConfig("[alert2]\n0=(unclosed\n");
-  const CliResult result = RunCli({"classify", "--config", config, "Cokolwiek o czymkolwiek"});
+  const ProcessResult result = RunCli({"classify", "--config", config, "Cokolwiek o czymkolwiek"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err,
             Lines{"Pattern \"(unclosed\" at [alert2] 0, offset 9: missing closing parenthesis"});
@@ -129,7 +129,7 @@ TEST_F(CliConfigTest, ReportsAPatternThatCannotBeUsed) {
 TEST_F(CliConfigTest, TellsARunawayPatternOnceAndTriesItNoMore) {
   const QString config = WriteConfig("[alert2]\n0=(a+)+$\n1=pożar\n");
   const std::string run(60, 'a');
-  const CliResult result =
+  const ProcessResult result =
       RunCli({"classify", "--config", config, QString::fromStdString(run + "! Pożar w porcie"),
               QString::fromStdString(run + "? Nic ważnego"), "Ala ma kota"});
   EXPECT_EQ(result.exitCode, 0);
@@ -141,19 +141,30 @@ TEST_F(CliConfigTest, TellsARunawayPatternOnceAndTriesItNoMore) {
                                "Pattern \"(a+)+$\" at [alert2] 0 (match limit exceeded)"}));
 }
 
+TEST_F(CliConfigTest, NamesTenRunawayPatternsAndCountsTheOthersInEnglish) {
+  QByteArray patterns = "[alert2]\n";
+  for (int key = 0; key < 12; ++key) patterns += QByteArray::number(key) + "=(a+)+$\n";
+  const ProcessResult result = RunCli({"classify", "--config", WriteConfig(patterns),
+                                       QString::fromStdString(std::string(60, 'a') + "!")});
+  EXPECT_EQ(result.exitCode, 0);
+  ASSERT_EQ(result.err.size(), 12U);
+  EXPECT_EQ(result.err[10], "Pattern \"(a+)+$\" at [alert2] 9 (match limit exceeded)");
+  EXPECT_EQ(result.err[11], "… and 2 more");
+}
+
 // An editor put the mark before text it kept in Windows-1250.
 TEST_F(CliConfigTest, ByteOrderMarkBeforeWindows1250IsDropped) {
   const QString config = WriteConfig(
       "\xEF\xBB\xBF[alert1]\n0=po\xBF"
       "ar\n");
-  const CliResult result = RunCli({"classify", "--config", config, "Pożar w porcie"});
+  const ProcessResult result = RunCli({"classify", "--config", config, "Pożar w porcie"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, Lines{"1\tPożar w porcie"});
 }
 
 TEST_F(CliConfigTest, MissingConfigurationIsReported) {
   const QString missing = folder_.filePath("missing.ini");
-  const CliResult result = RunCli({"classify", "--config", missing, "Tytuł"});
+  const ProcessResult result = RunCli({"classify", "--config", missing, "Tytuł"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_TRUE(result.out.empty());
   EXPECT_EQ(result.err, Lines{"tekvino-cli: cannot read the configuration " +
@@ -165,7 +176,7 @@ TEST_F(CliConfigTest, ConfigurationThatIsAFolderIsReported) {
   const QString config = folder_.filePath("config.ini");
   for (const QStringList& arguments :
        {QStringList{"classify", "--config", config, "Tytuł"}, {"cycle", "--config", config}}) {
-    const CliResult result = RunCli(arguments);
+    const ProcessResult result = RunCli(arguments);
     EXPECT_EQ(result.exitCode, 2) << arguments[0].toStdString();
     EXPECT_TRUE(result.out.empty());
     EXPECT_EQ(result.err, Lines{"tekvino-cli: cannot read the configuration " +
@@ -173,13 +184,12 @@ TEST_F(CliConfigTest, ConfigurationThatIsAFolderIsReported) {
   }
 }
 
-const QString kNestedCategories =
-    QStringLiteral(TEKVINO_CYCLE_DATA_DIR "/../opml/nested_categories.opml");
+const QString kNestedCategories = QStringLiteral(TEKVINO_TEST_DATA "/opml/nested_categories.opml");
 
 TEST_F(CliConfigTest, FeedsExportPrintsTheListAsOpml) {
   const QString config = WriteConfig(
       "[adres]\n0=31http://www.wiadomosci.example.pl/rss?a=1&b=2\n3=https://blog.example.org/\n");
-  const CliResult result = RunCli({"feeds", "export", "--config", config});
+  const ProcessResult result = RunCli({"feeds", "export", "--config", config});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, (Lines{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                                "<opml version=\"2.0\" xmlns:tekvino=\"urn:x-tekvino:opml\">",
@@ -195,7 +205,7 @@ TEST_F(CliConfigTest, FeedsExportPrintsTheListAsOpml) {
 TEST_F(CliConfigTest, FeedsImportAddsWhatTheListLacksAndNamesEveryFeed) {
   const QString config = WriteConfig(
       "[config]\nCzas=10\n; moje kanały\n[adres]\n2=http://kawiarnia.example.pl/rss.xml/\n");
-  const CliResult result = RunCli({"feeds", "import", kNestedCategories, "--config", config});
+  const ProcessResult result = RunCli({"feeds", "import", kNestedCategories, "--config", config});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(
       result.out,
@@ -218,7 +228,7 @@ TEST_F(CliConfigTest, FeedsExportedAndImportedIntoAnotherListComeBackTheSame) {
   const QString config = WriteConfig(
       "[adres]\n0=4http://a.example.pl/rss\n1=http://b.example.pl/rss\n2=0123https://c.example.pl/"
       "\n");
-  const CliResult exported = RunCli({"feeds", "export", "--config", config});
+  const ProcessResult exported = RunCli({"feeds", "export", "--config", config});
   const QString opml = folder_.filePath("lista.opml");
   QFile file(opml);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -244,13 +254,13 @@ TEST_F(CliConfigTest, FeedsImportOfAFileThatIsNoFeedListChangesNothing) {
       "<opml><body><outline text=\"&b;\" xmlUrl=\"http://b.example.pl/rss\"/></body></opml>");
   file.close();
 
-  const CliResult result = RunCli({"feeds", "import", opml, "--config", config});
+  const ProcessResult result = RunCli({"feeds", "import", opml, "--config", config});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_TRUE(result.out.empty());
   EXPECT_EQ(result.err, Lines{"tekvino-cli: cannot import " + opml.toStdString() +
                               " (it declares entities, which are never expanded)"});
   const QString missing = folder_.filePath("brak.opml");
-  const CliResult unread = RunCli({"feeds", "import", missing, "--config", config});
+  const ProcessResult unread = RunCli({"feeds", "import", missing, "--config", config});
   EXPECT_EQ(unread.exitCode, 2);
   EXPECT_EQ(unread.err, Lines{"tekvino-cli: cannot read " + missing.toStdString() +
                               " (No such file or directory)"});
@@ -292,7 +302,7 @@ TEST_F(CliCheckTest, NamesEveryProblemAndExitsTwoWhenSomethingWouldFail) {
         "[adres] 0: \"http://x\" is too short to be a feed address; it is not read"}},
   };
   for (const Row& row : rows) {
-    const CliResult result = RunCli({"check", "--config", WriteConfig(row.file)});
+    const ProcessResult result = RunCli({"check", "--config", WriteConfig(row.file)});
     EXPECT_EQ(result.exitCode, row.exitCode) << row.name;
     EXPECT_EQ(result.out, row.out) << row.name;
     EXPECT_TRUE(result.err.empty()) << row.name;

@@ -7,15 +7,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "tests/bar/BarFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace tekvino {
 namespace {
 
-// Real MP3 files decoded and played through SDL's dummy audio driver.
+// Real MP3 files decoded and played through SDL's dummy audio driver, never on the sound card
+// of whoever runs the tests.
 QString ShippedCue(const char* name) { return QDir(TEKVINO_ASSETS_DIR).filePath(name); }
 
-TEST(SdlAudioOutputTest, EveryShippedCueDecodesAndSounds) {
+class SdlAudioOutputTest : public testing::Test {
+ protected:
+  ScopedEnvironment dummyDriver{{"SDL_AUDIODRIVER", "dummy"}};
+};
+
+TEST_F(SdlAudioOutputTest, EveryShippedCueDecodesAndSounds) {
   SdlAudioOutput output;
   ASSERT_TRUE(output.Open());
   for (const char* cue :
@@ -26,7 +32,7 @@ TEST(SdlAudioOutputTest, EveryShippedCueDecodesAndSounds) {
   }
 }
 
-TEST(SdlAudioOutputTest, ANewCueEndsTheOneStillSounding) {
+TEST_F(SdlAudioOutputTest, ANewCueEndsTheOneStillSounding) {
   QTemporaryDir directory;
   const QString broken = directory.filePath("broken.mp3");
   QFile file(broken);
@@ -46,40 +52,18 @@ TEST(SdlAudioOutputTest, ANewCueEndsTheOneStillSounding) {
   EXPECT_FALSE(output.IsSounding());
 }
 
-TEST(SdlAudioOutputTest, NothingSoundsBeforeTheBackEndIsOpen) {
+TEST_F(SdlAudioOutputTest, NothingSoundsBeforeTheBackEndIsOpen) {
   SdlAudioOutput output;
   output.Play(ShippedCue("alert1.mp3"));
   EXPECT_FALSE(output.IsSounding());
 }
 
-TEST(SdlAudioOutputTest, ABackEndThatCannotOpenLeavesSilence) {
-  const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
-  qputenv("SDL_AUDIODRIVER", "no-such-driver");
-  {
-    SdlAudioOutput output;
-    EXPECT_FALSE(output.Open());
-    output.Play(ShippedCue("alert1.mp3"));
-    EXPECT_FALSE(output.IsSounding());
-  }
-  qputenv("SDL_AUDIODRIVER", driver);
-}
-
-class SoundingBarTest : public BarTest {
- protected:
+TEST_F(SdlAudioOutputTest, ABackEndThatCannotOpenLeavesSilence) {
+  const ScopedEnvironment noDriver{{"SDL_AUDIODRIVER", "no-such-driver"}};
   SdlAudioOutput output;
-};
-
-TEST_F(SoundingBarTest, TheArrivingBarSoundsItsShippedCue) {
-  folder.CopyShippedAssets();
-  TickerBar sounding(TickerBar::Services{screen, output, opener, clock}, settings, lists,
-                     folder.Path());
-  sounding.show();
-  sounding.TakeFinalHeight();
-  lists.waiting.Insert(MakeAlert(3, "Alarm", "http://example.pl/alarm", At(2024, 12, 14, 9, 0)),
-                       QueueOrder::kArrival);
-  sounding.PresentIfIdle();
-  while (sounding.Inside().slide.IsSliding()) sounding.Inside().slide.OnSlideTick();
-  EXPECT_TRUE(output.IsSounding());
+  EXPECT_FALSE(output.Open());
+  output.Play(ShippedCue("alert1.mp3"));
+  EXPECT_FALSE(output.IsSounding());
 }
 
 }  // namespace

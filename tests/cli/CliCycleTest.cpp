@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/CliRun.h"
-#include "tests/app/FixtureFeeds.h"
+#include "tests/cli/CliRun.h"
+#include "tests/support/FixtureFeeds.h"
 #include "tests/support/LoopbackFeeds.h"
 
 namespace tekvino {
@@ -360,7 +360,7 @@ TEST_P(CliCycleTest, PrintsTheQueuedAlerts) {
                            "2024-03-01 12:00"};
   arguments += test.arguments;
 
-  const CliResult result = RunCli(arguments);
+  const ProcessResult result = RunCli(arguments);
 
   Lines err;
   for (const std::string& line : test.err) {
@@ -374,7 +374,7 @@ TEST_P(CliCycleTest, PrintsTheQueuedAlerts) {
 // GMT is two hours behind Polish summer time.
 TEST_F(CliCycleTest, AGmtDateInSummerIsTwoHoursLater) {
   feeds_.Serve({"/zones", FeedResponse("zones_summer.xml")});
-  const CliResult result = RunCli(
+  const ProcessResult result = RunCli(
       {"cycle", "--config", WriteConfig("[adres]\n0={http}/zones\n"), "--now", "2024-07-01 12:00"});
   EXPECT_EQ(result.out, (Lines{"0\t01.07 11:30\t0: Wiadomość z Londynu latem   (30 minut temu)\t"
                                "http://example.pl/zones/summer"}));
@@ -393,7 +393,7 @@ TEST_F(CliCycleTest, EndlessHeadersCostOneFeedTheHeadersLimitAndNoOtherFeedItsAl
                   elsewhere.toStdString() + "/cdata\n");
 
   // RunCli gives up on a run longer than 30 s, the request limit.
-  const CliResult result = RunCli({"cycle", "--config", config, "--now", "2024-03-01 12:00"});
+  const ProcessResult result = RunCli({"cycle", "--config", config, "--now", "2024-03-01 12:00"});
 
   EXPECT_EQ(result.exitCode, 0);
   Lines elsewhereLines;
@@ -415,8 +415,9 @@ TEST_F(CliCycleTest, PrintsNoControlCharacters) {
                                      "<link>http://example.pl/controls/1</link>"
                                      "<pubDate>Fri, 01 Mar 2024 11:30:00 +0100</pubDate>"
                                      "</item></channel></rss>")});
-  const CliResult result = RunCli({"cycle", "--config", WriteConfig("[adres]\n0={http}/controls\n"),
-                                   "--now", "2024-03-01 12:00"});
+  const ProcessResult result =
+      RunCli({"cycle", "--config", WriteConfig("[adres]\n0={http}/controls\n"), "--now",
+              "2024-03-01 12:00"});
   EXPECT_EQ(result.out, (Lines{"0\t01.03 11:30\t0: Alarm w mieście? dzisiaj   (30 minut temu)\t"
                                "http://example.pl/controls/1"}));
 }
@@ -478,7 +479,7 @@ TEST_P(CliUsageTest, RefusesWithoutFetching) {
     arguments.append(argument.replace(QStringLiteral("{large}"), large));
   }
 
-  const CliResult result = RunCli(arguments);
+  const ProcessResult result = RunCli(arguments);
 
   EXPECT_EQ(result.exitCode, test.exitCode);
   EXPECT_TRUE(result.out.empty());

@@ -99,7 +99,7 @@ void UpdateCycle::BeginCycle() {
   feedBegun_ = false;
   nextItem_ = 0;
   fetches_.clear();
-  classifier_ = std::make_unique<Classifier>(state_.feeds);
+  classifier_ = std::make_unique<Classifier>(state_.keywords);
   emit reported({.status = CycleReport::Status::kDownloading});
   fetchCondition_ =
       askWhole_ ? FeedDownloader::Condition::kWhole : FeedDownloader::Condition::kIfChanged;
@@ -215,7 +215,7 @@ void UpdateCycle::AdmitNextItem(const FeedEntry& entry, const FeedItem& item) {
   // Patterns the old lists gave up on are still told at the end of the cycle.
   if (std::exchange(newLists_, false)) {
     for (const PatternGiveUp& giveUp : classifier_->GiveUps()) earlierGiveUps_.push_back(giveUp);
-    classifier_ = std::make_unique<Classifier>(state_.feeds);
+    classifier_ = std::make_unique<Classifier>(state_.keywords);
   }
   AdmissionContext context{
       *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,

@@ -17,6 +17,7 @@
 #include "common/CycleReport.h"
 #include "engine/Clock.h"
 #include "engine/FeedItem.h"
+#include "engine/KeywordLists.h"
 #include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
 #include "engine/PreviewTitle.h"
@@ -50,6 +51,7 @@ class UpdateCycle : public QObject {
   struct State {
     const Settings& settings;
     const FeedConfig& feeds;
+    const KeywordLists& keywords;
     AlertLists& lists;
     LocaleInfo& locale;
   };

@@ -42,8 +42,9 @@ struct LevelDecision {
 // - Each list is tried in Polish alphabetical order of its patterns, rows of equal text in
 //   row order, whatever order the rows stand in.
 // - Only a title some keyword matched meets the exclusions, tried in the same order. The first
-//   that matches pulls it down (LevelAfterExclusion): to 0, or to 9 when excluded titles are
-//   to be shown ("Pokaż alerty pominięte przez wykluczenie").
+//   that matches pulls it down: to 0, or to 9 when excluded titles are to be shown ("Pokaż
+//   alerty pominięte przez wykluczenie"); LevelAfterExclusion says when the lone quote lets a
+//   title keep its level.
 // - A pattern that gives up on a title (PCRE2's match or depth limit) does not match that
 //   title, and nothing else: it is asked again about the next title.
 //

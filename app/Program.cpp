@@ -62,7 +62,7 @@ void Program::Start() {
                                      config_.settings, lists_, layout_.assets);
   cycle_ = std::make_unique<UpdateCycle>(
       UpdateCycle::Services{downloader_, connection_, fullScreen_, clock_},
-      UpdateCycle::State{config_.settings, config_.feeds, lists_, locale_},
+      UpdateCycle::State{config_.settings, config_.feeds, config_.keywords, lists_, locale_},
       [this] { return bar_->width(); });
   connect(cycle_.get(), &UpdateCycle::presentRequested, bar_.get(), &TickerBar::PresentIfIdle);
   connect(cycle_.get(), &UpdateCycle::queueGrew, bar_.get(), &TickerBar::ShowWaitingCount);
@@ -122,7 +122,7 @@ void Program::EditKeywords() {
 }
 
 void Program::UseKeywords(const KeywordLists& keywords) {
-  UseKeywordLists(config_.feeds, keywords);
+  config_.keywords = keywords;
   cycle_->UseNewLists();
 }
 

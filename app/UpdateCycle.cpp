@@ -1,33 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UpdateCycle.h"
 
-#include <QElapsedTimer>
-#include <QUrl>
+#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <utility>
 
-#include "app/LocaleInfo.h"
 #include "common/QtText.h"
-#include "engine/Admission.h"
 #include "engine/AlertLists.h"
-#include "engine/Classifier.h"
-#include "engine/PatternError.h"
-#include "engine/PatternGiveUp.h"
+#include "engine/DateTime.h"
 #include "platform/ConnectionProbe.h"
 #include "platform/FullScreenProbe.h"
 
 namespace tekvino {
 namespace {
-
-// How long the cycle may hold the event loop, starting downloads or admitting items, before it
-// lets the interface have a turn.
-constexpr std::chrono::milliseconds kSlice{4};
-
-bool SliceOver(const QElapsedTimer& slice) {
-  return std::chrono::nanoseconds(slice.nsecsElapsed()) >= kSlice;
-}
 
 QTime TimeOfDay(DateTime moment) {
   const DateTimeFields fields = DecodeDateTime(moment);
@@ -38,15 +24,18 @@ QTime TimeOfDay(DateTime moment) {
 
 UpdateCycle::UpdateCycle(Services services, State state, std::function<int()> barWidth,
                          QObject* parent)
-    : QObject(parent), services_(services), state_(state), barWidth_(std::move(barWidth)) {
-  connect(&services_.downloader, &FeedDownloader::finished, this, &UpdateCycle::FeedArrived);
-  connect(&readers_, &BodyReaders::read, this, &UpdateCycle::FeedRead);
-  continueTimer_.setSingleShot(true);
-  continueTimer_.setInterval(0);
-  connect(&continueTimer_, &QTimer::timeout, this, &UpdateCycle::ProcessArrivedFeeds);
-  fetchTimer_.setSingleShot(true);
-  fetchTimer_.setInterval(0);
-  connect(&fetchTimer_, &QTimer::timeout, this, &UpdateCycle::StartFetches);
+    : QObject(parent),
+      services_(services),
+      state_(state),
+      fetches_(services.downloader),
+      admission_({state.settings, state.keywords, state.lists, state.locale, services.clock,
+                  std::move(barWidth)}) {
+  connect(&fetches_, &FeedFetches::arrived, &admission_, &OrderedAdmission::Take);
+  connect(&admission_, &OrderedAdmission::feedFailed, this, &UpdateCycle::FeedFailed);
+  connect(&admission_, &OrderedAdmission::itemAdmitted, this, &UpdateCycle::ItemAdmitted);
+  connect(&admission_, &OrderedAdmission::queueGrew, this, &UpdateCycle::queueGrew);
+  connect(&admission_, &OrderedAdmission::patternFailed, this, &UpdateCycle::patternFailed);
+  connect(&admission_, &OrderedAdmission::ended, this, &UpdateCycle::EndCycle);
 }
 
 UpdateCycle::~UpdateCycle() = default;
@@ -76,8 +65,6 @@ void UpdateCycle::OnUpdateTimer() {
   StartUpdate();
 }
 
-void UpdateCycle::UseNewLists() { newLists_ = running_; }
-
 std::vector<PreviewTitle> UpdateCycle::LastTitles() const {
   std::vector<PreviewTitle> titles;
   for (const FeedEntry& entry : state_.feeds.entries) {
@@ -89,186 +76,43 @@ std::vector<PreviewTitle> UpdateCycle::LastTitles() const {
 
 void UpdateCycle::BeginCycle() {
   running_ = true;
-  anyQueued_ = false;
-  report_ = {};
-  unrecognisedDates_.clear();
-  // The walk uses the list as it stood at the start, whatever the editor does meanwhile.
-  cycleFeeds_ = state_.feeds.entries;
-  arrived_.assign(cycleFeeds_.size(), std::nullopt);
-  nextToProcess_ = 0;
-  feedBegun_ = false;
-  nextItem_ = 0;
-  fetches_.clear();
-  classifier_ = std::make_unique<Classifier>(state_.feeds);
+  outcome_.Clear();
+  // The cycle goes through the list as it stood at the start, whatever the editor does
+  // meanwhile.
+  admission_.Begin(state_.feeds.entries);
   emit reported({.status = CycleReport::Status::kDownloading});
-  fetchCondition_ =
-      askWhole_ ? FeedDownloader::Condition::kWhole : FeedDownloader::Condition::kIfChanged;
-  askWhole_ = false;
-  nextToFetch_ = 0;
-  StartFetches();
+  fetches_.Start(state_.feeds.entries, std::exchange(askWhole_, false)
+                                           ? FeedDownloader::Condition::kWhole
+                                           : FeedDownloader::Condition::kIfChanged);
 }
 
-void UpdateCycle::StartFetches() {
-  // Starting a download sets up a connection pool and its thread: many feeds take long enough
-  // to be felt, so they start a slice at a time, in list order.
-  QElapsedTimer slice;
-  slice.start();
-  while (nextToFetch_ < cycleFeeds_.size()) {
-    const QUrl url(FromWin1250(cycleFeeds_[nextToFetch_].Address()));
-    fetches_.insert(services_.downloader.Fetch(url, fetchCondition_), nextToFetch_);
-    ++nextToFetch_;
-    if (SliceOver(slice) && nextToFetch_ < cycleFeeds_.size()) {
-      fetchTimer_.start();
-      return;
-    }
-  }
+void UpdateCycle::FeedFailed(const FeedEntry& feed, const FeedFailure& failure) {
+  outcome_.FeedFailed(feed, failure);
+  emit feedFailed(FromWin1250(feed.Address()), failure);
 }
 
-void UpdateCycle::FeedArrived(FeedDownloader::FetchId id, const FetchResult& result) {
-  const auto found = fetches_.find(id);
-  if (found == fetches_.end()) return;
-  const std::size_t index = found.value();
-  fetches_.erase(found);
-  if (!result.ok) {
-    FeedRead(index, {.failure = result.failure, .items = {}});
-    return;
+void UpdateCycle::ItemAdmitted(const Admission& admission) {
+  if (const std::optional<QString> date = outcome_.ItemAdmitted(admission)) {
+    emit dateUnrecognised(*date);
   }
-  if (result.notModified) {
-    FeedRead(index, {.notModified = true, .failure = std::nullopt, .items = {}});
-    return;
-  }
-  // Links relative to the document resolve against where it came from.
-  readers_.Read(index, result.body, result.bodyPlace,
-                result.redirectedTo.isEmpty()
-                    ? cycleFeeds_[index].Address()
-                    : result.redirectedTo.toString(QUrl::FullyEncoded).toStdString(),
-                result.charset.toStdString());
-}
-
-void UpdateCycle::FeedRead(std::size_t index, const ArrivedFeed& feed) {
-  arrived_[index] = feed;
-  ProcessArrivedFeeds();
-}
-
-void UpdateCycle::ProcessArrivedFeeds() {
-  // A message box shown while an item is processed runs a nested event loop; a feed arriving
-  // then waits here instead of being processed inside the item before it.
-  if (processing_ || !running_) return;
-  processing_ = true;
-  const std::size_t waitingBefore = state_.lists.waiting.Size();
-  QElapsedTimer slice;
-  slice.start();
-  try {
-    while (nextToProcess_ < arrived_.size() && arrived_[nextToProcess_]) {
-      ProcessNextStep();
-      // The bar keeps moving while many items that arrived together wait.
-      if (SliceOver(slice)) break;
-    }
-  } catch (const PatternError& error) {
-    TellQueueGrowth(waitingBefore);
-    // The cycle still counts as running while the user reads this: a start meanwhile runs
-    // after it instead of inside it.
-    emit patternFailed(error);
-    processing_ = false;
-    EndCycle(false);
-    return;
-  }
-  processing_ = false;
-  TellQueueGrowth(waitingBefore);
-  if (nextToProcess_ == arrived_.size()) {
-    EndCycle(true);
-  } else if (arrived_[nextToProcess_]) {
-    continueTimer_.start();
-  }
-}
-
-void UpdateCycle::TellQueueGrowth(std::size_t waitingBefore) {
-  if (state_.lists.waiting.Size() > waitingBefore) emit queueGrew();
-}
-
-void UpdateCycle::ProcessNextStep() {
-  const FeedEntry& entry = cycleFeeds_[nextToProcess_];
-  const ArrivedFeed& feed = *arrived_[nextToProcess_];
-  if (!std::exchange(feedBegun_, true) && !BeginFeed(entry, feed)) {
-    FinishFeed();
-    return;
-  }
-  if (nextItem_ < feed.items.size()) AdmitNextItem(entry, feed.items[nextItem_++]);
-  if (nextItem_ == feed.items.size()) FinishFeed();
-}
-
-bool UpdateCycle::BeginFeed(const FeedEntry& entry, const ArrivedFeed& feed) {
-  if (feed.notModified) return false;
-  if (feed.failure) {
-    FeedFailed(entry, *feed.failure);
-    return false;
-  }
-  // A feed that did not change keeps the titles it had.
-  std::vector<PreviewTitle>& titles = state_.lists.lastTitles;
-  std::erase_if(titles, [&entry](const PreviewTitle& title) { return title.feed == entry; });
-  for (const FeedItem& item : feed.items) titles.push_back({item.title, entry});
-  feedBarWidth_ = barWidth_();
-  return true;
-}
-
-void UpdateCycle::AdmitNextItem(const FeedEntry& entry, const FeedItem& item) {
-  // Patterns the old lists gave up on are still told at the end of the cycle.
-  if (std::exchange(newLists_, false)) {
-    for (const PatternGiveUp& giveUp : classifier_->GiveUps()) earlierGiveUps_.push_back(giveUp);
-    classifier_ = std::make_unique<Classifier>(state_.feeds);
-  }
-  AdmissionContext context{
-      *classifier_,    state_.lists.seen,   state_.lists.waiting, state_.settings,
-      services_.clock, state_.locale.names, feedBarWidth_,        state_.locale.timeSeparator};
-  const Admission admission = AdmitItem(item, entry, context);
-  if (admission.outcome == Admission::Outcome::kQueued) anyQueued_ = true;
-  if (admission.unrecognisedDate) {
-    const QString text = FromWin1250(*admission.unrecognisedDate);
-    if (!unrecognisedDates_.contains(text)) unrecognisedDates_.append(text);
-    emit dateUnrecognised(text);
-  }
-}
-
-void UpdateCycle::FinishFeed() {
-  arrived_[nextToProcess_].reset();
-  ++nextToProcess_;
-  feedBegun_ = false;
-  nextItem_ = 0;
-}
-
-void UpdateCycle::FeedFailed(const FeedEntry& entry, const FeedFailure& failure) {
-  if (report_.status != CycleReport::Status::kFeedFailed) {
-    report_ = {.status = CycleReport::Status::kFeedFailed,
-               .failedFeed = FromWin1250(entry.Label()),
-               .failure = failure};
-  }
-  emit feedFailed(FromWin1250(entry.Address()), failure);
 }
 
 void UpdateCycle::EndCycle(bool completed) {
-  fetchTimer_.stop();
-  services_.downloader.AbortAll();
-  fetches_.clear();
-  // A reading still in progress must not reach the next cycle.
-  readers_.DropAll();
-  continueTimer_.stop();
+  fetches_.StopAll();
   cutShort_ = !completed;
   // Told once, however many titles met them; like a pattern error, while the cycle still
-  // counts as running, and with no download left that could start processing meanwhile.
-  std::vector<PatternGiveUp> giveUps = std::exchange(earlierGiveUps_, {});
-  for (const PatternGiveUp& giveUp : classifier_->GiveUps()) giveUps.push_back(giveUp);
-  if (!giveUps.empty()) emit patternsGaveUp(giveUps);
-  classifier_.reset();
-  newLists_ = false;
+  // counts as running, and with no download left that could start admission meanwhile.
+  if (const std::vector<PatternGiveUp> giveUps = admission_.Stop(); !giveUps.empty()) {
+    emit patternsGaveUp(giveUps);
+  }
   running_ = false;
   if (completed) {
-    if (report_.status == CycleReport::Status::kFetched) {
-      report_.finishedAt = TimeOfDay(services_.clock.Now());
-    }
-    emit reported(report_);
-    if (anyQueued_) emit presentRequested();
+    emit reported(outcome_.Report(TimeOfDay(services_.clock.Now())));
+    if (outcome_.AnyQueued()) emit presentRequested();
   }
-  if (!unrecognisedDates_.isEmpty()) emit datesUnrecognised(std::exchange(unrecognisedDates_, {}));
+  if (QStringList dates = outcome_.TakeUnrecognisedDates(); !dates.isEmpty()) {
+    emit datesUnrecognised(dates);
+  }
   emit finished();
   if (restartRequested_) {
     restartRequested_ = false;

@@ -1,42 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
-#include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "app/ArrivedFeed.h"
-#include "app/BodyReaders.h"
+#include "app/CycleOutcome.h"
+#include "app/FeedFetches.h"
+#include "app/OrderedAdmission.h"
 #include "common/CycleReport.h"
 #include "engine/Clock.h"
-#include "engine/FeedItem.h"
+#include "engine/KeywordLists.h"
 #include "engine/PatternError.h"
 #include "engine/PatternGiveUp.h"
 #include "engine/PreviewTitle.h"
 #include "engine/Settings.h"
 #include "net/FeedDownloader.h"
-#include "net/FetchResult.h"
 
 namespace tekvino {
 
 struct AlertLists;
-class Classifier;
 class ConnectionProbe;
 class FullScreenProbe;
 struct LocaleInfo;
 
 // The update cycle: every feed is downloaded at once and asynchronously, and each body is read
-// into items on a worker thread as soon as it arrives, while the items are admitted strictly in
-// feed order and item order on this thread. Starting the downloads and admitting the items go a
-// few milliseconds' worth at a time, so that the interface stays live. A start that
-// arrives while a cycle runs never nests a second cycle inside the first.
+// into items on a worker thread as soon as it arrives (FeedFetches), while the items are
+// admitted strictly in feed order and item order on this thread (OrderedAdmission). Starting
+// the downloads and admitting the items go a few milliseconds' worth at a time, so that the
+// interface stays live. What the cycle comes to is gathered as it goes (CycleOutcome) and told
+// at its end. A start that arrives while a cycle runs never nests a second cycle inside the
+// first.
 class UpdateCycle : public QObject {
   Q_OBJECT
 
@@ -50,6 +46,7 @@ class UpdateCycle : public QObject {
   struct State {
     const Settings& settings;
     const FeedConfig& feeds;
+    const KeywordLists& keywords;
     AlertLists& lists;
     LocaleInfo& locale;
   };
@@ -72,7 +69,7 @@ class UpdateCycle : public QObject {
   bool CutShort() const { return cutShort_; }
   // The keyword and exclusion lists changed: a cycle running now classifies its next item
   // with them.
-  void UseNewLists();
+  void UseNewLists() { admission_.UseNewLists(); }
   // Every item's title of each listed feed as it was last read, admitted or not, feed by feed
   // in list order: what the keyword editor previews its lists on.
   std::vector<PreviewTitle> LastTitles() const;
@@ -100,51 +97,19 @@ class UpdateCycle : public QObject {
 
  private:
   void BeginCycle();
-  void StartFetches();
-  void FeedArrived(FeedDownloader::FetchId id, const FetchResult& result);
-  void FeedRead(std::size_t index, const ArrivedFeed& feed);
-  void ProcessArrivedFeeds();
-  // Tells queueGrew when more alerts wait than the given number.
-  void TellQueueGrowth(std::size_t waitingBefore);
-  // One step of the feed whose turn it is: its start, or its next item.
-  void ProcessNextStep();
-  // Tells a failed feed, or keeps the titles of a read one; false when it has no items to admit.
-  bool BeginFeed(const FeedEntry& entry, const ArrivedFeed& feed);
-  void AdmitNextItem(const FeedEntry& entry, const FeedItem& item);
-  void FinishFeed();
-  void FeedFailed(const FeedEntry& entry, const FeedFailure& failure);
+  void FeedFailed(const FeedEntry& feed, const FeedFailure& failure);
+  void ItemAdmitted(const Admission& admission);
   void EndCycle(bool completed);
 
   Services services_;
   State state_;
-  std::function<int()> barWidth_;
-
+  FeedFetches fetches_;
+  OrderedAdmission admission_;
+  CycleOutcome outcome_;
   bool running_ = false;
   bool restartRequested_ = false;
-  bool processing_ = false;
-  bool anyQueued_ = false;
-  CycleReport report_;  // the first failure, once there is one
-  QStringList unrecognisedDates_;
-  bool cutShort_ = false;
   bool askWhole_ = false;
-  std::vector<FeedEntry> cycleFeeds_;
-  FeedDownloader::Condition fetchCondition_ = FeedDownloader::Condition::kIfChanged;
-  std::size_t nextToFetch_ = 0;
-  // Starts the next downloads after an event-loop turn.
-  QTimer fetchTimer_;
-  std::vector<std::optional<ArrivedFeed>> arrived_;
-  QHash<FeedDownloader::FetchId, std::size_t> fetches_;
-  BodyReaders readers_;
-  std::size_t nextToProcess_ = 0;
-  bool feedBegun_ = false;  // the feed whose turn it is has been told or its titles kept
-  std::size_t nextItem_ = 0;
-  // The bar's width, taken once as a feed begins, for all its items.
-  int feedBarWidth_ = 0;
-  // Continues the admission after an event-loop turn, when a slice of it ran out of time.
-  QTimer continueTimer_;
-  std::unique_ptr<Classifier> classifier_;
-  bool newLists_ = false;
-  std::vector<PatternGiveUp> earlierGiveUps_;  // of lists replaced during the cycle
+  bool cutShort_ = false;
 };
 
 }  // namespace tekvino

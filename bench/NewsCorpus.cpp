@@ -106,15 +106,12 @@ std::vector<std::string> KeywordPatterns(std::size_t list, std::size_t count) {
   return patterns;
 }
 
-FeedConfig Patterns(std::size_t perList) {
-  std::array<std::vector<std::string>, 4> keywords;
-  for (std::size_t level = 0; level < keywords.size(); ++level) {
-    keywords[level] = KeywordPatterns(level, perList);
+KeywordLists Patterns(std::size_t perList) {
+  std::array<std::vector<std::string>, kKeywordListCount> texts;
+  for (std::size_t list = 0; list < kKeywordListCount; ++list) {
+    texts[list] = KeywordPatterns(list, perList);
   }
-  FeedConfig config;
-  config.alertPatterns = AlertPatterns(keywords);
-  config.exclusions = Exclusions(KeywordPatterns(4, perList));
-  return config;
+  return KeywordListsOf(texts);
 }
 
 }  // namespace tekvino

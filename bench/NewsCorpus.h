@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Settings.h"
+#include "engine/KeywordLists.h"
 
 namespace tekvino {
 
@@ -21,6 +21,6 @@ std::string Title(int item);
 // stems narrowed to a city, up to count patterns.
 std::vector<std::string> KeywordPatterns(std::size_t list, std::size_t count);
 // The five lists, perList patterns each.
-FeedConfig Patterns(std::size_t perList);
+KeywordLists Patterns(std::size_t perList);
 
 }  // namespace tekvino

@@ -3,7 +3,7 @@
 // over compiling it at every match: 50 feeds of 40 items against 0, 50 and 1,005 patterns.
 // Then what a runaway pattern, "(a+)+$" among the 50, costs a cycle whose titles include long
 // runs of "a" that nothing can end, and what one such title costs it alone. Last, 804 runaway
-// patterns against 40 such titles, set aside after their first give-up and tried on every title.
+// patterns against 40 such titles, each pattern giving up on every one of them.
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +61,7 @@ enum class Compiling { kOncePerCycle, kAtEveryMatch };
 
 // Every pattern but the runaway one finishes on every title; the runaway one gives up on each
 // hostile title.
-void AdmitAll(benchmark::State& state, const std::vector<Feed>& feeds, const FeedConfig& config,
+void AdmitAll(benchmark::State& state, const std::vector<Feed>& feeds, const KeywordLists& config,
               Compiling compiling, const std::vector<PatternGiveUp>& expectedGiveUps = {}) {
   const Settings settings;
   const FixedClock clock(kNow);
@@ -113,10 +113,10 @@ std::vector<Feed> FeedsWithHostileTitles(std::size_t& hostile) {
 }
 
 // The runaway pattern leads the level 4 keywords, the first list every title meets.
-FeedConfig PatternsWithRunaway() {
-  FeedConfig config = Patterns(10);
-  config.alertPatterns[3].insert(config.alertPatterns[3].begin(), {kRunaway, "alert4", "10"});
-  return config;
+KeywordLists PatternsWithRunaway() {
+  KeywordLists keywords = Patterns(10);
+  keywords.lists[3].insert(keywords.lists[3].begin(), {kRunaway, "alert4", "10"});
+  return keywords;
 }
 
 void AdmitWithRunaway(benchmark::State& state) {
@@ -128,16 +128,16 @@ void AdmitWithRunaway(benchmark::State& state) {
 }
 
 // One hostile title of 200 "a": in the interpreter (a pattern's first hundred titles in a
-// cycle) and JIT-compiled (after them).
+// cycle, until it first gives up) and JIT-compiled (after them).
 void OneLimitHit(benchmark::State& state, bool jit) {
   const std::string title = std::string(200, 'a') + "! Pożar";
-  FeedConfig config;
-  config.alertPatterns[0] = {{kRunaway, "alert1", "0"}};
+  KeywordLists keywords;
+  keywords.lists[0] = {{kRunaway, "alert1", "0"}};
   std::unique_ptr<Classifier> classifier;
   for (auto _ : state) {
-    // A pattern that gave up is not tried again in the same cycle: each hit needs a new one.
+    // A new classifier each time, so that the interpreted hit is not the pattern's second.
     state.PauseTiming();
-    classifier = std::make_unique<Classifier>(config);
+    classifier = std::make_unique<Classifier>(keywords);
     if (jit) {
       for (int warmUp = 0; warmUp < 100; ++warmUp) classifier->Classify("Zwykły tytuł", false);
     }
@@ -148,15 +148,13 @@ void OneLimitHit(benchmark::State& state, bool jit) {
 }
 
 // 804 runaway patterns against the 40 titles of one feed, each title a run of "a" that none
-// of them can end. Once per cycle, each pattern gives up on the first title and is tried on
-// no other. Tried on every title, as a classifier per title does, each pattern meets its limit
-// on all 40: what a cycle cost before patterns that gave up were set aside.
-void RunawayPatterns(benchmark::State& state, Compiling compiling) {
+// of them can end: each pattern meets its limit on every title, and is named once.
+void RunawayPatterns(benchmark::State& state) {
   constexpr int kPatterns = 804;
   constexpr int kTitles = 40;
-  FeedConfig config;
+  KeywordLists keywords;
   for (int key = 0; key < kPatterns; ++key) {
-    config.alertPatterns[0].push_back(
+    keywords.lists[0].push_back(
         {"(a+)+$|" + std::to_string(key) + "z", "alert1", std::to_string(key)});
   }
   std::vector<std::string> titles;
@@ -164,22 +162,11 @@ void RunawayPatterns(benchmark::State& state, Compiling compiling) {
     titles.push_back(std::string(60 + title, 'a') + "! Tytuł " + std::to_string(title));
   }
   for (auto _ : state) {
-    std::size_t giveUps = 0;
-    if (compiling == Compiling::kOncePerCycle) {
-      Classifier classifier(config);
-      for (const std::string& title : titles)
-        benchmark::DoNotOptimize(classifier.Classify(title, false));
-      giveUps = classifier.GiveUps().size();
-    } else {
-      for (const std::string& title : titles) {
-        Classifier classifier(config);
-        benchmark::DoNotOptimize(classifier.Classify(title, false));
-        giveUps += classifier.GiveUps().size();
-      }
+    Classifier classifier(keywords);
+    for (const std::string& title : titles) {
+      benchmark::DoNotOptimize(classifier.Classify(title, false));
     }
-    const std::size_t expected =
-        compiling == Compiling::kOncePerCycle ? kPatterns : kPatterns * kTitles;
-    if (giveUps != expected) state.SkipWithError("not every pattern gave up");
+    if (classifier.GiveUps().size() != kPatterns) state.SkipWithError("not every pattern gave up");
   }
 }
 
@@ -247,14 +234,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Admission/51_patterns_one_runaway/compiled_once_per_cycle",
                                AdmitWithRunaway)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(
-      "RunawayPatterns/804_on_40_titles/set_aside_after_one_limit",
-      [](benchmark::State& state) { RunawayPatterns(state, Compiling::kOncePerCycle); })
-      ->Unit(benchmark::kMillisecond);
-  // Some 40 seconds a run: once is enough.
-  benchmark::RegisterBenchmark(
-      "RunawayPatterns/804_on_40_titles/tried_on_every_title",
-      [](benchmark::State& state) { RunawayPatterns(state, Compiling::kAtEveryMatch); })
+  // Seconds a run: once is enough.
+  benchmark::RegisterBenchmark("RunawayPatterns/804_on_40_titles", RunawayPatterns)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
   benchmark::RegisterBenchmark("LimitHit/interpreted", [](benchmark::State& state) {

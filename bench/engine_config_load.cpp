@@ -50,7 +50,7 @@ void ParseAndRead(benchmark::State& state) {
   const std::string bytes = BigConfig();
   for (auto _ : state) {
     const LoadedConfig config = LoadConfig(IniFile::Parse(bytes), ',');
-    if (config.feeds.alertPatterns[3].size() != 101 || config.settings.maxAgeHours != 6) {
+    if (config.keywords.lists[3].size() != 101 || config.settings.maxAgeHours != 6) {
       state.SkipWithError("the configuration did not read back");
     }
   }
@@ -70,7 +70,7 @@ void LoadFromDisk(benchmark::State& state) {
   for (auto _ : state) {
     const LoadedIni loaded = IniFile::Load(path);
     const LoadedConfig config = LoadConfig(loaded.ini, ',');
-    if (loaded.error || config.feeds.alertPatterns[3].size() != 101) {
+    if (loaded.error || config.keywords.lists[3].size() != 101) {
       state.SkipWithError("the configuration did not read back");
     }
   }

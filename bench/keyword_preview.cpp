@@ -81,12 +81,10 @@ int main() {
 
   std::vector<double> fresh;
   std::vector<double> classifier;
-  FeedConfig feeds;
-  UseKeywordLists(feeds, keywords);
   for (int run = 0; run < kFreshRuns; ++run) {
     fresh.push_back(Timed([&] { KeywordPreview built(keywords, titles, false); }));
     classifier.push_back(Timed([&] {
-      Classifier cycle(feeds);
+      Classifier cycle(keywords);
       for (const PreviewTitle& title : titles) cycle.Classify(title.title, false);
     }));
   }

@@ -71,7 +71,8 @@ int RunCycle(const std::vector<std::string>& words) {
   NeverFullScreen fullScreen;
   AlertLists lists;
   UpdateCycle cycle({downloader, connection, fullScreen, *clock},
-                    {config->settings, config->feeds, lists, locale}, [width] { return width; });
+                    {config->settings, config->feeds, config->keywords, lists, locale},
+                    [width] { return width; });
   QObject::connect(&cycle, &UpdateCycle::feedFailed,
                    [](const QString& address, const FeedFailure& failure) {
                      PrintError("failed: " + ToWin1250(address) + " (" +

@@ -86,7 +86,7 @@ int RunClassify(const std::vector<std::string>& words) {
       LoadConfigFrom(arguments->Option("--config"), SystemLocaleInfo().decimalSeparator);
   if (!config) return kConfigUnreadable;
   const bool showExcluded = arguments->Has("--show-excluded");
-  Classifier classifier(config->feeds);
+  Classifier classifier(config->keywords);
   try {
     for (const std::string& word : arguments->positional) {
       const std::string title = FromArgument(word);

@@ -61,8 +61,8 @@ QString WithTheRest(const QStringList& lines, qsizetype shown) {
 
 QString DescribeGiveUps(const std::vector<PatternGiveUp>& giveUps) {
   return Describe(giveUps,
-                  QString::fromUtf8("Niektóre tytuły okazały się zbyt trudne dla tych wzorców; do "
-                                    "następnej aktualizacji nie pasują one do żadnego tytułu:"),
+                  QString::fromUtf8("Niektóre tytuły okazały się zbyt trudne dla tych wzorców; "
+                                    "uznano, że wzorce do nich nie pasują:"),
                   PolishRest(), [](const PatternGiveUp& giveUp) {
                     return PolishName(ShownText(giveUp.pattern), PlaceOf(giveUp.pattern)) +
                            QStringLiteral(" (") + PolishReason(giveUp) + QLatin1Char(')');
@@ -99,7 +99,7 @@ QString DescribePatternError(const PatternError& error) {
 QString DescribeGiveUpsInEnglish(const std::vector<PatternGiveUp>& giveUps) {
   return Describe(giveUps,
                   QStringLiteral("Some titles were too hard for these patterns; they count as "
-                                 "matching no title until the next update:"),
+                                 "not matching those titles:"),
                   QString::fromUtf8("… and %1 more"), [](const PatternGiveUp& giveUp) {
                     PatternEntry shown = giveUp.pattern;
                     shown.text = ToWin1250(ShownText(giveUp.pattern));

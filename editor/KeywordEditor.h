@@ -17,10 +17,11 @@ namespace tekvino {
 
 // The window "Słowa kluczowe i wykluczenia": the five pattern lists of config.ini, each named
 // in its level's colour, written with a live preview over the titles of the last cycle. Every
-// pattern is compiled and matched as the cycle does it, on every keystroke; a list that holds
-// a pattern the cycle could not use cannot be saved. Saving writes the five sections and
-// PolskieLitery through the same writer as every other setting and announces the lists, which
-// the running program takes at once.
+// pattern is compiled as the cycle compiles it, on every keystroke, and each title's level is
+// decided by the cycle's own LevelRule (KeywordPreview); a list that holds a pattern the cycle
+// could not use cannot be saved. Saving writes the five sections and PolskieLitery through the
+// same writer as every other setting and announces the lists, which the running program takes
+// at once.
 //
 // Titles can be pinned with the level they must get; the pins are kept beside config.ini, an
 // edit that breaks one is shown, and saving such an edit asks first.

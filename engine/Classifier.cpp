@@ -4,38 +4,34 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/ExclusionRule.h"
-
 namespace tekvino {
 
-Classifier::Classifier(const FeedConfig& feeds)
-    : exclusions_(feeds.exclusions, feeds.polishLetters) {
-  alertPatterns_.reserve(feeds.alertPatterns.size());
-  for (const auto& patterns : feeds.alertPatterns) {
-    alertPatterns_.emplace_back(patterns, feeds.polishLetters);
+Classifier::Classifier(const KeywordLists& keywords) : rule_(keywords) {
+  patterns_.reserve(kKeywordListCount);
+  for (const std::vector<PatternEntry>& patterns : keywords.lists) {
+    patterns_.emplace_back(patterns, keywords.polishLetters);
   }
 }
 
 std::uint8_t Classifier::Classify(std::string_view title, bool showExcluded) {
-  std::uint8_t level = 0;
-  for (std::size_t index = alertPatterns_.size(); index > 0; --index) {
-    if (alertPatterns_[index - 1].FirstMatch(title)) {
-      level = static_cast<std::uint8_t>(index);
-      break;
+  // Each pattern is matched only when the rule reaches it.
+  struct Matching {
+    std::vector<PatternList>& patterns;
+    std::string_view title;
+
+    PatternMatch::Kind Answer(PatternPlace place) {
+      return patterns[place.list].Answer(place.row, title);
     }
-  }
-  if (level == 0) return level;
-  const auto exclusion = exclusions_.FirstMatch(title);
-  return LevelAfterExclusion(level, exclusion ? &exclusions_.Pattern(*exclusion) : nullptr, title,
-                             showExcluded);
+    bool AnyFound(std::size_t) const { return true; }
+  } matching{patterns_, title};
+  return rule_.Decide(title, showExcluded, matching).level;
 }
 
 std::vector<PatternGiveUp> Classifier::GiveUps() const {
   std::vector<PatternGiveUp> giveUps;
-  for (const PatternList& patterns : alertPatterns_) {
+  for (const PatternList& patterns : patterns_) {
     std::ranges::move(patterns.GiveUps(), std::back_inserter(giveUps));
   }
-  std::ranges::move(exclusions_.GiveUps(), std::back_inserter(giveUps));
   return giveUps;
 }
 

@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace tekvino {
 
 // What matching one pattern against one title gave.
 struct PatternMatch {
-  enum class Kind { kNone, kFound, kGaveUp };
+  enum class Kind : std::uint8_t { kNone, kFound, kGaveUp };
   Kind kind = Kind::kNone;
   std::size_t start = 0;  // the matched bytes, when found
   std::size_t end = 0;

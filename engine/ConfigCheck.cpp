@@ -26,7 +26,7 @@ void CheckFlags(const IniFile& ini, std::vector<ConfigProblem>& problems) {
       {"Dzwiek", defaults.soundOn},
       {"Podpowiedzi", defaults.showHints},
       {"PelnyEkran", defaults.pauseBehindFullScreen},
-      {"PolskieLitery", FeedConfig().polishLetters},
+      {"PolskieLitery", KeywordLists().polishLetters},
   };
   for (const auto& [key, value] : flags) {
     const std::optional<std::string> text = ini.Value(kConfigSection, key);

@@ -94,7 +94,7 @@ LoadedConfig LoadConfig(const IniFile& ini, char decimalSeparator) {
   FeedConfig& feeds = config.feeds;
   feeds.entries = ReadFeedEntries(ini);
   feeds.hasFeeds = !feeds.entries.empty();
-  UseKeywordLists(feeds, ReadKeywordLists(ini));
+  config.keywords = ReadKeywordLists(ini);
   return config;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/IniFile.h"
+#include "engine/KeywordLists.h"
 #include "engine/Settings.h"
 
 namespace tekvino {
@@ -17,6 +18,7 @@ inline constexpr std::string_view kFeedSection = "adres";
 struct LoadedConfig {
   Settings settings;
   FeedConfig feeds;
+  KeywordLists keywords;
 };
 
 // Reads config.ini's settings, feed list and pattern lists. Every value that is missing or

@@ -5,7 +5,6 @@
 
 #include "engine/ConfigFile.h"
 #include "engine/NumberText.h"
-#include "engine/PolishCollation.h"
 
 namespace tekvino {
 namespace {
@@ -23,11 +22,6 @@ std::vector<PatternEntry> ReadSection(const IniFile& ini, std::string_view secti
   return patterns;
 }
 
-std::vector<PatternEntry> Sorted(std::vector<PatternEntry> patterns) {
-  SortPolish(patterns, &PatternEntry::text);
-  return patterns;
-}
-
 }  // namespace
 
 KeywordLists ReadKeywordLists(const IniFile& ini) {
@@ -40,6 +34,13 @@ KeywordLists ReadKeywordLists(const IniFile& ini) {
   return keywords;
 }
 
+void NameAsSaved(std::size_t list, std::vector<PatternEntry>& patterns) {
+  for (std::size_t row = 0; row < patterns.size(); ++row) {
+    patterns[row].section = kKeywordSections[list];
+    patterns[row].key = std::to_string(row);
+  }
+}
+
 void WriteKeywordLists(IniFile& ini, const KeywordLists& keywords) {
   for (std::size_t list = 0; list < kKeywordListCount; ++list) {
     const std::string_view section = kKeywordSections[list];
@@ -50,14 +51,6 @@ void WriteKeywordLists(IniFile& ini, const KeywordLists& keywords) {
     }
   }
   ini.SetValue(kConfigSection, kPolishLetters, keywords.polishLetters ? "1" : "0");
-}
-
-void UseKeywordLists(FeedConfig& feeds, const KeywordLists& keywords) {
-  for (std::size_t level = 0; level < feeds.alertPatterns.size(); ++level) {
-    feeds.alertPatterns[level] = Sorted(keywords.lists[level]);
-  }
-  feeds.exclusions = Sorted(keywords.lists[kExclusionList]);
-  feeds.polishLetters = keywords.polishLetters;
 }
 
 }  // namespace tekvino

@@ -8,7 +8,6 @@
 
 #include "engine/IniFile.h"
 #include "engine/PatternEntry.h"
-#include "engine/Settings.h"
 
 namespace tekvino {
 
@@ -21,19 +20,24 @@ inline constexpr std::array<std::string_view, kKeywordListCount> kKeywordSection
 inline constexpr std::size_t kMostPatterns = 201;
 
 // The pattern sections as the user wrote them, each in key order, every key present taken
-// (an empty value too), with the option that decides how they match.
+// (an empty value too), with the option that decides how they match: what the keyword editor
+// edits and saves and what the update cycle classifies with, in that one shape. The order in
+// which a list is tried is LevelRule's business.
 struct KeywordLists {
   std::array<std::vector<PatternEntry>, kKeywordListCount> lists;
-  bool polishLetters = false;  // PolskieLitery in [config]
+  // PolskieLitery in [config]: Polish letters fold case in every pattern as A and a do. Off
+  // unless asked for, so a file written before it classifies as it always did.
+  bool polishLetters = false;
 
   bool operator==(const KeywordLists&) const = default;
 };
 
 KeywordLists ReadKeywordLists(const IniFile& ini);
+// Gives each pattern of the list the section and key it is saved under: keys 0 upward in row
+// order.
+void NameAsSaved(std::size_t list, std::vector<PatternEntry>& patterns);
 // Each section holds exactly its list, under the keys "0" upward in list order, where the
 // section stood; PolskieLitery is written to [config]. Everything else stays as it was.
 void WriteKeywordLists(IniFile& ini, const KeywordLists& keywords);
-// The lists as the classifier tries them: each sorted in Polish alphabetical order.
-void UseKeywordLists(FeedConfig& feeds, const KeywordLists& keywords);
 
 }  // namespace tekvino

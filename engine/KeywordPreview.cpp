@@ -2,14 +2,11 @@
 #include "engine/KeywordPreview.h"
 
 #include <algorithm>
-#include <numeric>
 #include <unordered_map>
 #include <utility>
 
-#include "engine/ExclusionRule.h"
 #include "engine/FeedEntry.h"
 #include "engine/PatternError.h"
-#include "engine/PolishCollation.h"
 #include "engine/Win1250.h"
 
 namespace tekvino {
@@ -25,59 +22,65 @@ bool HasFoldableLetter(std::string_view text) {
   });
 }
 
-void Renumber(std::vector<PatternEntry>& patterns) {
-  for (std::size_t row = 0; row < patterns.size(); ++row) patterns[row].key = std::to_string(row);
+KeywordLists NamedAsSaved(KeywordLists keywords) {
+  for (std::size_t list = 0; list < kKeywordListCount; ++list) {
+    NameAsSaved(list, keywords.lists[list]);
+  }
+  return keywords;
 }
 
 }  // namespace
 
+class KeywordPreview::KeptAnswers {
+ public:
+  KeptAnswers(const KeywordPreview& preview, std::size_t title) : preview_(preview), title_(title) {
+    for (const TitleMatch& match : preview.titleMatches_[title]) found_[match.place.list] = true;
+  }
+
+  PatternMatch::Kind Answer(PatternPlace place) const {
+    return preview_.states_[place.list][place.row].answers[title_];
+  }
+  bool AnyFound(std::size_t list) const { return found_[list]; }
+
+ private:
+  const KeywordPreview& preview_;
+  std::size_t title_;
+  std::array<bool, kKeywordListCount> found_{};
+};
+
 KeywordPreview::KeywordPreview(KeywordLists keywords, std::vector<PreviewTitle> titles,
                                bool showExcluded)
-    : keywords_(std::move(keywords)), titles_(std::move(titles)), showExcluded_(showExcluded) {
-  for (std::size_t list = 0; list < kKeywordListCount; ++list) {
-    std::vector<PatternEntry>& patterns = keywords_.lists[list];
-    for (PatternEntry& pattern : patterns) pattern.section = kKeywordSections[list];
-    Renumber(patterns);
-    for (std::size_t row = 0; row < patterns.size(); ++row) {
-      states_[list].push_back(Prepared({list, row}));
-    }
-  }
+    : rule_(NamedAsSaved(std::move(keywords))),
+      titles_(std::move(titles)),
+      showExcluded_(showExcluded) {
+  PrepareAll();
   Gather();
   MarkSaved();
 }
 
 void KeywordPreview::SetPattern(PatternPlace place, std::string text) {
-  keywords_.lists[place.list][place.row].text = std::move(text);
+  rule_.SetPattern(place, std::move(text));
   states_[place.list][place.row] = Prepared(place);
   Gather();
 }
 
 void KeywordPreview::InsertPattern(PatternPlace place, std::string text) {
-  std::vector<PatternEntry>& patterns = keywords_.lists[place.list];
-  const auto at = static_cast<std::ptrdiff_t>(place.row);
-  patterns.insert(patterns.begin() + at,
-                  {std::move(text), std::string(kKeywordSections[place.list]), {}});
-  Renumber(patterns);
-  states_[place.list].insert(states_[place.list].begin() + at, Prepared(place));
+  rule_.InsertPattern(place, std::move(text));
+  std::vector<PatternState>& states = states_[place.list];
+  states.insert(states.begin() + static_cast<std::ptrdiff_t>(place.row), Prepared(place));
   Gather();
 }
 
 void KeywordPreview::RemovePattern(PatternPlace place) {
-  std::vector<PatternEntry>& patterns = keywords_.lists[place.list];
-  const auto at = static_cast<std::ptrdiff_t>(place.row);
-  patterns.erase(patterns.begin() + at);
-  Renumber(patterns);
-  states_[place.list].erase(states_[place.list].begin() + at);
+  rule_.RemovePattern(place);
+  std::vector<PatternState>& states = states_[place.list];
+  states.erase(states.begin() + static_cast<std::ptrdiff_t>(place.row));
   Gather();
 }
 
 void KeywordPreview::SetPolishLetters(bool on) {
-  keywords_.polishLetters = on;
-  for (std::size_t list = 0; list < kKeywordListCount; ++list) {
-    for (std::size_t row = 0; row < states_[list].size(); ++row) {
-      states_[list][row] = Prepared({list, row});
-    }
-  }
+  rule_.SetPolishLetters(on);
+  PrepareAll();
   Gather();
 }
 
@@ -87,7 +90,7 @@ void KeywordPreview::MarkSaved() {
 }
 
 const std::string& KeywordPreview::Pattern(PatternPlace place) const {
-  return keywords_.lists[place.list][place.row].text;
+  return rule_.Pattern(place).text;
 }
 
 bool KeywordPreview::LevelChanged(std::size_t title) const {
@@ -110,27 +113,40 @@ std::optional<PatternPlace> KeywordPreview::FirstError() const {
 }
 
 TitleVerdict KeywordPreview::Judge(std::string_view title, const FeedEntry& feed) {
+  // Every pattern is matched, for the patterns the verdict names besides the deciding one.
+  struct Matched {
+    std::array<std::vector<PatternMatch::Kind>, kKeywordListCount> kinds;
+    std::array<bool, kKeywordListCount> found{};
+
+    PatternMatch::Kind Answer(PatternPlace place) const { return kinds[place.list][place.row]; }
+    bool AnyFound(std::size_t list) const { return found[list]; }
+  } answers;
   std::vector<TitleMatch> matches;
   for (std::size_t list = 0; list < kKeywordListCount; ++list) {
+    answers.kinds[list].assign(states_[list].size(), PatternMatch::Kind::kNone);
     for (std::size_t row = 0; row < states_[list].size(); ++row) {
       std::optional<CompiledPattern>& compiled = states_[list][row].compiled;
       if (!compiled) continue;
       const PatternMatch match = compiled->Match(title);
+      answers.kinds[list][row] = match.kind;
       if (match.kind != PatternMatch::Kind::kFound) continue;
+      answers.found[list] = true;
       matches.push_back({{list, row},
                          static_cast<std::uint32_t>(match.start),
                          static_cast<std::uint32_t>(match.end)});
     }
   }
-  return VerdictOf(matches, title, feed);
+  return VerdictOf(rule_.Decide(title, showExcluded_, answers), matches, feed);
 }
 
-KeywordPreview::PatternState KeywordPreview::Prepared(PatternPlace place) {
+KeywordPreview::PatternState KeywordPreview::Prepared(PatternPlace place) const {
   PatternState state;
-  const PatternEntry& pattern = keywords_.lists[place.list][place.row];
-  state.report.polishLetter = !keywords_.polishLetters && HasFoldableLetter(pattern.text);
+  state.answers.assign(titles_.size(), PatternMatch::Kind::kNone);
+  const PatternEntry& pattern = rule_.Pattern(place);
+  const bool polishLetters = rule_.Keywords().polishLetters;
+  state.report.polishLetter = !polishLetters && HasFoldableLetter(pattern.text);
   try {
-    state.compiled.emplace(pattern, keywords_.polishLetters);
+    state.compiled.emplace(pattern, polishLetters);
   } catch (const PatternError& error) {
     state.report.error = error.Message();
     state.report.errorOffset = error.Offset();
@@ -141,6 +157,7 @@ KeywordPreview::PatternState KeywordPreview::Prepared(PatternPlace place) {
   state.compiled->SpeedUp();
   for (std::size_t title = 0; title < titles_.size(); ++title) {
     const PatternMatch match = state.compiled->Match(titles_[title].title);
+    state.answers[title] = match.kind;
     if (match.kind == PatternMatch::Kind::kGaveUp) state.report.runaway = true;
     if (match.kind != PatternMatch::Kind::kFound) continue;
     state.hits.push_back({static_cast<std::uint32_t>(title),
@@ -150,55 +167,33 @@ KeywordPreview::PatternState KeywordPreview::Prepared(PatternPlace place) {
   return state;
 }
 
-// The row's place in the order the classifier tries the list: the rows sorted as the loader
-// sorts what it reads, rows of equal text in row order, as they are saved.
-std::vector<std::size_t> KeywordPreview::RanksOf(std::size_t list) const {
-  const std::vector<PatternEntry>& patterns = keywords_.lists[list];
-  std::vector<std::size_t> order(patterns.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  SortPolish(order,
-             [&patterns](std::size_t row) -> std::string_view { return patterns[row].text; });
-  std::vector<std::size_t> ranks(order.size());
-  for (std::size_t rank = 0; rank < order.size(); ++rank) ranks[order[rank]] = rank;
-  return ranks;
+void KeywordPreview::PrepareAll() {
+  for (std::size_t list = 0; list < kKeywordListCount; ++list) {
+    const std::size_t rows = rule_.Keywords().lists[list].size();
+    states_[list].clear();
+    for (std::size_t row = 0; row < rows; ++row) states_[list].push_back(Prepared({list, row}));
+  }
 }
 
-TitleVerdict KeywordPreview::VerdictOf(const std::vector<TitleMatch>& matches,
-                                       std::string_view title, const FeedEntry& feed) const {
-  std::array<const TitleMatch*, kKeywordListCount> first{};
-  for (const TitleMatch& match : matches) {
-    const TitleMatch*& best = first[match.place.list];
-    const std::vector<std::size_t>& ranks = ranks_[match.place.list];
-    if (!best || ranks[match.place.row] < ranks[best->place.row]) best = &match;
-  }
-  std::uint8_t keywordLevel = 0;
-  for (std::size_t list = kExclusionList; list > 0; --list) {
-    if (first[list - 1]) {
-      keywordLevel = static_cast<std::uint8_t>(list);
-      break;
-    }
-  }
-  const TitleMatch* exclusion = first[kExclusionList];
+TitleVerdict KeywordPreview::VerdictOf(const LevelDecision& decision,
+                                       const std::vector<TitleMatch>& matches,
+                                       const FeedEntry& feed) const {
   TitleVerdict verdict;
-  verdict.level = LevelAfterExclusion(
-      keywordLevel, exclusion ? &Pattern(exclusion->place) : nullptr, title, showExcluded_);
-  const TitleMatch* deciding = nullptr;
-  if (keywordLevel != 0)
-    deciding = verdict.level == keywordLevel ? first[keywordLevel - 1] : exclusion;
-  if (deciding) {
-    verdict.deciding = deciding->place;
-    verdict.matchStart = deciding->start;
-    verdict.matchEnd = deciding->end;
-  }
+  verdict.level = decision.level;
   for (const TitleMatch& match : matches) {
-    if (&match != deciding) verdict.others.push_back(match.place);
+    if (match.place == decision.deciding) {
+      verdict.deciding = match.place;
+      verdict.matchStart = match.start;
+      verdict.matchEnd = match.end;
+    } else {
+      verdict.others.push_back(match.place);
+    }
   }
   verdict.unwanted = feed.Unwanted(verdict.level);
   return verdict;
 }
 
 void KeywordPreview::Gather() {
-  for (std::size_t list = 0; list < kKeywordListCount; ++list) ranks_[list] = RanksOf(list);
   titleMatches_.resize(titles_.size());
   for (std::vector<TitleMatch>& matches : titleMatches_) matches.clear();
   for (std::size_t list = 0; list < kKeywordListCount; ++list) {
@@ -210,28 +205,21 @@ void KeywordPreview::Gather() {
   }
   verdicts_.clear();
   for (std::size_t title = 0; title < titles_.size(); ++title) {
-    verdicts_.push_back(VerdictOf(titleMatches_[title], titles_[title].title, titles_[title].feed));
+    KeptAnswers answers(*this, title);
+    verdicts_.push_back(VerdictOf(rule_.Decide(titles_[title].title, showExcluded_, answers),
+                                  titleMatches_[title], titles_[title].feed));
   }
   Report();
 }
 
 void KeywordPreview::Report() {
-  // Whether an exclusion would take the title away had a keyword matched it.
   std::vector<bool> excludedAnyway(titles_.size());
   for (std::size_t title = 0; title < titles_.size(); ++title) {
-    const TitleMatch* exclusion = nullptr;
-    for (const TitleMatch& match : titleMatches_[title]) {
-      if (match.place.list != kExclusionList) continue;
-      if (!exclusion ||
-          ranks_[kExclusionList][match.place.row] < ranks_[kExclusionList][exclusion->place.row]) {
-        exclusion = &match;
-      }
-    }
-    excludedAnyway[title] = exclusion && LevelAfterExclusion(1, &Pattern(exclusion->place),
-                                                             titles_[title].title, false) == 0;
+    KeptAnswers answers(*this, title);
+    excludedAnyway[title] = rule_.ExcludedAnyway(titles_[title].title, answers);
   }
   std::unordered_map<std::string, std::size_t> texts;
-  for (const std::vector<PatternEntry>& patterns : keywords_.lists) {
+  for (const std::vector<PatternEntry>& patterns : rule_.Keywords().lists) {
     for (const PatternEntry& pattern : patterns) ++texts[pattern.text];
   }
   for (std::size_t list = 0; list < kKeywordListCount; ++list) {

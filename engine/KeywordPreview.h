@@ -11,21 +11,14 @@
 
 #include "engine/CompiledPattern.h"
 #include "engine/KeywordLists.h"
+#include "engine/LevelRule.h"
 #include "engine/PreviewTitle.h"
 
 namespace tekvino {
 
-// A pattern by its list (0 to 3 the keywords of levels 1 to 4, 4 the exclusions) and its row.
-struct PatternPlace {
-  std::size_t list = 0;
-  std::size_t row = 0;
-
-  bool operator==(const PatternPlace&) const = default;
-};
-
 // What the lists as edited do to one title.
 struct TitleVerdict {
-  std::uint8_t level = 0;  // as the cycle gives it: 0 to 4, or 9
+  std::uint8_t level = 0;  // as LevelRule gives it: 0 to 4, or 9
   // The keyword that gave the level or, when an exclusion pulled it down, that exclusion;
   // with the bytes it matched.
   std::optional<PatternPlace> deciding;
@@ -43,7 +36,7 @@ struct PatternReport {
   std::optional<std::size_t> errorOffset;
   int errorCode = 0;            // PCRE2's, as PatternError::Code()
   std::size_t catches = 0;      // preview titles it matches
-  bool runaway = false;         // it reached a match limit on some title, as if not matching it
+  bool runaway = false;         // it gave up on some title, which it then does not match
   bool catchesNothing = false;  // of the preview titles, there being some
   bool catchesTooMany = false;  // more than a third of them
   bool repeats = false;         // another row of any list holds the same text
@@ -54,13 +47,13 @@ struct PatternReport {
 };
 
 // The keyword editor's live preview: the lists as edited, applied to the titles of the last
-// cycle as the cycle itself would apply them. Patterns are compiled by the engine's own
-// CompiledPattern, each title's level comes from the same rule of levels and exclusions as
-// the classifier's, and each list is tried in the order the classifier tries it (Polish
-// alphabetical order, whatever order the rows stand in).
+// cycle. Patterns are compiled by the engine's own CompiledPattern, and each title's level is
+// decided by the cycle's own LevelRule (the order in which patterns are tried, the levels,
+// the exclusions and patterns that give up included), so the preview gives every title the
+// level the cycle would give it.
 //
-// An edit recompiles and rematches only the edited pattern: every pattern keeps what it
-// matched in every title, and the verdicts are gathered again from those.
+// An edit recompiles and rematches only the edited pattern: every pattern keeps its answer for
+// every title, and the rule decides each title again from those answers.
 class KeywordPreview {
  public:
   KeywordPreview(KeywordLists keywords, std::vector<PreviewTitle> titles, bool showExcluded);
@@ -73,7 +66,7 @@ class KeywordPreview {
   // The levels the titles have now count as those of the saved lists.
   void MarkSaved();
 
-  const KeywordLists& Keywords() const { return keywords_; }
+  const KeywordLists& Keywords() const { return rule_.Keywords(); }
   const std::string& Pattern(PatternPlace place) const;
   const std::vector<PreviewTitle>& Titles() const { return titles_; }
   const TitleVerdict& Verdict(std::size_t title) const { return verdicts_[title]; }
@@ -96,7 +89,8 @@ class KeywordPreview {
   };
   struct PatternState {
     std::optional<CompiledPattern> compiled;
-    std::vector<Hit> hits;  // by title
+    std::vector<PatternMatch::Kind> answers;  // by title; none when it does not compile
+    std::vector<Hit> hits;                    // the titles it matches, with the bytes
     PatternReport report;
   };
   struct TitleMatch {
@@ -104,23 +98,23 @@ class KeywordPreview {
     std::uint32_t start;
     std::uint32_t end;
   };
+  // What the patterns found in one title of the preview, as the rule asks it.
+  class KeptAnswers;
 
-  PatternState Prepared(PatternPlace place);
+  PatternState Prepared(PatternPlace place) const;
+  void PrepareAll();
   void Gather();
-  std::vector<std::size_t> RanksOf(std::size_t list) const;
-  TitleVerdict VerdictOf(const std::vector<TitleMatch>& matches, std::string_view title,
+  TitleVerdict VerdictOf(const LevelDecision& decision, const std::vector<TitleMatch>& matches,
                          const FeedEntry& feed) const;
   void Report();
 
-  KeywordLists keywords_;
+  LevelRule rule_;
   std::vector<PreviewTitle> titles_;
   bool showExcluded_;
   std::array<std::vector<PatternState>, kKeywordListCount> states_;
-  std::array<std::vector<std::size_t>, kKeywordListCount>
-      ranks_;  // each row's place in the try order
   std::vector<TitleVerdict> verdicts_;
   std::vector<std::uint8_t> savedLevels_;
-  std::vector<std::vector<TitleMatch>> titleMatches_;
+  std::vector<std::vector<TitleMatch>> titleMatches_;  // by title, what was found
 };
 
 }  // namespace tekvino

@@ -7,8 +7,8 @@
 
 namespace tekvino {
 
-// A pattern that PCRE2 gave up on for a title (it reached a limit): it counted as matching no
-// title from then on, for the rest of the cycle. The layer that tells the user words it.
+// A pattern that PCRE2 gave up on for some title (it reached a limit): it counted as not
+// matching that title. The layer that tells the user words it.
 struct PatternGiveUp {
   enum class Limit { kMatch, kDepth, kOther };
 

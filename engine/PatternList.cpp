@@ -18,7 +18,7 @@ PatternList::PatternList(std::vector<PatternEntry> patterns, bool polishLetters)
 
 std::optional<std::size_t> PatternList::FirstMatch(std::string_view subject) {
   for (std::size_t index = 0; index < patterns_.size(); ++index) {
-    if (Matches(index, subject)) return index;
+    if (Answer(index, subject) == PatternMatch::Kind::kFound) return index;
   }
   return std::nullopt;
 }
@@ -38,15 +38,23 @@ std::vector<PatternGiveUp> PatternList::GiveUps() const {
 CompiledPattern& PatternList::Prepared(std::size_t index) {
   Compiled& compiled = compiled_[index];
   if (!compiled.pattern) compiled.pattern.emplace(patterns_[index], polishLetters_);
-  if (++compiled.attempts == kJitAfterAttempts) compiled.pattern->SpeedUp();
+  if (++compiled.attempts == kJitAfterAttempts) SpeedUp(compiled);
   return *compiled.pattern;
 }
 
-bool PatternList::Matches(std::size_t index, std::string_view subject) {
-  if (compiled_[index].giveUp != 0) return false;
+void PatternList::SpeedUp(Compiled& compiled) {
+  if (std::exchange(compiled.machineCode, true)) return;
+  compiled.pattern->SpeedUp();
+}
+
+PatternMatch::Kind PatternList::Answer(std::size_t index, std::string_view subject) {
   const PatternMatch match = Prepared(index).Match(subject);
-  if (match.kind == PatternMatch::Kind::kGaveUp) compiled_[index].giveUp = match.giveUpCode;
-  return match.kind == PatternMatch::Kind::kFound;
+  Compiled& compiled = compiled_[index];
+  if (match.kind == PatternMatch::Kind::kGaveUp && compiled.giveUp == 0) {
+    compiled.giveUp = match.giveUpCode;
+    SpeedUp(compiled);
+  }
+  return match.kind;
 }
 
 }  // namespace tekvino

@@ -20,31 +20,33 @@ namespace tekvino {
 // (the first cycle after start-up meets every item of every feed) is also JIT-compiled; for a
 // handful of new items that would cost more than it saves.
 //
-// A pattern that gives up on a title counts from then on as matching no title, so each
-// runaway pattern costs at most one limit per cycle; the list remembers it for one report per
-// cycle.
+// A pattern that gives up on a subject (PCRE2's match or depth limit) does not match that
+// subject and is tried again on the next; the list remembers it for one report per cycle. It is
+// JIT-compiled then, as it may well give up again, and a limit costs a sixth as much under JIT.
 class PatternList {
  public:
   PatternList(std::vector<PatternEntry> patterns, bool polishLetters);
 
-  // The index of the first pattern, in list order, found anywhere in the subject; one that
-  // gave up on this or an earlier subject is not found there. Throws PatternError for an empty or
-  // invalid pattern when it is reached.
+  // The index of the first pattern, in list order, found anywhere in the subject. Throws
+  // PatternError for an empty or invalid pattern when it is reached.
   std::optional<std::size_t> FirstMatch(std::string_view subject);
+  // What the pattern at index finds in the subject. Throws PatternError for an empty or
+  // invalid pattern.
+  PatternMatch::Kind Answer(std::size_t index, std::string_view subject);
 
-  const std::string& Pattern(std::size_t index) const { return patterns_[index].text; }
-  // The patterns that gave up so far, in list order.
+  // The patterns that gave up on some subject so far, each once, in list order.
   std::vector<PatternGiveUp> GiveUps() const;
 
  private:
   struct Compiled {
     std::optional<CompiledPattern> pattern;  // empty until the pattern is first tried
     unsigned attempts = 0;
-    int giveUp = 0;  // PCRE2's error code once it gave up; it is not tried again
+    bool machineCode = false;
+    int giveUp = 0;  // PCRE2's error code the first time it gave up
   };
 
   CompiledPattern& Prepared(std::size_t index);
-  bool Matches(std::size_t index, std::string_view subject);
+  static void SpeedUp(Compiled& compiled);
 
   std::vector<PatternEntry> patterns_;
   std::vector<Compiled> compiled_;

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/FeedEntry.h"
-#include "engine/PatternEntry.h"
 
 namespace tekvino {
 
@@ -32,14 +29,10 @@ struct Settings {
   std::uint8_t maxAgeHours = 12;
 };
 
+// The feeds the cycle polls; the patterns it classifies with are KeywordLists.
 struct FeedConfig {
   std::vector<FeedEntry> entries;  // [adres], in key order
   bool hasFeeds = false;
-  std::vector<PatternEntry> exclusions;                    // sorted by text
-  std::array<std::vector<PatternEntry>, 4> alertPatterns;  // levels 1..4, each sorted by text
-  // PolskieLitery in [config]: Polish letters fold case in every pattern as A and a do. Off
-  // unless asked for, so a file written before it classifies as it always did.
-  bool polishLetters = false;
 };
 
 }  // namespace tekvino

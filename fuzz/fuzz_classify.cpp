@@ -24,18 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view title = lines.back();
   lines.pop_back();
 
-  FeedConfig feeds;
+  KeywordLists keywords;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    PatternEntry pattern{std::string(lines[i]), "alert1", std::to_string(i)};
-    if (i % 5 == 4) {
-      feeds.exclusions.push_back(std::move(pattern));
-    } else {
-      feeds.alertPatterns[i % 5].push_back(std::move(pattern));
-    }
+    keywords.lists[i % kKeywordListCount].push_back(
+        {std::string(lines[i]), std::string(kKeywordSections[i % kKeywordListCount]),
+         std::to_string(i)});
   }
   // Half the inputs fold Polish letters as well.
-  feeds.polishLetters = size % 2 == 1;
-  Classifier classifier(feeds);
+  keywords.polishLetters = size % 2 == 1;
+  Classifier classifier(keywords);
   for (const bool showExcluded : {false, true}) {
     try {
       const std::uint8_t level = classifier.Classify(title, showExcluded);

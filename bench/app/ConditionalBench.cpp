@@ -52,7 +52,7 @@ int Run() {
   AlertLists lists;
   UpdateCycle cycle(
       {environment.downloader, environment.connection, environment.fullScreen, environment.clock},
-      {environment.settings, environment.config, lists, environment.locale},
+      {environment.settings, environment.config, environment.keywords, lists, environment.locale},
       [] { return kBarWidth; });
   FeedDownloader& downloader = environment.downloader;
   QEventLoop cycleEnd;

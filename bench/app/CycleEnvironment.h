@@ -4,6 +4,7 @@
 #include "app/LocaleInfo.h"
 #include "bench/app/FeedFarm.h"
 #include "engine/Clock.h"
+#include "engine/KeywordLists.h"
 #include "engine/Settings.h"
 #include "net/FeedDownloader.h"
 #include "tests/support/FakeConnectionProbe.h"
@@ -11,8 +12,8 @@
 
 namespace tekvino {
 
-// What an update cycle needs besides its lists, as the cycle benchmarks set it up: the clock
-// at FeedFarm::Now(), default settings, no feeds yet.
+// What an update cycle needs, as the cycle benchmarks set it up: the clock at FeedFarm::Now(),
+// default settings, no feeds yet and no patterns.
 struct CycleEnvironment {
   FixedClock clock{FeedFarm::Now()};
   FeedDownloader downloader{clock};
@@ -20,6 +21,7 @@ struct CycleEnvironment {
   FakeFullScreenProbe fullScreen;
   Settings settings;
   FeedConfig config;
+  KeywordLists keywords;
   LocaleInfo locale{'.', ':', PolishLocaleNames()};
 };
 

@@ -75,9 +75,8 @@ std::string Document(const DocumentShape& shape, int document) {
 qint64 ReadAndAdmit(const std::vector<std::string>& bodies, std::size_t* queuedOut) {
   const FixedClock clock(*EncodeDateTime({2024, 3, 1, 12, 0, 0}));
   const Settings settings;
-  const FeedConfig config;
   LocaleInfo locale{'.', ':', PolishLocaleNames()};
-  Classifier classifier(config);
+  Classifier classifier(KeywordLists{});
   SeenItems seen;
   AlertQueue queue;
   AdmissionContext context{classifier, seen,         queue,     settings,

@@ -56,7 +56,7 @@ std::size_t RunOneAfterAnother(Environment& environment, const std::vector<FeedE
                                qint64* wallNs) {
   SeenItems seen;
   AlertQueue queue;
-  Classifier classifier(environment.config);
+  Classifier classifier(environment.keywords);
   AdmissionContext context{classifier,
                            seen,
                            queue,
@@ -89,7 +89,7 @@ int Run(int feeds, int bodyMiB) {
   AlertLists lists;
   UpdateCycle cycle(
       {environment.downloader, environment.connection, environment.fullScreen, environment.clock},
-      {environment.settings, environment.config, lists, environment.locale},
+      {environment.settings, environment.config, environment.keywords, lists, environment.locale},
       [] { return kBarWidth; });
   QEventLoop cycleEnd;
   QObject::connect(&cycle, &UpdateCycle::finished, &cycleEnd, &QEventLoop::quit);

@@ -24,8 +24,8 @@ std::string Describe(const Alert& alert) {
 }
 
 CycleTest::CycleTest()
-    : cycle_({downloader_, connection_, fullScreen_, clock_}, {settings_, config_, lists_, locale_},
-             [this] { return barWidth_; }) {
+    : cycle_({downloader_, connection_, fullScreen_, clock_},
+             {settings_, config_, keywords_, lists_, locale_}, [this] { return barWidth_; }) {
   settings_.importanceFirst = false;
   settings_.newestFirst = false;
   downloader_.TrustAlso(HttpTestServer::Authority());

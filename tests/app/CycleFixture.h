@@ -15,6 +15,7 @@
 #include "engine/Alert.h"
 #include "engine/AlertLists.h"
 #include "engine/Clock.h"
+#include "engine/KeywordLists.h"
 #include "engine/Settings.h"
 #include "net/FeedDownloader.h"
 #include "tests/support/FakeConnectionProbe.h"
@@ -70,6 +71,7 @@ class CycleTest : public testing::Test {
   FakeFullScreenProbe fullScreen_;
   Settings settings_;
   FeedConfig config_;
+  KeywordLists keywords_;
   AlertLists lists_;
   LocaleInfo locale_{'.', ':', PolishLocaleNames()};
   int barWidth_ = 1920;

@@ -18,9 +18,8 @@ using LinkLevels = std::vector<std::pair<std::string, int>>;
 class AdmissionTest : public CycleTest {
  protected:
   AdmissionTest() {
-    config_.alertPatterns =
-        AlertPatterns({{{"wybory"}, {"strajk"}, {"powodz"}, {Win1250("pożar")}}});
-    config_.exclusions = Exclusions({Win1250("odwołany")});
+    keywords_ = KeywordListsOf(
+        {{{"wybory"}, {"strajk"}, {"powodz"}, {Win1250("pożar")}, {Win1250("odwołany")}}});
   }
 
   LinkLevels TakeShownLevels() {
@@ -187,7 +186,7 @@ TEST_F(AdmissionTest, NewListsClassifyTheRunningCyclesNextItem) {
   AddFeed("{http}/levels");
   // The failed feed is told while the cycle runs, before the next feed's items.
   QObject::connect(&cycle_, &UpdateCycle::feedFailed, [this] {
-    config_.alertPatterns = AlertPatterns({{{Win1250("pożar")}, {}, {}, {}}});
+    keywords_ = KeywordListsOf({{{Win1250("pożar")}, {}, {}, {}, {}}});
     cycle_.UseNewLists();
   });
   ASSERT_TRUE(RunCycle());

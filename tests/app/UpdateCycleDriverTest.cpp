@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/KeywordPreview.h"
 #include "tests/app/CycleFixture.h"
 #include "tests/support/QueuedCalls.h"
 #include "tests/support/TestPatterns.h"
@@ -65,7 +66,7 @@ class ReportTest : public CycleTest, public testing::WithParamInterface<ReportCa
 TEST_P(ReportTest, ReportsTheOutcomeOfTheCycle) {
   const ReportCase& test = GetParam();
   connection_.connected = test.connected;
-  config_.alertPatterns[0] = PatternsIn("alert1", test.levelOnePatterns);
+  keywords_.lists[0] = PatternsIn("alert1", test.levelOnePatterns);
   feeds_.Serve({"/a", FeedResponse("utf8.xml")});
   feeds_.Serve({"/b", FeedResponse("cdata.xml")});
   for (const QString& entry : test.entries) AddFeed(entry);
@@ -121,8 +122,7 @@ TEST_F(CycleTest, StartWithoutFeedsDoesNothing) {
 // pattern below level 4 is first reached at its second item.
 struct PatternCase {
   const char* name;
-  std::array<std::vector<std::string>, 4> alertPatterns;
-  std::vector<std::string> exclusions;
+  std::array<std::vector<std::string>, kKeywordListCount> lists;
   std::vector<std::string> messageParts;
   std::vector<std::string> queuedBeforeIt;
 };
@@ -131,18 +131,15 @@ void PrintTo(const PatternCase& test, std::ostream* out) { *out << test.name; }
 
 const PatternCase kPatternCases[] = {
     {"InvalidKeywordPattern",
-     {{{"(unclosed"}, {}, {}, {Win1250("pożar")}}},
-     {},
+     {{{"(unclosed"}, {}, {}, {Win1250("pożar")}, {}}},
      {"Pattern \"(unclosed\" at [alert1] 0, offset 9: missing closing parenthesis"},
      {"http://example.pl/ages/a"}},
     {"EmptyKeywordPattern",
-     {{{}, {""}, {}, {Win1250("pożar")}}},
-     {},
+     {{{}, {""}, {}, {Win1250("pożar")}, {}}},
      {"No pattern was set at [alert2] 0"},
      {"http://example.pl/ages/a"}},
     {"InvalidExclusionPattern",
-     {{{}, {}, {}, {Win1250("pożar")}}},
-     {"[a-"},
+     {{{}, {}, {}, {Win1250("pożar")}, {"[a-"}}},
      {"Pattern \"[a-\" at [wyjatki] 0, offset 3: missing terminating ]"},
      {}},
 };
@@ -151,8 +148,7 @@ class PatternErrorTest : public CycleTest, public testing::WithParamInterface<Pa
 
 TEST_P(PatternErrorTest, EndsTheCycleWhereItIsReached) {
   const PatternCase& test = GetParam();
-  config_.alertPatterns = AlertPatterns(test.alertPatterns);
-  config_.exclusions = Exclusions(test.exclusions);
+  keywords_ = KeywordListsOf(test.lists);
   feeds_.Serve({"/ages", FeedResponse("ages.xml")});
   feeds_.Serve({"/later", FeedResponse("utf8.xml")});
   AddFeed("{http}/ages");
@@ -176,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(Cycle, PatternErrorTest, testing::ValuesIn(kPatternCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 // runaway.xml holds three titles on which "(a+)+$" gives up (a long run of "a" that nothing
-// can end) and one that it would match, after the first it gave up on.
-TEST_F(CycleTest, RunawayPatternCountsAsNoMatchAndIsToldOnceAtTheEndOfEachCycle) {
-  config_.alertPatterns = AlertPatterns({{{}, {"(a+)+$", Win1250("pożar")}, {}, {}}});
+// can end) and one that it matches, after the first it gave up on.
+TEST_F(CycleTest, RunawayPatternDoesNotMatchWhereItGaveUpAndIsToldOnceAtTheEndOfEachCycle) {
+  keywords_ = KeywordListsOf({{{}, {"(a+)+$", Win1250("pożar")}, {}, {}, {}}});
   feeds_.Serve({"/runaway", FeedResponse("runaway.xml")});
   feeds_.Serve({"/later", FeedResponse("utf8.xml")});
   AddFeed("{http}/runaway");
@@ -187,18 +183,29 @@ TEST_F(CycleTest, RunawayPatternCountsAsNoMatchAndIsToldOnceAtTheEndOfEachCycle)
   QObject::connect(&cycle_, &UpdateCycle::patternsGaveUp,
                    [&] { runningWhenTold.push_back(cycle_.IsRunning()); });
   const std::string told =
-      "Some titles were too hard for these patterns; they count as matching no title until the "
-      "next update:\nPattern \"(a+)+$\" at [alert2] 0 (match limit exceeded)";
+      "Some titles were too hard for these patterns; they count as not matching those titles:\n"
+      "Pattern \"(a+)+$\" at [alert2] 0 (match limit exceeded)";
 
   ASSERT_TRUE(RunCycle());
 
   EXPECT_EQ(patternErrors_, std::vector<std::string>{told});
   EXPECT_EQ(runningWhenTold, std::vector<bool>{true}) << "a start meanwhile waits for it";
   std::vector<std::pair<std::string, int>> shown;
-  for (const Alert& alert : TakeShown()) shown.emplace_back(Utf8(alert.link), alert.level);
+  std::vector<std::pair<std::string, int>> titleLevels;
+  for (const Alert& alert : TakeShown()) {
+    shown.emplace_back(Utf8(alert.link), alert.level);
+    titleLevels.emplace_back(alert.title, alert.level);
+  }
+  // The keyword editor's preview over the titles of this cycle shows the levels it gave.
+  const KeywordPreview preview(keywords_, cycle_.LastTitles(), settings_.showExcluded);
+  std::vector<std::pair<std::string, int>> previewed;
+  for (std::size_t title = 0; title < preview.Titles().size(); ++title) {
+    previewed.emplace_back(preview.Titles()[title].title, preview.Verdict(title).level);
+  }
+  EXPECT_EQ(previewed, titleLevels);
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"http://example.pl/runaway/1", 2},
                                                              {"http://example.pl/runaway/2", 0},
-                                                             {"http://example.pl/runaway/3", 0},
+                                                             {"http://example.pl/runaway/3", 2},
                                                              {"http://example.pl/runaway/4", 0},
                                                              {"http://example.pl/utf8/1", 0},
                                                              {"http://example.pl/utf8/2", 0}}));
@@ -233,7 +240,7 @@ TEST_F(CycleTest, StartsDuringACycleRunExactlyOneMoreAfterIt) {
 TEST_F(CycleTest, StartWhileAPatternErrorIsShownRunsAfterIt) {
   feeds_.Serve({"/a", FeedResponse("utf8.xml")});
   AddFeed("{http}/a");
-  config_.alertPatterns[0] = PatternsIn("alert1", {"(unclosed"});
+  keywords_.lists[0] = PatternsIn("alert1", {"(unclosed"});
   bool nested = false;
   QObject::connect(&cycle_, &UpdateCycle::patternFailed, [&] {
     if (std::exchange(nested, true)) return;

@@ -64,7 +64,7 @@ class HostileCycleTest : public CycleTest {
 
   FeedDownloader hostileDownloader_{clock_, kHostileLimits};
   UpdateCycle hostileCycle_{{hostileDownloader_, connection_, fullScreen_, clock_},
-                            {settings_, config_, lists_, locale_},
+                            {settings_, config_, keywords_, lists_, locale_},
                             [] { return 1920; }};
   std::vector<std::string> reasons_;
   std::vector<std::string> failures_;

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cycle, ReadingOrderTest, testing::ValuesIn(kReadingOrde
 // are still downloaded or read; the next cycle starts at once, before those readings could
 // have been reported, and lists other feeds in their places.
 TEST_F(ReadingTest, ReadingsOfACycleEndedEarlyNeverReachTheNextOne) {
-  config_.alertPatterns[0] = PatternsIn("alert1", {"(unclosed"});
+  keywords_.lists[0] = PatternsIn("alert1", {"(unclosed"});
   ListFeeds({{"first"},
              {"b", kLargePadding},
              {"c", kLargePadding},
@@ -120,7 +120,7 @@ TEST_F(ReadingTest, ReadingsOfACycleEndedEarlyNeverReachTheNextOne) {
   bool nextStarted = false;
   QObject::connect(&cycle_, &UpdateCycle::finished, [&] {
     if (std::exchange(nextStarted, true)) return;
-    config_.alertPatterns[0].clear();
+    keywords_.lists[0].clear();
     config_.entries.clear();
     nextLinks =
         ListFeeds({{"fresh0"}, {"fresh1", 0, 300ms}, {"fresh2", 0, 300ms}, {"fresh3"}, {"fresh4"}});
@@ -154,7 +154,7 @@ TEST_F(ReadingTest, GoesSafelyWhileItsBodiesAreRead) {
   ListFeeds({{"a", kLargePadding}, {"b", kLargePadding}, {"c", kLargePadding}});
   auto cycle = std::make_unique<UpdateCycle>(
       UpdateCycle::Services{downloader_, connection_, fullScreen_, clock_},
-      UpdateCycle::State{settings_, config_, lists_, locale_}, [] { return 1920; });
+      UpdateCycle::State{settings_, config_, keywords_, lists_, locale_}, [] { return 1920; });
   QObject context;
   QObject::connect(&downloader_, &FeedDownloader::finished, &context, [&cycle] { cycle.reset(); });
 

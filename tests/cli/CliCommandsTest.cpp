@@ -126,18 +126,18 @@ TEST_F(CliConfigTest, ReportsAPatternThatCannotBeUsed) {
             Lines{"Pattern \"(unclosed\" at [alert2] 0, offset 9: missing closing parenthesis"});
 }
 
-TEST_F(CliConfigTest, TellsARunawayPatternOnceAndTriesItNoMore) {
+TEST_F(CliConfigTest, TellsARunawayPatternOnceAndTriesItOnEveryTitle) {
   const QString config = WriteConfig("[alert2]\n0=(a+)+$\n1=pożar\n");
   const std::string run(60, 'a');
   const ProcessResult result =
       RunCli({"classify", "--config", config, QString::fromStdString(run + "! Pożar w porcie"),
               QString::fromStdString(run + "? Nic ważnego"), "Ala ma kota"});
   EXPECT_EQ(result.exitCode, 0);
-  // Once it gave up, it is tried on no other title, even one it would have matched.
+  // It does not match the titles it gave up on, and still matches one it can finish.
   EXPECT_EQ(result.out, (Lines{"2\t" + run + "! Pożar w porcie", "0\t" + run + "? Nic ważnego",
-                               "0\tAla ma kota"}));
+                               "2\tAla ma kota"}));
   EXPECT_EQ(result.err, (Lines{"Some titles were too hard for these patterns; they count as "
-                               "matching no title until the next update:",
+                               "not matching those titles:",
                                "Pattern \"(a+)+$\" at [alert2] 0 (match limit exceeded)"}));
 }
 

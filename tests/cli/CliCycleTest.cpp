@@ -40,15 +40,15 @@ const Lines kRdfLines = {
     "https://wiadomosci.example.pl/art/102",
 };
 
-// Three titles on which "(a+)+$" gives up, and one that it would match, had it not given up
-// on the one before.
+// Three titles on which "(a+)+$" gives up, and one that it matches after giving up on the one
+// before.
 const std::string kRun(60, 'a');
 const Lines kRunawayLines = {
     "2\t01.03 11:50\t0: " + kRun +
         "! Pożar magazynu   (10 minut temu)\thttp://example.pl/runaway/1",
     "0\t01.03 11:40\t0: " + kRun +
         "? Zwykła wiadomość   (20 minut temu)\thttp://example.pl/runaway/2",
-    "0\t01.03 11:30\t0: Wiadomość z Krakowa   (30 minut temu)\thttp://example.pl/runaway/3",
+    "2\t01.03 11:30\t0: Wiadomość z Krakowa   (30 minut temu)\thttp://example.pl/runaway/3",
     "0\t01.03 11:20\t0: " + kRun +
         "; Kolejna zwykła wiadomość   (40 minut temu)\t"
         "http://example.pl/runaway/4",
@@ -328,8 +328,7 @@ const CliCase kCliCases[] = {
          "[adres]\n0={http}/runaway\n1={http}/feed\n[alert2]\n0=pożar\n1=(a+)+$\n",
      {},
      Joined(kRunawayLines, kUtf8Lines),
-     {"Some titles were too hard for these patterns; they count as matching no title until the "
-      "next update:",
+     {"Some titles were too hard for these patterns; they count as not matching those titles:",
       "Pattern \"(a+)+$\" at [alert2] 1 (match limit exceeded)"},
      0},
 };

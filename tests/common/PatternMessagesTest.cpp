@@ -16,11 +16,10 @@ namespace {
 using Limit = PatternGiveUp::Limit;
 
 const std::string kEnglishFirstLine =
-    "Some titles were too hard for these patterns; they count as matching no title until the "
-    "next update:";
+    "Some titles were too hard for these patterns; they count as not matching those titles:";
 const std::string kPolishFirstLine =
-    "Niektóre tytuły okazały się zbyt trudne dla tych wzorców; do następnej aktualizacji nie "
-    "pasują one do żadnego tytułu:";
+    "Niektóre tytuły okazały się zbyt trudne dla tych wzorców; uznano, że wzorce do nich nie "
+    "pasują:";
 
 const std::vector<PatternGiveUp> kTwoGiveUps = {
     {{"(a+)+$", "alert3", "2"}, Limit::kMatch, "match limit exceeded"},

@@ -28,17 +28,12 @@ FeedItem Item(std::string title, std::string link, std::string date = "2012-03-0
 }
 
 // Keywords "pozar" (level 2) and "zamach" (level 4); "cwiczenia" excludes.
-FeedConfig Patterns() {
-  FeedConfig config;
-  config.alertPatterns = AlertPatterns({{{}, {"pozar"}, {}, {"zamach"}}});
-  config.exclusions = Exclusions({"cwiczenia"});
-  return config;
-}
+KeywordLists Patterns() { return KeywordListsOf({{{}, {"pozar"}, {}, {"zamach"}, {"cwiczenia"}}}); }
 
 // One update cycle's worth of state around AdmitItem.
 class Cycle {
  public:
-  explicit Cycle(FeedConfig config = Patterns()) : classifier_(config) {}
+  explicit Cycle(const KeywordLists& keywords = Patterns()) : classifier_(keywords) {}
 
   Admission Admit(const FeedItem& item, std::string_view entry = kFeed) {
     return AdmitItem(item, FeedEntry(entry), context_);
@@ -414,9 +409,9 @@ INSTANTIATE_TEST_SUITE_P(
                        false}));
 
 TEST(AdmissionTest, LetsAPatternErrorThroughWithoutRecordingTheItem) {
-  FeedConfig config = Patterns();
-  config.alertPatterns[3] = PatternsIn("alert4", {""});
-  Cycle cycle(config);
+  KeywordLists keywords = Patterns();
+  keywords.lists[3] = PatternsIn("alert4", {""});
+  Cycle cycle(keywords);
   EXPECT_THROW(cycle.Admit(Item("Pozar hali w Lodzi", "http://www.example.pl/1")), PatternError);
   EXPECT_EQ(cycle.seen().Size(), 0U);
   EXPECT_TRUE(cycle.queue().Empty());

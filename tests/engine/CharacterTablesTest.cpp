@@ -37,12 +37,12 @@ class PolishFoldingTest : public ::testing::TestWithParam<FoldingCase> {};
 
 TEST_P(PolishFoldingTest, FoldsPolishLettersOnlyWhenAskedFor) {
   const FoldingCase& row = GetParam();
-  FeedConfig feeds;
-  feeds.alertPatterns[2] = PatternsIn("alert3", {Win1250(row.pattern)});
-  Classifier without(feeds);
+  KeywordLists keywords;
+  keywords.lists[2] = PatternsIn("alert3", {Win1250(row.pattern)});
+  Classifier without(keywords);
   EXPECT_EQ(without.Classify(Win1250(row.title), false), row.levelWithout) << row.pattern;
-  feeds.polishLetters = true;
-  Classifier with(feeds);
+  keywords.polishLetters = true;
+  Classifier with(keywords);
   EXPECT_EQ(with.Classify(Win1250(row.title), false), row.levelWith) << row.pattern;
 }
 

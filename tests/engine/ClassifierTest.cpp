@@ -23,11 +23,9 @@ struct ListTexts {
   std::vector<std::string> exclusions = {};
 };
 
-FeedConfig ConfigOf(const ListTexts& lists) {
-  FeedConfig config;
-  config.alertPatterns = AlertPatterns({lists.level1, lists.level2, lists.level3, lists.level4});
-  config.exclusions = Exclusions(lists.exclusions);
-  return config;
+KeywordLists ConfigOf(const ListTexts& lists) {
+  return KeywordListsOf(
+      {{lists.level1, lists.level2, lists.level3, lists.level4, lists.exclusions}});
 }
 
 struct ClassifierLevelCase {
@@ -191,11 +189,16 @@ INSTANTIATE_TEST_SUITE_P(
                                           "Premier o spolce \"Orlen\"",
                                           false,
                                           0},
-                      ClassifierLevelCase{"an earlier matching exclusion comes first",
+                      ClassifierLevelCase{"an exclusion tried before the quote comes first",
+                                          {{"premier"}, {}, {}, {}, {"\"", " o "}},
+                                          "Premier o spolce \"Orlen\"",
+                                          false,
+                                          0},
+                      ClassifierLevelCase{"exclusions are tried in alphabetical order",
                                           {{"premier"}, {}, {}, {}, {"orlen", "\""}},
                                           "Premier o spolce \"Orlen\"",
                                           false,
-                                          0}));
+                                          1}));
 
 struct ErrorCase {
   const char* behaviour;
@@ -304,13 +307,13 @@ TEST(ClassifierGiveUpTest, RunawayPatternStillMatchesWhereItFinishes) {
   EXPECT_TRUE(classifier.GiveUps().empty());
 }
 
-TEST(ClassifierGiveUpTest, APatternThatGaveUpIsNotTriedAgainAndIsReportedOnce) {
+TEST(ClassifierGiveUpTest, APatternThatGaveUpIsTriedAgainOnTheNextTitleAndReportedOnce) {
   Classifier classifier(ConfigOf({{"pozar"}, {"(x+x+)+$", kRunaway}}));
   EXPECT_EQ(classifier.Classify(kHostileTitle, false), 1);
   EXPECT_EQ(classifier.Classify(std::string(40, 'x') + " pozar", false), 1);
-  // Both would match these, had they not given up.
-  EXPECT_EQ(classifier.Classify("Ostatnie slowo: xx", false), 0);
-  EXPECT_EQ(classifier.Classify("Ostatnie slowo: aaa", false), 0);
+  EXPECT_EQ(classifier.Classify("Ostatnie slowo: xx", false), 2);
+  EXPECT_EQ(classifier.Classify("Ostatnie slowo: aaa", false), 2);
+  EXPECT_EQ(classifier.Classify(kHostileTitle, false), 1);
   EXPECT_EQ(
       classifier.GiveUps(),
       (std::vector<PatternGiveUp>{
@@ -355,7 +358,7 @@ TEST_P(ClassifierSilentTest, NeverCompilesAPatternItDoesNotReach) {
 
 INSTANTIATE_TEST_SUITE_P(Patterns, ClassifierSilentTest,
                          ::testing::Values(SilentCase{"after a matching pattern of the same level",
-                                                      {{"pozar", "(", ""}},
+                                                      {{"x(", "pozar", "y["}},
                                                       "Pozar hali",
                                                       1},
                                            SilentCase{"in a lower level than the one that matched",
@@ -367,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ClassifierSilentTest,
                                                       "Pozar hali",
                                                       0},
                                            SilentCase{"an exclusion after the one that matched",
-                                                      {{"pozar"}, {}, {}, {}, {"hali", "("}},
+                                                      {{"pozar"}, {}, {}, {}, {"x(", "hali"}},
                                                       "Pozar hali",
                                                       9}));
 

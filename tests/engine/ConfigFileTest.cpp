@@ -42,10 +42,10 @@ TEST(ConfigFileTest, NoFileGivesTheDefaults) {
   EXPECT_EQ(settings.maxAgeHours, 12);
   EXPECT_FALSE(config.feeds.hasFeeds);
   EXPECT_TRUE(config.feeds.entries.empty());
-  EXPECT_TRUE(config.feeds.exclusions.empty());
-  for (const auto& patterns : config.feeds.alertPatterns) {
+  for (const auto& patterns : config.keywords.lists) {
     EXPECT_TRUE(patterns.empty());
   }
+  EXPECT_FALSE(config.keywords.polishLetters);
 }
 
 struct BooleanCase {
@@ -223,50 +223,45 @@ struct PatternCase {
 };
 
 const PatternCase kPatternCases[] = {
-    {"order of the patterns, not of the keys", "[alert2]\n0=Beta\n1=alfa\n", {"alfa", "Beta"}},
+    {"key order, not the order of the lines", "[alert2]\n1=alfa\n0=Beta\n", {"Beta", "alfa"}},
     {"gaps allowed, key 200 read, 201 not", "[alert2]\n200=c\n5=a\n201=x\n", {"a", "c"}},
     {"empty values taken", "[alert2]\n3=\n4=b\n", {"", "b"}},
     {"invalid expressions taken unchanged", "[alert2]\n0=(a\n1=[\n", {"(a", "["}},
-    {"equal with case ignored: key order",
-     "[alert2]\n0=Kot\n1=KOT\n2=kot\n",
-     {"Kot", "KOT", "kot"}},
-    {"Polish letters in their places",
-     "[alert2]\n0=źle\n1=zero\n2=łza\n3=lato\n",
-     {"lato", "łza", "zero", "źle"}},
+    {"Polish letters as written", "[alert2]\n0=źle\n1=łza\n", {"źle", "łza"}},
     {"section without keys", "[alert2]\n", {}},
     {"keys with letters ignored", "[alert2]\nx=a\n00=b\n", {}},
 };
 
-TEST(ConfigFileTest, PatternListsTakeEveryKeyAndAreSorted) {
+TEST(ConfigFileTest, PatternListsTakeEveryKeyInKeyOrder) {
   for (const auto& row : kPatternCases) {
-    const FeedConfig feeds = Load(row.section).feeds;
+    const KeywordLists keywords = Load(row.section).keywords;
     std::vector<std::string> expected;
     for (const std::string& pattern : row.utf8) {
       expected.push_back(Win1250(pattern));
     }
-    EXPECT_EQ(TextsOf(feeds.alertPatterns[1]), expected) << row.name;
+    EXPECT_EQ(TextsOf(keywords.lists[1]), expected) << row.name;
   }
 }
 
 TEST(ConfigFileTest, EachPatternSectionFillsItsOwnList) {
-  const FeedConfig feeds =
-      Load("[wyjatki]\n0=w\n[alert1]\n0=a1\n[alert2]\n0=a2\n[alert3]\n0=a3\n[alert4]\n0=a4\n")
-          .feeds;
-  EXPECT_EQ(TextsOf(feeds.exclusions), std::vector<std::string>{"w"});
+  const LoadedConfig config =
+      Load("[wyjatki]\n0=w\n[alert1]\n0=a1\n[alert2]\n0=a2\n[alert3]\n0=a3\n[alert4]\n0=a4\n");
+  EXPECT_EQ(TextsOf(config.keywords.lists[kExclusionList]), std::vector<std::string>{"w"});
   for (std::size_t level = 0; level < 4; ++level) {
-    EXPECT_EQ(TextsOf(feeds.alertPatterns[level]),
+    EXPECT_EQ(TextsOf(config.keywords.lists[level]),
               std::vector<std::string>{"a" + std::to_string(level + 1)});
   }
-  EXPECT_FALSE(feeds.hasFeeds);
+  EXPECT_FALSE(config.feeds.hasFeeds);
 }
 
-TEST(ConfigFileTest, EachPatternKeepsItsSectionAndKeyThroughTheSort) {
-  const FeedConfig feeds = Load("[wyjatki]\n0=w\n[Alert3]\n7=zz\n2=\n 10 =aa\n200=(\n").feeds;
-  EXPECT_EQ(feeds.exclusions, (std::vector<PatternEntry>{{"w", "wyjatki", "0"}}));
-  EXPECT_EQ(feeds.alertPatterns[2], (std::vector<PatternEntry>{{"", "alert3", "2"},
-                                                               {"(", "alert3", "200"},
-                                                               {"aa", "alert3", "10"},
-                                                               {"zz", "alert3", "7"}}));
+TEST(ConfigFileTest, EachPatternKeepsItsSectionAndKey) {
+  const KeywordLists keywords =
+      Load("[wyjatki]\n0=w\n[Alert3]\n7=zz\n2=\n 10 =aa\n200=(\n").keywords;
+  EXPECT_EQ(keywords.lists[kExclusionList], (std::vector<PatternEntry>{{"w", "wyjatki", "0"}}));
+  EXPECT_EQ(keywords.lists[2], (std::vector<PatternEntry>{{"", "alert3", "2"},
+                                                          {"zz", "alert3", "7"},
+                                                          {"aa", "alert3", "10"},
+                                                          {"(", "alert3", "200"}}));
 }
 
 struct PickedIntervalCase {

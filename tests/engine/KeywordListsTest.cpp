@@ -36,19 +36,8 @@ TEST(KeywordListsTest, PolishLettersAreOnOnlyWhenTheFileSaysSo) {
   for (const auto& [file, expected] : rows) {
     const IniFile ini = IniFile::Parse(file);
     EXPECT_EQ(ReadKeywordLists(ini).polishLetters, expected) << file;
-    EXPECT_EQ(LoadConfig(ini, ',').feeds.polishLetters, expected) << file;
+    EXPECT_EQ(LoadConfig(ini, ',').keywords.polishLetters, expected) << file;
   }
-}
-
-TEST(KeywordListsTest, TheClassifierGetsEachListInPolishOrder) {
-  KeywordLists keywords;
-  keywords.lists[3] =
-      PatternsIn("alert4", {Win1250("żuk"), "Beta", "alfa", Win1250("ćma"), "cyrk"});
-  FeedConfig feeds;
-  UseKeywordLists(feeds, keywords);
-  EXPECT_EQ(TextsOf(feeds.alertPatterns[3]),
-            (std::vector<std::string>{"alfa", "Beta", "cyrk", Win1250("ćma"), Win1250("żuk")}));
-  EXPECT_EQ(feeds.alertPatterns[3][0], (PatternEntry{"alfa", "alert4", "2"}));
 }
 
 struct RoundTripCase {

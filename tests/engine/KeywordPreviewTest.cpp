@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/Classifier.h"
-#include "engine/KeywordPins.h"
 #include "engine/LiteralPattern.h"
 #include "tests/support/TestPatterns.h"
 #include "tests/support/Win1250Text.h"
@@ -20,14 +19,6 @@ constexpr std::size_t kLevel1 = 0;
 constexpr std::size_t kLevel2 = 1;
 constexpr std::size_t kLevel3 = 2;
 constexpr std::size_t kLevel4 = 3;
-
-KeywordLists KeywordListsOf(const std::array<std::vector<std::string>, kKeywordListCount>& texts) {
-  KeywordLists keywords;
-  for (std::size_t list = 0; list < kKeywordListCount; ++list) {
-    keywords.lists[list] = PatternsIn(kKeywordSections[list], texts[list]);
-  }
-  return keywords;
-}
 
 std::vector<PreviewTitle> Titles(const std::vector<std::string>& titles) {
   std::vector<PreviewTitle> preview;
@@ -152,26 +143,94 @@ TEST(KeywordPreviewTest, JudgesTitlesOutsideThePreview) {
   EXPECT_EQ(preview.Judge("Zamach").level, 0);
 }
 
+// Nested repeats that give up on a long run of one letter nothing can end, and match where
+// the run ends the title.
+const std::string kRunaway = "(a+)+$";
+const std::string kRunawayX = "(x+x+)+$";
+const std::string kHostileA = std::string(40, 'a') + "! pozar";
+const std::string kHostileX = std::string(40, 'x') + "; sport";
+
+struct AgreementCase {
+  const char* behaviour;
+  std::array<std::vector<std::string>, kKeywordListCount> lists;
+  bool showExcluded;
+  // In the order the cycle meets them, each with the level both must give it.
+  std::vector<std::pair<std::string, int>> titles;
+};
+
+class KeywordPreviewAgreementTest : public testing::TestWithParam<AgreementCase> {};
+
+// The cycle's classifier meets the titles one after another, while the preview judges each
+// on its own: both must come to the same level, title by title.
+TEST_P(KeywordPreviewAgreementTest, GivesEveryTitleTheLevelTheCycleGivesIt) {
+  const AgreementCase& row = GetParam();
+  std::vector<std::string> texts;
+  for (const auto& [title, level] : row.titles) texts.push_back(title);
+  const KeywordLists keywords = KeywordListsOf(row.lists);
+  const KeywordPreview preview(keywords, Titles(texts), row.showExcluded);
+  Classifier cycle(keywords);
+  for (std::size_t title = 0; title < texts.size(); ++title) {
+    const int expected = row.titles[title].second;
+    EXPECT_EQ(cycle.Classify(texts[title], row.showExcluded), expected)
+        << row.behaviour << ": " << texts[title];
+    EXPECT_EQ(preview.Verdict(title).level, expected) << row.behaviour << ": " << texts[title];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, KeywordPreviewAgreementTest,
+    testing::Values(
+        AgreementCase{"levels from 4 down",
+                      {{{"hal"}, {"pozar"}, {}, {"zamach"}, {}}},
+                      false,
+                      {{"Pozar hali", 2}, {"Zamach i pozar", 4}, {"Hala", 1}, {"Nic", 0}}},
+        AgreementCase{"exclusions, with excluded titles hidden",
+                      {{{}, {"pozar"}, {}, {}, {"sport", "\""}}},
+                      false,
+                      {{"Pozar, sport", 0}, {"Pozar na \"Orlen\"", 2}, {"\"Pozar\" w hali", 0}}},
+        AgreementCase{"exclusions, with excluded titles shown",
+                      {{{}, {"pozar"}, {}, {}, {"sport", "\""}}},
+                      true,
+                      {{"Pozar, sport", 9}, {"Pozar na \"Orlen\"", 2}, {"Sport", 0}}},
+        AgreementCase{"a runaway keyword matches where it finishes, before and after giving up",
+                      {{{"pozar"}, {kRunaway}, {}, {}, {}}},
+                      false,
+                      {{"Ostatnie slowo: aaa", 2}, {kHostileA, 1}, {"Ostatnie slowo: baba", 2}}},
+        AgreementCase{"a runaway exclusion excludes where it finishes",
+                      {{{}, {}, {}, {"sport", "pozar"}, {kRunawayX, "hal"}}},
+                      true,
+                      {{kHostileX, 4}, {"Sport, wynik xxx", 9}, {kHostileX + " hala", 9}}},
+        AgreementCase{"a level lower than a runaway one",
+                      {{{}, {}, {"pozar"}, {kRunaway}, {}}},
+                      true,
+                      {{kHostileA, 3}, {"Pozar, ostatnie slowo: aaa", 4}, {kHostileA, 3}}}));
+
 // Random edits, each compared with a preview built afresh from the lists it leaves, and with
-// the classifier the cycle uses.
+// the classifier the cycle uses; runaway patterns among them.
 TEST(KeywordPreviewTest, AfterRandomEditsEqualsAPreviewBuiltFromScratch) {
   const std::vector<std::string> words = {
-      "pozar",    "hal", "zamach", "sport", "mecz",        "[pz]o",    "a.a", "^Z", "\"",
-      "\\bna\\b", "i",   "ik$",    "o{2}",  Win1250("żó"), "(?:x|y)z", "(",   ""};
+      "pozar",    "hal",    "zamach",   "sport", "mecz", "[pz]o", "a.a",
+      "^Z",       "\"",     "\\bna\\b", "i",     "ik$",  "o{2}",  Win1250("żó"),
+      "(?:x|y)z", kRunaway, kRunawayX,  "(",     ""};
   std::vector<std::string> titleTexts;
   std::mt19937 random(26);
-  const std::string letters = "apozrhlsmcie \"Z" + Win1250("żółĄ");
+  const std::string letters = "apozrhlsmcie \"Zx" + Win1250("żółĄ");
   for (int title = 0; title < 120; ++title) {
     std::string text;
     const int length = 3 + static_cast<int>(random() % 20);
     for (int at = 0; at < length; ++at) text += letters[random() % letters.size()];
+    // Now and then a run that the runaway patterns cannot end.
+    if (random() % 60 == 0) text = std::string(40, "ax"[random() % 2]) + "!" + text;
     titleTexts.push_back(text);
   }
   titleTexts.push_back("Pozar hali na \"meczu\"");
   titleTexts.push_back("Zamach i sport");
+  titleTexts.push_back(kHostileA);
+  titleTexts.push_back(kHostileX);
   const std::vector<PreviewTitle> titles = Titles(titleTexts);
 
   int compared = 0;
+  int comparedWithRunaway = 0;
   for (const bool showExcluded : {false, true}) {
     KeywordPreview preview(KeywordListsOf({{{"pozar"}, {}, {"hal"}, {}, {"sport"}}}), titles,
                            showExcluded);
@@ -202,16 +261,17 @@ TEST(KeywordPreviewTest, AfterRandomEditsEqualsAPreviewBuiltFromScratch) {
       for (std::size_t title = 0; title < titles.size(); ++title) {
         ASSERT_EQ(preview.Verdict(title), fresh.Verdict(title)) << edit << ": " << title;
       }
+      bool runaway = false;
       for (std::size_t each = 0; each < kKeywordListCount; ++each) {
         for (std::size_t row = 0; row < preview.Keywords().lists[each].size(); ++row) {
           ASSERT_EQ(preview.Report({each, row}), fresh.Report({each, row})) << edit;
+          runaway = runaway || preview.Report({each, row}).runaway;
         }
       }
       if (!preview.Savable()) continue;
       ++compared;
-      FeedConfig feeds;
-      UseKeywordLists(feeds, preview.Keywords());
-      Classifier classifier(feeds);
+      comparedWithRunaway += runaway ? 1 : 0;
+      Classifier classifier(preview.Keywords());
       for (std::size_t title = 0; title < titles.size(); ++title) {
         ASSERT_EQ(preview.Verdict(title).level,
                   classifier.Classify(titles[title].title, showExcluded))
@@ -219,7 +279,8 @@ TEST(KeywordPreviewTest, AfterRandomEditsEqualsAPreviewBuiltFromScratch) {
       }
     }
   }
-  EXPECT_GT(compared, 300);  // most steps leave lists the classifier can take
+  EXPECT_GT(compared, 300);             // most steps leave lists the classifier can take
+  EXPECT_GT(comparedWithRunaway, 150);  // many of them with a pattern that gave up on some title
 }
 
 // Text chosen in a title becomes a pattern that matches just that text.
@@ -234,23 +295,6 @@ TEST(KeywordPreviewTest, ChosenTextBecomesAPatternForItselfAlone) {
     EXPECT_EQ(preview.Verdict(0).matchEnd - preview.Verdict(0).matchStart, text.size()) << text;
     EXPECT_EQ(preview.Verdict(1).level, 0) << text;
   }
-}
-
-TEST(KeywordPreviewTest, PinsReadBackAsWrittenAndTellWhenAnEditBreaksThem) {
-  const std::vector<KeywordPin> pins = {
-      {Win1250("Zamach w Łodzi"), 4}, {"Mecz, sport", 0}, {"Tab\tin title", 2}};
-  const std::string text = WriteKeywordPins(pins);
-  EXPECT_EQ(text, "4\tZamach w Łodzi\n0\tMecz, sport\n2\tTab in title\n");
-  EXPECT_EQ(
-      ReadKeywordPins(text + "7\tno such level\nnot a pin\r\n3\t\n1\tCRLF\r\n"),
-      (std::vector<KeywordPin>{
-          {Win1250("Zamach w Łodzi"), 4}, {"Mecz, sport", 0}, {"Tab in title", 2}, {"CRLF", 1}}));
-
-  KeywordPreview preview(KeywordListsOf({{{}, {}, {}, {"zamach"}, {"sport"}}}), {}, false);
-  EXPECT_EQ(preview.Judge(pins[0].title).level, pins[0].level);
-  EXPECT_EQ(preview.Judge(pins[1].title).level, pins[1].level);
-  preview.SetPattern({kLevel4, 0}, "zamachy");
-  EXPECT_NE(preview.Judge(pins[0].title).level, pins[0].level);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/SeenExpiryCases.h"
 #include "tests/support/TestDates.h"
 #include "tests/support/Win1250Text.h"
 
@@ -118,49 +119,18 @@ TEST(StateFileTest, AnEmptyStateReadsBackEmpty) {
   EXPECT_TRUE(reading.state.validators.empty());
 }
 
-struct ExpiryCase {
-  const char* behaviour;
-  DateTime lastMet;
-  bool kept;
-};
+class StateFileExpiryTest : public ::testing::TestWithParam<ExpiryCase> {};
 
-class SeenExpiryTest : public ::testing::TestWithParam<ExpiryCase> {};
-
-TEST_P(SeenExpiryTest, ALinkUnmetForElevenDaysIsDropped) {
+TEST_P(StateFileExpiryTest, ALinkUnmetForElevenDaysIsNotReadBack) {
   AlertLists lists;
   lists.seen.Add("http://example.pl/1", GetParam().lastMet);
-  const std::string text = WriteStateFile(lists, nullptr, {});
-
-  const StateFileReading reading = ReadStateFile(text, kStateFileNow);
+  const StateFileReading reading = ReadStateFile(WriteStateFile(lists, nullptr, {}), kExpiryNow);
   ASSERT_FALSE(reading.fault);
   EXPECT_EQ(reading.state.lists.seen.Contains("http://example.pl/1"), GetParam().kept)
       << GetParam().behaviour;
-
-  lists.seen.ForgetLongUnmet(kStateFileNow);
-  EXPECT_EQ(lists.seen.Contains("http://example.pl/1"), GetParam().kept) << GetParam().behaviour;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ages, SeenExpiryTest,
-    ::testing::Values(
-        ExpiryCase{"met just now", kStateFileNow, true},
-        ExpiryCase{"met 255 hours ago", kStateFileNow - std::chrono::hours(255), true},
-        ExpiryCase{"met exactly 11 days ago", At(2026, 12, 6, 10, 0), true},
-        ExpiryCase{"met 11 days and a second ago", At(2026, 12, 6, 9, 59, 59), false},
-        ExpiryCase{"met a month ago", At(2026, 11, 17, 10, 0), false},
-        ExpiryCase{"met later than now, the clock set back", At(2026, 12, 18, 0, 0), true}));
-
-TEST(SeenItemsTest, MeetingALinkAgainKeepsItAnotherElevenDays) {
-  SeenItems seen;
-  seen.Add("http://example.pl/1", At(2026, 12, 1, 10, 0));
-  EXPECT_TRUE(seen.MeetAgain("http://example.pl/1", At(2026, 12, 10, 10, 0)));
-  EXPECT_FALSE(seen.MeetAgain("http://example.pl/2", At(2026, 12, 10, 10, 0)));
-  seen.ForgetLongUnmet(At(2026, 12, 20, 10, 0));
-  EXPECT_TRUE(seen.Contains("http://example.pl/1"));
-  EXPECT_FALSE(seen.Contains("http://example.pl/2"));
-  seen.ForgetLongUnmet(At(2026, 12, 21, 10, 1));
-  EXPECT_FALSE(seen.Contains("http://example.pl/1"));
-}
+INSTANTIATE_TEST_SUITE_P(Ages, StateFileExpiryTest, ::testing::ValuesIn(kExpiryCases));
 
 std::string FullState() {
   AlertLists lists;

@@ -18,17 +18,12 @@ std::vector<std::string> TextsOf(const std::vector<PatternEntry>& patterns) {
   return texts;
 }
 
-std::array<std::vector<PatternEntry>, 4> AlertPatterns(
-    const std::array<std::vector<std::string>, 4>& levels) {
-  std::array<std::vector<PatternEntry>, 4> patterns;
-  for (std::size_t level = 0; level < levels.size(); ++level) {
-    patterns[level] = PatternsIn("alert" + std::to_string(level + 1), levels[level]);
+KeywordLists KeywordListsOf(const std::array<std::vector<std::string>, kKeywordListCount>& texts) {
+  KeywordLists keywords;
+  for (std::size_t list = 0; list < kKeywordListCount; ++list) {
+    keywords.lists[list] = PatternsIn(kKeywordSections[list], texts[list]);
   }
-  return patterns;
-}
-
-std::vector<PatternEntry> Exclusions(const std::vector<std::string>& texts) {
-  return PatternsIn("wyjatki", texts);
+  return keywords;
 }
 
 void PrintTo(const PatternEntry& pattern, std::ostream* out) {

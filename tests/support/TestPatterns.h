@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/KeywordLists.h"
 #include "engine/PatternEntry.h"
 #include "engine/PatternGiveUp.h"
 
@@ -15,11 +16,8 @@ namespace tekvino {
 // Patterns as a config.ini section would hold them under keys 0, 1, 2, ... in list order.
 std::vector<PatternEntry> PatternsIn(std::string_view section,
                                      const std::vector<std::string>& texts);
-// The keyword lists of levels 1 to 4, from [alert1] to [alert4].
-std::array<std::vector<PatternEntry>, 4> AlertPatterns(
-    const std::array<std::vector<std::string>, 4>& levels);
-// The exclusions, from [wyjatki].
-std::vector<PatternEntry> Exclusions(const std::vector<std::string>& texts);
+// The five lists as config.ini would hold them: [alert1] to [alert4], then [wyjatki].
+KeywordLists KeywordListsOf(const std::array<std::vector<std::string>, kKeywordListCount>& texts);
 
 // The texts of the patterns, in their order.
 std::vector<std::string> TextsOf(const std::vector<PatternEntry>& patterns);

@@ -3,10 +3,13 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -27,10 +30,19 @@ namespace {
 const char* const kTableNames[kKeywordListCount] = {
     "alert1Patterns", "alert2Patterns", "alert3Patterns", "alert4Patterns", "exclusionPatterns"};
 
-// An exclusion gives its titles level 9 when they are shown at all.
-QColor ListColour(std::size_t list) {
+// The level's colour as a square before the list's name, not as the colour of its words: the
+// yellow of "średnie" can hardly be read on white. An exclusion gives its titles level 9 when
+// they are shown at all.
+QIcon ListSwatch(std::size_t list) {
+  constexpr int kSide = 12;
   const int level = list == kExclusionList ? kExcludedShownLevel : static_cast<int>(list) + 1;
-  return QColor::fromRgb(ColoursOfLevel(level)->mark);
+  const QColor colour = QColor::fromRgb(ColoursOfLevel(level)->mark);
+  QPixmap swatch(kSide, kSide);
+  swatch.fill(colour);
+  QPainter painter(&swatch);
+  painter.setPen(colour.darker(160));
+  painter.drawRect(0, 0, kSide - 1, kSide - 1);
+  return QIcon(swatch);
 }
 
 QPushButton* NamedButton(const char* name, const QString& caption, const QString& accessibleName) {
@@ -88,7 +100,7 @@ QWidget* ListSide(QWidget& window, KeywordEditorPanes& panes) {
     panes.tables[list] = table;
     panes.stack->addWidget(table);
     auto* name = new QListWidgetItem(ListCaption(list), panes.chooser);
-    name->setForeground(ListColour(list));
+    name->setIcon(ListSwatch(list));
   }
 
   panes.add = NamedButton("addButton", QString::fromUtf8("Dodaj wzorzec"),

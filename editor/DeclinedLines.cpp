@@ -3,13 +3,14 @@
 
 #include <QStringList>
 
+#include "common/PatternMessages.h"
 #include "common/QtText.h"
 
 namespace tekvino {
 namespace {
 
 // More lines than this would make the box taller than a screen; the rest go to the details.
-constexpr std::size_t kMostShownLines = 12;
+constexpr qsizetype kMostShownLines = 12;
 
 QString Why(const DeclinedLine& line) {
   switch (line.reason) {
@@ -36,19 +37,14 @@ QString Line(const DeclinedLine& line) {
 }  // namespace
 
 DeclinedLinesMessage DescribeDeclinedLines(const std::vector<DeclinedLine>& lines) {
-  QStringList shown;
   QStringList all;
-  for (const DeclinedLine& line : lines) {
-    all.append(Line(line));
-    if (static_cast<std::size_t>(shown.size()) < kMostShownLines) shown.append(all.back());
-  }
+  for (const DeclinedLine& line : lines) all.append(Line(line));
   DeclinedLinesMessage message;
   message.text = (lines.size() == 1 ? QString::fromUtf8("Nie dodano wiersza:\n")
                                     : QString::fromUtf8("Nie dodano wierszy:\n")) +
-                 shown.join(QLatin1Char('\n'));
-  if (all.size() > shown.size()) {
-    message.text += QString::fromUtf8("\n… i %1 innych (wszystkie w szczegółach)")
-                        .arg(all.size() - shown.size());
+                 WithTheRest(all, kMostShownLines);
+  if (all.size() > kMostShownLines) {
+    message.text += QString::fromUtf8(" (wszystkie w szczegółach)");
     message.details = all.join(QLatin1Char('\n'));
   }
   return message;

@@ -2,7 +2,7 @@
 #include "engine/FeedListAddition.h"
 
 #include <algorithm>
-#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/TextOps.h"
@@ -10,12 +10,12 @@
 namespace tekvino {
 namespace {
 
-std::optional<FeedEntry> Listed(const std::vector<FeedEntry>& entries, const FeedEntry& typed) {
-  const auto same = std::ranges::find_if(entries, [&typed](const FeedEntry& entry) {
-    return SameFeedAddress(entry.Address(), typed.Address());
+// The entry of the list that names the same feed as address, or none.
+const FeedEntry* Listed(const std::vector<FeedEntry>& entries, std::string_view address) {
+  const auto same = std::ranges::find_if(entries, [address](const FeedEntry& entry) {
+    return SameFeedAddress(entry.Address(), address);
   });
-  if (same == entries.end()) return std::nullopt;
-  return *same;
+  return same == entries.end() ? nullptr : &*same;
 }
 
 }  // namespace
@@ -35,11 +35,11 @@ ConfirmedList ConfirmLines(const std::vector<FeedEntry>& listed,
       continue;
     }
     const FeedEntry typed(trimmed);
-    if (Listed(confirmed.entries, typed)) {
+    if (Listed(confirmed.entries, typed.Address()) != nullptr) {
       decline(Reason::kAlreadyListed);
       continue;
     }
-    const std::optional<FeedEntry> before = Listed(listed, typed);
+    const FeedEntry* before = Listed(listed, typed.Address());
     if (!before && !IsHttpAddress(typed.Address())) {
       decline(Reason::kNotWebAddress);
       continue;
@@ -66,10 +66,7 @@ FeedListAddition AddFeedEntries(std::vector<FeedEntry> entries,
   addition.entries = std::move(entries);
   for (const FeedEntry& entry : incoming) {
     const std::string& address = entry.Address();
-    const bool known = std::ranges::any_of(addition.entries, [&address](const FeedEntry& kept) {
-      return SameFeedAddress(kept.Address(), address);
-    });
-    if (known) {
+    if (Listed(addition.entries, address) != nullptr) {
       addition.skipped.push_back(address);
     } else if (addition.entries.size() >= kMostFeeds) {
       addition.overLimit.push_back(address);
